@@ -1,0 +1,34 @@
+// The computed paths evaluate in x87 extended precision and round to double
+// or single exactly where their steps say so; results are identical only if
+// long double really has a 64-bit significand and nothing is contracted.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+static_assert(std::numeric_limits<long double>::digits == 64, "the computed paths need an 80-bit long double");
+
+namespace yidate {
+
+using Ext = long double;
+
+// A double constant taken into extended precision (not the extended literal).
+constexpr Ext dbl(double v) { return v; }
+// A single-precision constant.
+constexpr Ext sgl(float v) { return v; }
+
+// Rounds an extended value to double, as a store to a double variable does.
+inline double toDouble(Ext v) { return static_cast<double>(v); }
+
+// Floor or truncation to int32, saturating instead of overflowing; NaN gives 0.
+inline std::int32_t floorToInt32(Ext v) {
+    if (!(v == v)) return 0;
+    v = std::floor(v);
+    if (v <= Ext(std::numeric_limits<std::int32_t>::min())) return std::numeric_limits<std::int32_t>::min();
+    if (v >= Ext(std::numeric_limits<std::int32_t>::max())) return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(v);
+}
+inline std::int32_t truncToInt32(Ext v) { return v < 0 ? -floorToInt32(-v) : floorToInt32(v); }
+
+}  // namespace yidate

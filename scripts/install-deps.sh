@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages a job needs, only those that are missing.
+#   scripts/install-deps.sh run    build and start the calendar
+#   scripts/install-deps.sh test   build and run every test, the benchmarks and the table check
+set -euo pipefail
+
+run_pkgs=(build-essential cmake pkg-config qt6-base-dev libgl-dev fonts-arphic-uming)
+test_pkgs=("${run_pkgs[@]}" libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
+           libswe-dev swe-basic-data xvfb xauth imagemagick x11-utils xdotool faketime
+           clang libclang-rt-14-dev libfuzzer-14-dev)
+
+case "${1:-}" in
+  run) wanted=("${run_pkgs[@]}") ;;
+  test) wanted=("${test_pkgs[@]}") ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+# Node.js runs the leap-month generator; a machine that has it keeps its own.
+if [ "$1" = test ] && ! command -v node >/dev/null 2>&1; then wanted+=(nodejs npm); fi
+
+missing=()
+for p in "${wanted[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo=sudo
+echo "Installing: ${missing[*]}"
+$sudo apt-get update
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"

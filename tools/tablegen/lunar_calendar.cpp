@@ -1,0 +1,170 @@
+#include "lunar_calendar.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "solar_terms.h"
+
+namespace tablegen {
+
+namespace {
+
+constexpr double kMeanLunation = 29.530588853;
+
+int64_t beijingDay(double jdUt) { return int64_t(std::floor(Ephemeris::beijingDays(jdUt))); }
+
+std::vector<std::string> dataLines(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#') out.push_back(line);
+    return out;
+}
+
+int64_t parseIsoDate(const std::string& text) {
+    int y = 0, m = 0, d = 0;
+    char a = 0, b = 0;
+    std::istringstream in(text);
+    if (!(in >> y >> a >> m >> b >> d) || a != '-' || b != '-') throw std::runtime_error("bad date: " + text);
+    return daysFromCivil(y, m, d);
+}
+
+// Days (UTC+8) of the principal terms, the second term of each Gregorian
+// month (大寒, 雨水, 春分, … 冬至), for the given years.
+std::vector<int64_t> principalTermDays(const Ephemeris& eph, int fromYear, int toYear) {
+    std::vector<int64_t> days;
+    for (int y = fromYear; y <= toYear; ++y)
+        for (int m = 1; m <= 12; ++m) days.push_back(solarTermMoment(eph, y, m, false).day());
+    return days;
+}
+
+// Index of the month whose days include `day`.
+size_t monthHolding(const std::vector<int64_t>& starts, int64_t day) {
+    auto it = std::upper_bound(starts.begin(), starts.end(), day);
+    if (it == starts.begin() || it == starts.end()) throw std::runtime_error("day outside the months");
+    return size_t(it - starts.begin() - 1);
+}
+
+}  // namespace
+
+std::vector<int64_t> readEarlyMonthStarts(const std::string& path) {
+    std::vector<int64_t> out;
+    for (const auto& line : dataLines(path)) {
+        std::istringstream fields(line);
+        std::string date;
+        fields >> date;
+        out.push_back(parseIsoDate(date));
+    }
+    return out;
+}
+
+std::vector<SplitDayOverride> readSplitDayOverrides(const std::string& path) {
+    std::vector<SplitDayOverride> out;
+    for (const auto& line : dataLines(path)) {
+        std::istringstream fields(line);
+        SplitDayOverride o{};
+        if (!(fields >> o.year >> o.month >> o.splitDay)) throw std::runtime_error("bad line: " + line);
+        out.push_back(o);
+    }
+    return out;
+}
+
+std::vector<LunarMonth> computeLunarMonths(const Ephemeris& eph, const std::vector<int64_t>& earlyStarts) {
+    // New moons from autumn 1898 to spring 2052.
+    std::vector<int64_t> starts;
+    const double end = Ephemeris::julianDay(2052, 4, 1);
+    for (double jd = eph.newMoonNear(Ephemeris::julianDay(1898, 10, 1)); jd < end;
+         jd = eph.newMoonNear(jd + kMeanLunation))
+        starts.push_back(beijingDay(jd));
+    for (int64_t early : earlyStarts) {
+        auto it = std::find(starts.begin(), starts.end(), early + 1);
+        if (it == starts.end()) throw std::runtime_error("early month start matches no new moon");
+        *it = early;
+    }
+
+    const std::vector<int64_t> principal = principalTermDays(eph, 1898, 2052);
+    auto solstice = [&](int year) { return principal[size_t((year - 1898) * 12 + 11)]; };
+    auto holdsPrincipalTerm = [&](size_t i) {
+        auto it = std::lower_bound(principal.begin(), principal.end(), starts[i]);
+        return it != principal.end() && *it < starts[i + 1];
+    };
+
+    std::vector<bool> leap(starts.size(), false);
+    for (int y = 1899; y <= 2051; ++y) {
+        const size_t from = monthHolding(starts, solstice(y - 1));
+        const size_t to = monthHolding(starts, solstice(y));
+        if (to - from == 12) continue;
+        if (to - from != 13) throw std::runtime_error("a solar year of neither 12 nor 13 months");
+        size_t i = from + 1;
+        while (i < to && holdsPrincipalTerm(i)) ++i;
+        if (i == to) throw std::runtime_error("13 months but none without a principal term");
+        leap[i] = true;
+    }
+
+    // Number the months from the one holding the 1898 solstice (month 11).
+    std::vector<LunarMonth> months;
+    const size_t first = monthHolding(starts, solstice(1898));
+    int number = 10;
+    for (size_t i = first; i + 1 < starts.size(); ++i) {
+        if (!leap[i]) number = number % 12 + 1;
+        months.push_back({starts[i], 0, number, bool(leap[i])});
+    }
+    // Years: a lunar year is named by the Gregorian year in which month 1
+    // begins; the months before the first new year belong to the year before.
+    int year = 0;
+    for (auto& m : months) {
+        if (m.number == 1 && !m.leap) year = civilFromDays(m.firstDay).year;
+        m.year = year;
+    }
+    const auto firstNewYear = std::find_if(months.begin(), months.end(),
+                                           [](const LunarMonth& m) { return m.number == 1 && !m.leap; });
+    for (auto it = months.begin(); it != firstNewYear; ++it) it->year = firstNewYear->year - 1;
+    return months;
+}
+
+LunarDay lunarDayOf(const std::vector<LunarMonth>& months, int64_t day) {
+    auto it = std::upper_bound(months.begin(), months.end(), day,
+                               [](int64_t d, const LunarMonth& m) { return d < m.firstDay; });
+    if (it == months.begin() || it == months.end()) throw std::runtime_error("day outside the months");
+    const LunarMonth& m = *(it - 1);
+    const int lunarDay = int(day - m.firstDay + 1);
+    if (lunarDay > 30) throw std::runtime_error("lunar month longer than 30 days");
+    return {m.year, m.number, lunarDay, m.leap};
+}
+
+std::vector<uint32_t> packLunarWords(const std::vector<LunarMonth>& months,
+                                     const std::vector<SplitDayOverride>& overrides) {
+    auto monthsBack = [](int gregorianMonth, int lunarMonth) { return uint32_t(((gregorianMonth - lunarMonth) % 12 + 12) % 12); };
+    std::vector<uint32_t> words;
+    for (int y = kFirstYear; y <= kLastYear; ++y) {
+        for (int m = 1; m <= 12; ++m) {
+            const int64_t day1 = daysFromCivil(y, m, 1);
+            const int n = daysInMonth(y, m);
+            const LunarDay head = lunarDayOf(months, day1);
+            uint32_t word = uint32_t(head.day - 1) << 8 | monthsBack(m, head.month) << 13 | uint32_t(head.leap) << 15;
+            // One change of lunar month per word: the first month that begins
+            // on day 2 or later of this Gregorian month.
+            uint32_t split = 31;
+            for (int k = 2; k <= n; ++k) {
+                const LunarDay tail = lunarDayOf(months, day1 + k - 1);
+                if (tail.day != 1) continue;
+                split = uint32_t(k - 1);
+                word |= monthsBack(m, tail.month) << 5 | uint32_t(tail.leap) << 7;
+                break;
+            }
+            for (const auto& o : overrides)
+                if (o.year == y && o.month == m) {
+                    if (split != 31 || o.splitDay < n) throw std::runtime_error("split-day override would change a date");
+                    split = uint32_t(o.splitDay);
+                }
+            words.push_back(word | split);
+        }
+    }
+    return words;
+}
+
+}  // namespace tablegen

@@ -1,0 +1,51 @@
+// The lunar calendar of 1900–2050 built from new moons and principal terms,
+// and its packing into one word per Gregorian month.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "civil.h"
+#include "ephemeris.h"
+
+namespace tablegen {
+
+struct LunarMonth {
+    int64_t firstDay;  // days since 1970-01-01, UTC+8
+    int year;          // Gregorian year in which this lunar year's month 1 begins
+    int number;        // [1:12]
+    bool leap;
+};
+
+struct LunarDay {
+    int year;
+    int month;  // [1:12]
+    int day;    // [1:30]
+    bool leap;
+};
+
+// Dates on which the published calendar begins a month one day before the
+// new moon's day in UTC+8.
+std::vector<int64_t> readEarlyMonthStarts(const std::string& path);
+
+// Gregorian months whose word keeps a SplitDay other than the rules give.
+struct SplitDayOverride {
+    int year;
+    int month;
+    int splitDay;
+};
+std::vector<SplitDayOverride> readSplitDayOverrides(const std::string& path);
+
+// Every lunar month from the one holding the winter solstice of 1898 to one
+// past 2051's, numbered by the rule: the month holding the winter solstice is
+// month 11, and in a year of thirteen months (solstice to solstice) the first
+// month without a principal term is the leap month.
+std::vector<LunarMonth> computeLunarMonths(const Ephemeris& eph, const std::vector<int64_t>& earlyStarts);
+
+// The lunar date of one day, from the months above.
+LunarDay lunarDayOf(const std::vector<LunarMonth>& months, int64_t day);
+
+std::vector<uint32_t> packLunarWords(const std::vector<LunarMonth>& months,
+                                     const std::vector<SplitDayOverride>& overrides);
+
+}  // namespace tablegen

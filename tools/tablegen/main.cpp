@@ -1,0 +1,39 @@
+// Writes SolarTermTable.cpp and LunarTable.cpp into a folder.
+//   tablegen-astro OUT_DIR DATA_DIR EPHE_DIR
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "ephemeris.h"
+#include "lunar_calendar.h"
+#include "solar_terms.h"
+#include "source_writer.h"
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s OUT_DIR DATA_DIR EPHE_DIR\n", argv[0]);
+        return 2;
+    }
+    const std::string out = argv[1], data = argv[2];
+    try {
+        using namespace tablegen;
+        const Ephemeris eph(argv[3]);
+
+        const TermMoments terms = computeTermMoments(eph, readTermOverrides(data + "/solar_term_minutes.txt"));
+        writeFile(out + "/SolarTermTable.cpp",
+                  wordTableSource("SolarTermTable",
+                                  "Both solar terms of every Gregorian month 1900-2050, UTC+8 to the minute.",
+                                  packSolarTermWords(terms), kFirstYear));
+
+        const auto months = computeLunarMonths(eph, readEarlyMonthStarts(data + "/early_month_starts.txt"));
+        writeFile(out + "/LunarTable.cpp",
+                  wordTableSource("LunarTable",
+                                  "How the days of every Gregorian month 1900-2050 fall into lunar months.",
+                                  packLunarWords(months, readSplitDayOverrides(data + "/split_days.txt")),
+                                  kFirstYear));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tablegen: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,44 @@
+// The solar-term table: both terms of every Gregorian month of 1900–2050,
+// in UTC+8 rounded to the minute, packed one word per month.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "civil.h"
+#include "ephemeris.h"
+
+namespace tablegen {
+
+constexpr int kFirstYear = 1900;
+constexpr int kLastYear = 2050;
+constexpr int kYears = kLastYear - kFirstYear + 1;
+
+// A term whose published minute differs from plain rounding of the ephemeris.
+struct TermMinuteOverride {
+    int year;
+    int month;
+    bool first;
+    int hour;
+    int minute;
+};
+
+std::vector<TermMinuteOverride> readTermOverrides(const std::string& path);
+
+// Moment of the first (or second) term of a Gregorian month, rounded to
+// the minute in UTC+8, before any override.
+BeijingMinute solarTermMoment(const Ephemeris& eph, int year, int month, bool first);
+
+// The moment of each term after the overrides, [year][month-1][0 first, 1 second].
+struct TermMoments {
+    std::vector<BeijingMinute> moments;  // kYears * 12 * 2
+    BeijingMinute at(int year, int month, bool first) const {
+        return moments[size_t(((year - kFirstYear) * 12 + month - 1) * 2 + (first ? 0 : 1))];
+    }
+};
+
+TermMoments computeTermMoments(const Ephemeris& eph, const std::vector<TermMinuteOverride>& overrides);
+
+std::vector<uint32_t> packSolarTermWords(const TermMoments& terms);
+
+}  // namespace tablegen
