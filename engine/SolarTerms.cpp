@@ -40,9 +40,9 @@ double CYiDate::SolarTermDayOfYear(std::int16_t year, std::int16_t n, std::int16
     const double a = toDouble((dbl(365.2423112) - dbl(6.4e-14) * s * s - dbl(3.047e-8) * s) * y +
                               dbl(15.218427) * n + dbl(1721050.71301));
     const double e = toDouble(dbl(0.0003) * y - dbl(0.372781384) - dbl(0.2617913325) * n);
-    const double c1 = toDouble((dbl(1.945) * std::sin(Ext(e)) - dbl(0.01206) * std::sin(sgl(2) * e)) *
+    const double c1 = toDouble((dbl(1.945) * yidate::sine(Ext(e)) - dbl(0.01206) * yidate::sine(sgl(2) * e)) *
                                (dbl(1.048994) - dbl(0.00002583) * y));
-    const double c2 = toDouble(dbl(-0.0018) * std::sin(dbl(2.313908653) * y - dbl(0.439822951) - dbl(3.0443) * n));
+    const double c2 = toDouble(dbl(-0.0018) * yidate::sine(dbl(2.313908653) * y - dbl(0.439822951) - dbl(3.0443) * n));
     const Ext dayBeforeJan1 = DayNumber(year, 1, 0);
     return toDouble(((Ext(a) + c1) + c2) - dayBeforeJan1 - sgl(1721425));
 }
