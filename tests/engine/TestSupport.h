@@ -41,6 +41,17 @@ inline void forEachDay(int fromYear, int toYear, const std::function<void(int, i
             for (int d = 1; d <= gregorianMonthLength(y, m); ++d) f(y, m, d);
 }
 
+// Calls f(year, month, day) for every day that exists in the engine's
+// calendar: Julian up to 4 October 1582, Gregorian from 15 October 1582.
+inline void forEachExistingDay(int fromYear, int toYear, const std::function<void(int, int, int)>& f) {
+    for (int y = fromYear; y <= toYear; ++y)
+        for (int m = 1; m <= 12; ++m) {
+            const int length = m == 2 && y <= 1582 ? (y % 4 == 0 ? 29 : 28) : gregorianMonthLength(y, m);
+            for (int d = 1; d <= length; ++d)
+                if (!(y == 1582 && m == 10 && d >= 5 && d <= 14)) f(y, m, d);
+        }
+}
+
 struct Lunar {
     int year, month, day;
     bool leap;
