@@ -1,0 +1,76 @@
+// What a person does: each handler sets the inputs to the new selection and
+// redraws.
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "UntMain.h"
+#include "platform/GridImage.h"
+#include "platform/Seams.h"
+
+void TFrmWnl::UdYearClick(ui::UpDown::Button) {
+    EdtYear->setText(QString::number(UdYear->position() + 1900));
+    RefreshView();
+}
+
+// The month buttons count from the year the spinner holds, not from a typed
+// year not yet confirmed; the day goes back to the 1st, which every month has.
+void TFrmWnl::BitBtn2Click() {
+    int year = UdYear->position() + 1900, month = cbom->currentIndex() + 1;
+    if (year == 1900 && month == 1) return;
+    if (--month < 1) {
+        month += 12;
+        --year;
+    }
+    UdYear->setPosition(year - 1900);
+    EdtYear->setText(QString::asprintf("%d", year));
+    cbom->setCurrentIndex(month - 1);
+    cbod->setCurrentIndex(0);
+    RefreshView();
+}
+
+void TFrmWnl::BitBtn1Click() {
+    int year = UdYear->position() + 1900, month = cbom->currentIndex() + 1;
+    if (year == 2050 && month == 12) return;
+    if (++month > 12) {
+        month -= 12;
+        ++year;
+    }
+    UdYear->setPosition(year - 1900);
+    EdtYear->setText(QString::asprintf("%d", year));
+    cbom->setCurrentIndex(month - 1);
+    cbod->setCurrentIndex(0);
+    RefreshView();
+}
+
+void TFrmWnl::sbtnnowClick() {
+    selectNow();
+    RefreshView();
+}
+
+void TFrmWnl::EdtYearKeyPress(char& key) {
+    if (key != 13) return;
+    const int year = yearFromEdit();
+    if (year == 0 || year < 1900 || year > 2050) {
+        ui::showMessage(this, QStringLiteral("年份在1900-2050之间"), QStringLiteral("错误"), ui::MessageIcon::Error);
+        return;
+    }
+    RefreshView();
+}
+
+void TFrmWnl::cbomChange() { RefreshView(); }
+void TFrmWnl::cbodChange() { RefreshView(); }
+void TFrmWnl::cbosChange() { RefreshView(); }
+void TFrmWnl::cbominChange() { RefreshView(); }
+void TFrmWnl::chkjqClick() { RefreshView(); }
+
+// A left click on a day of the shown month selects it. The remainder strips
+// at the right and bottom belong to the last column and row, as drawn.
+void TFrmWnl::Img1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+    if (button != Qt::LeftButton) return;
+    const int cw = Img1->width() / 7, ch = Img1->height() / 7;
+    const int column = std::min(x / cw, 6), row = std::min(y / ch, 6);
+    const int cell = (row - 1) * 7 + column;
+    if (cell < FirstCol || cell >= FirstCol + MonthDays) return;  // header, empty cells, refused date
+    cbod->setCurrentIndex(cell - FirstCol);
+    RefreshView();
+}

@@ -1,0 +1,186 @@
+// The month view: check the inputs, then draw the grid, the solar terms, the
+// lunar dates and the marker, and last the pillars.
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+#include "UntMain.h"
+#include "platform/DateTimeValue.h"
+#include "platform/Gb2312.h"
+#include "platform/GridImage.h"
+#include "platform/MaskShape.h"
+#include "platform/Seams.h"
+
+using ui::DateTimeValue;
+using ui::fromGb2312;
+
+namespace {
+
+const QColor kFill(255, 255, 200);
+const QColor kGreen(0, 128, 0);
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+
+// Character heights at 96 dpi of the grid's point sizes 13, 14, 10 and 9.
+constexpr int kHeaderPixels = 17;  // 13 pt
+constexpr int kDayPixels = 19;     // 14 pt
+constexpr int kTermDayPixels = 13; // 10 pt
+constexpr int kLunarPixels = 12;   // 9 pt
+
+// The 4 bytes of term t (1..24) in SolarTermNames.
+QString termName(int t) { return fromGb2312(SolarTermNames + 5 * (t - 1), 4); }
+
+// Text on an opaque box of the fill colour, so a text wider than its cell
+// covers the grid line it crosses.
+void textOut(QPainter& p, int x, int y, const QString& text) {
+    const QFontMetrics fm = p.fontMetrics();
+    p.fillRect(x, y, fm.horizontalAdvance(text), fm.height(), kFill);
+    p.drawText(x, y + fm.ascent(), text);
+}
+
+struct TextSize {
+    int width, height;
+};
+TextSize measure(const QPainter& p, const QString& text) {
+    const QFontMetrics fm = p.fontMetrics();
+    return {fm.horizontalAdvance(text), fm.height()};
+}
+
+}  // namespace
+
+std::int16_t TFrmWnl::CheckDate(const DateRec& date) const {
+    if (date.Year < -4713 || date.Year == 0) return 0;
+    std::int16_t length;
+    if (date.Month == 2 && date.Year <= 1582)
+        length = date.Year % 4 == 0 ? 29 : 28;  // Julian rule
+    else if (date.Month == 2)
+        length = (date.Year % 400 == 0 || (date.Year % 4 == 0 && date.Year % 100 != 0)) ? 29 : 28;
+    else if (date.Month == 4 || date.Month == 6 || date.Month == 9 || date.Month == 11)
+        length = 30;
+    else
+        length = 31;
+    return date.Day > length ? 0 : length;
+}
+
+void TFrmWnl::RefreshView() {
+    CYiDate engine;
+
+    const int year = yearFromEdit();
+    if (year == 0 || year < 1900 || year > 2050) {
+        ui::showMessage(this, QStringLiteral("年份在1900-2050之间"), QStringLiteral("年份不对"), ui::MessageIcon::Error);
+        return;
+    }
+    SelDate = {std::int16_t(year), std::int16_t(cbom->currentIndex() + 1), std::int16_t(cbod->currentIndex() + 1),
+               std::int16_t(cbos->currentIndex()), std::int16_t(cbomin->currentIndex())};
+    MonthDays = CheckDate(SelDate);
+    if (MonthDays == 0) {
+        ui::showMessage(this, QStringLiteral("不存在这个日期，请重新输入！"), QStringLiteral("日期不对"),
+                        ui::MessageIcon::Information);
+        return;
+    }
+    UdYear->setPosition(SelDate.Year - 1900);
+
+    const int w = Img1->width(), h = Img1->height();
+    const int cw = w / 7, ch = h / 7;
+    Shape1->resize(cw, ch);
+
+    QPainter p(&Img1->surface());
+    QFont font = gridFont_;
+    auto setFont = [&](int pixels, const QColor& colour) {
+        font.setPixelSize(pixels);
+        p.setFont(font);
+        p.setPen(colour);
+    };
+
+    // Background, lines and the weekday header: Monday to Friday green,
+    // Saturday and Sunday red.
+    p.fillRect(0, 0, w, h, kFill);
+    p.setPen(Qt::black);
+    p.drawRect(0, 0, w - 1, h - 1);
+    setFont(kHeaderPixels, kGreen);
+    const QString week = QStringLiteral("星期");
+    for (int i = 1; i <= 7; ++i) {
+        if (i == 6) setFont(kHeaderPixels, kRed);
+        if (i <= 6) {
+            p.setPen(Qt::black);
+            p.drawLine(0, i * ch, w - 1, i * ch);
+            p.drawLine(i * cw, 0, i * cw, h - 1);
+            p.setPen(i >= 6 ? kRed : kGreen);
+        }
+        const QString header = week + fromGb2312(WeekdayNames[i - 1]);
+        const TextSize size = measure(p, header);
+        textOut(p, (i - 1) * cw + (cw - size.width) / 2, (ch - size.height) / 2, header);
+    }
+
+    // The month's two solar terms.
+    DateRec work{};
+    QString names[2];
+    for (int k = 1; k <= 2; ++k) {
+        engine.GetSolarTerm(SelDate.Year, SelDate.Month, k == 1, &work);
+        const double moment = DateTimeValue::encode(work.Year, work.Month, work.Day, work.Hour, work.Minute);
+        (k == 1 ? Term1Time : Term2Time) = moment;
+        names[k - 1] = termName(2 * SelDate.Month - (k == 1 ? 1 : 0));
+    }
+    auto termText = [](const QString& name, double t) {
+        return name + QString::asprintf("%d日%d时%d分", DateTimeValue::dayOfMonth(t), DateTimeValue::hour(t),
+                                        DateTimeValue::minute(t));
+    };
+    memjie1->setPlainText(termText(names[0], Term1Time));
+    memjie2->setPlainText(termText(names[1], Term2Time));
+
+    int first = DateTimeValue::dayOfWeek(SelDate.Year, SelDate.Month, 1) - 2;
+    if (first < 0) first += 7;
+    FirstCol = std::int16_t(first);
+    int x = FirstCol * cw, y = ch;
+
+    work.Hour = SelDate.Hour;
+    work.Minute = SelDate.Minute;
+    const int term1Day = DateTimeValue::dayOfMonth(Term1Time), term2Day = DateTimeValue::dayOfMonth(Term2Time);
+    for (int d = 1; d <= MonthDays; ++d) {
+        QString dayText = QString::number(d);
+        if (d == term1Day || d == term2Day) {
+            setFont(kTermDayPixels, kRed);
+            dayText += QLatin1Char(' ') + (d == term1Day ? names[0] : names[1]);
+        } else {
+            setFont(kDayPixels, kBlue);
+        }
+        TextSize size = measure(p, dayText);
+        textOut(p, x + (cw - size.width) / 2, y + (ch / 2 - size.height) / 2, dayText);
+
+        font.setPixelSize(kLunarPixels);
+        p.setFont(font);
+        work.Year = SelDate.Year;
+        work.Month = SelDate.Month;
+        work.Day = std::int16_t(d);
+        const bool leap = engine.SolarToLunar(&work, &LunarDate);
+        QString lunarText = leap ? QStringLiteral("闰") : QString();
+        if (LunarDate.Month <= 1)
+            lunarText += QStringLiteral("正月");
+        else
+            lunarText += fromGb2312(engine.ChineseNumber(LunarDate.Month)) + QStringLiteral("月");
+        if (LunarDate.Day <= 10) lunarText += QStringLiteral("初");
+        lunarText += fromGb2312(engine.ChineseNumber(LunarDate.Day));
+        size = measure(p, lunarText);
+        textOut(p, x + (cw - size.width) / 2, y + ch / 2 + (ch / 2 - size.height) / 2, lunarText);
+
+        if (d == SelDate.Day) {
+            Shape1->move(Img1->x() + x, Img1->y() + y);
+            Img1->setAccessibleName(QStringLiteral("%1年%2月%3日 星期%4 %5")
+                                        .arg(SelDate.Year)
+                                        .arg(SelDate.Month)
+                                        .arg(d)
+                                        .arg(fromGb2312(WeekdayNames[(FirstCol + d - 1) % 7]), lunarText));
+        }
+        x += cw;
+        if ((FirstCol + d) % 7 == 0) {
+            x = 0;
+            y += ch;
+        }
+    }
+    p.end();
+    Img1->update();
+
+    ShowPillars();
+}

@@ -1,0 +1,97 @@
+// The main window: the month grid on the left, the inputs, the two solar-term
+// boxes and the four pillars on the right, a title row on top.
+#pragma once
+
+#include <QFont>
+#include <QWidget>
+
+#include <cstdint>
+
+#include "Yidate.h"
+#include "platform/UpDown.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+namespace ui {
+class GridImage;
+class MaskShape;
+}  // namespace ui
+
+class TFrmWnl : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFrmWnl(QWidget* parent = nullptr);
+
+    // Controls, in their order of declaration.
+    ui::UpDown* UdYear;
+    QLineEdit* EdtYear;
+    QComboBox* cbom;
+    QComboBox* cbod;
+    QComboBox* cbos;
+    QComboBox* cbomin;
+    QPlainTextEdit* memjie1;
+    QPlainTextEdit* memjie2;
+    QCheckBox* chkjq;
+    QPlainTextEdit* memgz;
+    QLabel* labxiao;
+    QLabel* labtitle;
+    QPushButton* BitBtn2;
+    QPushButton* BitBtn1;
+    QToolButton* sbtnnow;
+    ui::GridImage* Img1;
+    ui::MaskShape* Shape1;
+
+    DateRec SelDate{};          // the selected Gregorian date and time
+    DateRec LunarDate{};        // lunar date of the day converted last
+    std::int16_t MonthDays = 0; // days of the shown month; 0 after a refused date
+    std::int16_t FirstCol = 0;  // column of the 1st, Monday 0 … Sunday 6
+    double Term1Time = 0;       // moments of the month's two solar terms
+    double Term2Time = 0;
+
+    // Life of the window.
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+
+    // What the person does.
+    void UdYearClick(ui::UpDown::Button button);
+    void BitBtn2Click();
+    void BitBtn1Click();
+    void sbtnnowClick();
+    void EdtYearKeyPress(char& key);
+    void cbomChange();
+    void cbodChange();
+    void cbosChange();
+    void cbominChange();
+    void chkjqClick();
+    void Img1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+
+    // Reads and checks the inputs, redraws the month, then the pillars.
+    void RefreshView();
+    // Length of the date's month, or 0 when the date does not exist.
+    std::int16_t CheckDate(const DateRec& date) const;
+    // Title, zodiac animal and the four pillars of SelDate.
+    void ShowPillars();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void wireEvents();
+    void selectNow();
+    int yearFromEdit() const;
+
+    bool shown_ = false;
+    QFont gridFont_;  // the drawing surface's font
+};
+
+extern TFrmWnl* FrmWnl;
