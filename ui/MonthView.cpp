@@ -183,4 +183,5 @@ void TFrmWnl::RefreshView() {
     Img1->update();
 
     ShowPillars();
+    emit viewRefreshed();
 }

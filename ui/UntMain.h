@@ -79,6 +79,10 @@ public:
     // Title, zodiac animal and the four pillars of SelDate.
     void ShowPillars();
 
+signals:
+    // A refresh went through to the end: inputs accepted, everything redrawn.
+    void viewRefreshed();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

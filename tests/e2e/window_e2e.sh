@@ -13,6 +13,8 @@ if [ -z "${E2E_INSIDE_X:-}" ]; then
   E2E_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 800x600x24" "$0" "$@"
 fi
 
+# A sanitizer build must accept libfaketime ahead of its runtime.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 # The clock starts at that moment (libfaketime), in this very process.
 LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1 FAKETIME='@2008-01-15 10:30:00' "$program" &
 pid=$!
