@@ -21,11 +21,7 @@ void TFrmWnl::BitBtn2Click() {
         month += 12;
         --year;
     }
-    UdYear->setPosition(year - 1900);
-    EdtYear->setText(QString::asprintf("%d", year));
-    cbom->setCurrentIndex(month - 1);
-    cbod->setCurrentIndex(0);
-    RefreshView();
+    showFirstOfMonth(year, month);
 }
 
 void TFrmWnl::BitBtn1Click() {
@@ -35,6 +31,10 @@ void TFrmWnl::BitBtn1Click() {
         month -= 12;
         ++year;
     }
+    showFirstOfMonth(year, month);
+}
+
+void TFrmWnl::showFirstOfMonth(int year, int month) {
     UdYear->setPosition(year - 1900);
     EdtYear->setText(QString::asprintf("%d", year));
     cbom->setCurrentIndex(month - 1);

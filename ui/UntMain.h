@@ -92,6 +92,7 @@ private:
     void createControls();
     void wireEvents();
     void selectNow();
+    void showFirstOfMonth(int year, int month);
     int yearFromEdit() const;
 
     bool shown_ = false;

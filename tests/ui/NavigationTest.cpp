@@ -1,6 +1,8 @@
 // Moving through time: the month buttons, the spinner, the year edit, the
 // lists, the now button and clicks on the grid, all through real input.
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 
 #include "WindowFixture.h"
 #include "platform/UpDown.h"
@@ -100,6 +102,12 @@ TEST_F(WindowTest, YearEditActsOnEnterOnly) {
     EXPECT_EQ(messages.size(), 1u);
     typeYear("2010", true);
     EXPECT_EQ(w().SelDate.Year, 2010);
+
+    // Pasted text is held to four characters too.
+    QGuiApplication::clipboard()->setText(QStringLiteral("19995"));
+    w().EdtYear->selectAll();
+    QTest::keyClick(w().EdtYear, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w().EdtYear->text(), QStringLiteral("1999"));
 }
 
 TEST_F(WindowTest, ListsAndCheckBoxRefreshOnAPersonsPick) {
