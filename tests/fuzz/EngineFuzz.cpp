@@ -15,6 +15,7 @@ template <typename T>
 T take(const std::uint8_t*& data, size_t& size) {
     T v{};
     const size_t n = size < sizeof v ? size : sizeof v;
+    if (n == 0) return v;  // an empty input has no bytes, and maybe no buffer
     std::memcpy(&v, data, n);
     data += n;
     size -= n;
