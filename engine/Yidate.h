@@ -58,7 +58,10 @@ public:
     void GetSolarTerm(std::int16_t year, std::int16_t month, bool first, DateRec* term) const;
 
     // The lunar date of a Gregorian date; true when its month is a leap month.
-    // Hour and Minute are copied. 1900–2050 from the table.
+    // Hour and Minute are copied. 1900–2050 from the table, other years by
+    // computation. Early in the years from 6592 on the new-moon scan starts
+    // after the date; those dates get lunar day 99, their month counted from
+    // 99 days before.
     bool SolarToLunar(const DateRec* solar, DateRec* lunar) const;
 
     // The leap month (1..12) of a lunar year of −849 … 2102, or 0.
