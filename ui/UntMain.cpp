@@ -66,6 +66,16 @@ QPlainTextEdit* makeMemo(QWidget* parent, QRect geometry, int fontPixels, const 
     return m;
 }
 
+// A button that shows only a 16 × 16 glyph; its tooltip is also what a
+// screen reader says for it.
+void dressGlyphButton(QAbstractButton* b, QRect geometry, const QString& glyph, const QString& tip) {
+    b->setGeometry(geometry);
+    b->setIcon(ui::glyph(glyph));
+    b->setIconSize(QSize(16, 16));
+    b->setToolTip(tip);
+    b->setAccessibleName(tip);
+}
+
 }  // namespace
 
 TFrmWnl::TFrmWnl(QWidget* parent) : QWidget(parent) {
@@ -98,13 +108,9 @@ void TFrmWnl::createControls() {
     labtitle->setFont(ui::songFont(16, true));
 
     sbtnnow = new QToolButton(this);
-    sbtnnow->setGeometry(408, 5, 41, 22);
     sbtnnow->setAutoRaise(true);
-    sbtnnow->setIcon(ui::glyph(QStringLiteral(":/icons/clock.svg")));
-    sbtnnow->setIconSize(QSize(16, 16));
+    dressGlyphButton(sbtnnow, {408, 5, 41, 22}, QStringLiteral(":/icons/clock.svg"), QStringLiteral("当前时间"));
     sbtnnow->setCursor(Qt::PointingHandCursor);
-    sbtnnow->setToolTip(QStringLiteral("当前时间"));
-    sbtnnow->setAccessibleName(QStringLiteral("当前时间"));
     sbtnnow->setFocusPolicy(Qt::NoFocus);
 
     Img1 = new ui::GridImage(450, 330, this);
@@ -150,18 +156,9 @@ void TFrmWnl::createControls() {
     memgz->setAccessibleName(QStringLiteral("四柱"));
 
     BitBtn2 = new QPushButton(this);
-    BitBtn2->setGeometry(328, 5, 33, 20);
-    BitBtn2->setIcon(ui::glyph(QStringLiteral(":/icons/hand-left.svg")));
-    BitBtn2->setIconSize(QSize(16, 16));
-    BitBtn2->setToolTip(QStringLiteral("上一月"));
-    BitBtn2->setAccessibleName(QStringLiteral("上一月"));
-
+    dressGlyphButton(BitBtn2, {328, 5, 33, 20}, QStringLiteral(":/icons/hand-left.svg"), QStringLiteral("上一月"));
     BitBtn1 = new QPushButton(this);
-    BitBtn1->setGeometry(368, 5, 33, 20);
-    BitBtn1->setIcon(ui::glyph(QStringLiteral(":/icons/hand-right.svg")));
-    BitBtn1->setIconSize(QSize(16, 16));
-    BitBtn1->setToolTip(QStringLiteral("下一月"));
-    BitBtn1->setAccessibleName(QStringLiteral("下一月"));
+    dressGlyphButton(BitBtn1, {368, 5, 33, 20}, QStringLiteral(":/icons/hand-right.svg"), QStringLiteral("下一月"));
 
     // The marker lies above the image, the edit forwards its keys to us.
     Shape1->raise();
