@@ -25,11 +25,6 @@ struct MonthWord {
     std::uint32_t word;
 };
 
-std::int32_t gregorianMonthLength(std::int32_t y, std::int32_t m) {
-    if (m == 2) return ((y % 4 == 0 && y % 100 != 0) || y % 400 == 0) ? 29 : 28;
-    return m == 4 || m == 6 || m == 9 || m == 11 ? 30 : 31;
-}
-
 // The lunar day 1..30 of the month computation: the floor of L reduced
 // modulo 100, so that "no new moon found" (−1) reads as day 99.
 std::int32_t reducedLunarDay(double l) {
@@ -130,10 +125,12 @@ bool CYiDate::SolarToLunar(const DateRec* solar, DateRec* lunar) const {
         // begins before the Gregorian month ends (a 29-day month from the 2nd
         // leaves the 31st to the next), the next word's head tells: it starts
         // at lunar day headDayAdd + 1, so that month began headDayAdd days
-        // before the next 1st.
-        if (index + 1 < 1812) {
+        // before the next 1st. Lunar months last at least 29 days, so only a
+        // tail day of 30 or more can lie in such a second month.
+        if (lunarDay >= 30 && index + 1 < 1812) {
             const MonthWord next(LunarTable[index + 1]);
-            const std::int32_t secondStart = gregorianMonthLength(year, month) + 1 - next.headDayAdd();
+            const std::int32_t monthLength = DayOfYear(year, std::int16_t(month + 1), 1) - DayOfYear(year, month, 1);
+            const std::int32_t secondStart = monthLength + 1 - next.headDayAdd();
             if (secondStart > w.splitDay() + 1 && day >= secondStart) {
                 lunarDay = day - secondStart + 1;
                 lunarMonthNo = month % 12 + 1 - next.headMonthBack();
