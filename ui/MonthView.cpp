@@ -95,23 +95,21 @@ void TFrmWnl::RefreshView() {
     };
 
     // Background, lines and the weekday header: Monday to Friday green,
-    // Saturday and Sunday red.
+    // Saturday and Sunday red. The headers' opaque boxes go over the lines,
+    // and none is wide enough to reach past the next one.
     p.fillRect(0, 0, w, h, kFill);
     p.setPen(Qt::black);
     p.drawRect(0, 0, w - 1, h - 1);
-    setFont(kHeaderPixels, kGreen);
+    for (int i = 1; i <= 6; ++i) {
+        p.drawLine(0, i * ch, w - 1, i * ch);
+        p.drawLine(i * cw, 0, i * cw, h - 1);
+    }
     const QString week = QStringLiteral("星期");
-    for (int i = 1; i <= 7; ++i) {
-        if (i == 6) setFont(kHeaderPixels, kRed);
-        if (i <= 6) {
-            p.setPen(Qt::black);
-            p.drawLine(0, i * ch, w - 1, i * ch);
-            p.drawLine(i * cw, 0, i * cw, h - 1);
-            p.setPen(i >= 6 ? kRed : kGreen);
-        }
-        const QString header = week + fromGb2312(WeekdayNames[i - 1]);
+    for (int i = 0; i < 7; ++i) {
+        setFont(kHeaderPixels, i < 5 ? kGreen : kRed);
+        const QString header = week + fromGb2312(WeekdayNames[i]);
         const TextSize size = measure(p, header);
-        textOut(p, (i - 1) * cw + (cw - size.width) / 2, (ch - size.height) / 2, header);
+        textOut(p, i * cw + (cw - size.width) / 2, (ch - size.height) / 2, header);
     }
 
     // The month's two solar terms.
