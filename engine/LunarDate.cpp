@@ -4,7 +4,6 @@
 #include "Yidate.h"
 #include "tables/Tables.h"
 
-using yidate::dbl;
 using yidate::Ext;
 using yidate::sgl;
 
