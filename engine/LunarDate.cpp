@@ -2,6 +2,7 @@
 // mean lunations corrected by the leap-month table for every other year.
 #include "Precision.h"
 #include "Yidate.h"
+#include "TableLookup.h"
 #include "tables/Tables.h"
 
 using yidate::Ext;
@@ -11,18 +12,6 @@ namespace {
 
 constexpr int kLeapFirstYear = -849;
 constexpr int kLeapLastYear = 2102;
-
-// Fields of a LunarTable word.
-struct MonthWord {
-    explicit MonthWord(std::uint32_t w) : word(w) {}
-    std::int32_t splitDay() const { return std::int32_t(word & 0x1F); }
-    std::int32_t tailMonthBack() const { return std::int32_t(word >> 5 & 0x3); }
-    bool tailLeap() const { return word >> 7 & 1; }
-    std::int32_t headDayAdd() const { return std::int32_t(word >> 8 & 0x1F); }
-    std::int32_t headMonthBack() const { return std::int32_t(word >> 13 & 0x3); }
-    bool headLeap() const { return word >> 15 & 1; }
-    std::uint32_t word;
-};
 
 // The lunar day 1..30 of the month computation: the floor of L reduced
 // modulo 100, so that "no new moon found" (−1) reads as day 99.
@@ -108,42 +97,9 @@ bool CYiDate::SolarToLunar(const DateRec* solar, DateRec* lunar) const {
         return m < 0;
     }
 
-    const std::int32_t index = (year - 1900) * 12 + (month - 1);
-    const MonthWord w(LunarTable[index]);
-    std::int32_t lunarYear = year, lunarMonthNo, lunarDay;
-    bool leap;
-    if (day <= w.splitDay()) {
-        lunarDay = day + w.headDayAdd();
-        lunarMonthNo = month - w.headMonthBack();
-        leap = w.headLeap();
-    } else {
-        lunarDay = day - w.splitDay();
-        lunarMonthNo = month - w.tailMonthBack();
-        leap = w.tailLeap();
-        // A word records one change of month. Where a second lunar month
-        // begins before the Gregorian month ends (a 29-day month from the 2nd
-        // leaves the 31st to the next), the next word's head tells: it starts
-        // at lunar day headDayAdd + 1, so that month began headDayAdd days
-        // before the next 1st. Lunar months last at least 29 days, so only a
-        // tail day of 30 or more can lie in such a second month.
-        if (lunarDay >= 30 && index + 1 < 1812) {
-            const MonthWord next(LunarTable[index + 1]);
-            const std::int32_t monthLength = DayOfYear(year, std::int16_t(month + 1), 1) - DayOfYear(year, month, 1);
-            const std::int32_t secondStart = monthLength + 1 - next.headDayAdd();
-            if (secondStart > w.splitDay() + 1 && day >= secondStart) {
-                lunarDay = day - secondStart + 1;
-                lunarMonthNo = month % 12 + 1 - next.headMonthBack();
-                if (month == 12) lunarYear = year + 1;
-                leap = next.headLeap();
-            }
-        }
-    }
-    if (lunarMonthNo < 1) {
-        lunarMonthNo += 12;
-        lunarYear -= 1;
-    }
-    lunar->Year = std::int16_t(lunarYear);
-    lunar->Month = std::int16_t(lunarMonthNo);
-    lunar->Day = std::int16_t(lunarDay);
-    return leap;
+    const yidate::TableLunarDate r = yidate::lunarFromTable(kClassicTableWords, year, month, day);
+    lunar->Year = std::int16_t(r.year);
+    lunar->Month = std::int16_t(r.month);
+    lunar->Day = std::int16_t(r.day);
+    return r.leap;
 }

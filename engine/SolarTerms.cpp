@@ -2,7 +2,7 @@
 // other year.
 #include "Precision.h"
 #include "Yidate.h"
-#include "tables/Tables.h"
+#include "TableLookup.h"
 
 using yidate::dbl;
 using yidate::Ext;
@@ -22,13 +22,12 @@ void CYiDate::GetSolarTerm(std::int16_t year, std::int16_t month, bool first, Da
         CalcSolarTerm(year, month, first, term);
         return;
     }
-    const std::uint32_t word = SolarTermTable[(year - 1900) * 12 + (month - 1)];
-    const std::uint32_t half = first ? word & 0xFFFFu : word >> 16;
+    const yidate::TableTerm t = yidate::termFromTable(year, month, first);
     term->Year = year;
     term->Month = month;
-    term->Day = std::int16_t(half & 0x1Fu);
-    term->Hour = std::int16_t(half >> 5 & 0x1Fu);
-    term->Minute = std::int16_t(half >> 10 & 0x3Fu);
+    term->Day = std::int16_t(t.day);
+    term->Hour = std::int16_t(t.hour);
+    term->Minute = std::int16_t(t.minute);
 }
 
 double CYiDate::SolarTermDayOfYear(std::int16_t year, std::int16_t n, std::int16_t) const {

@@ -51,6 +51,15 @@ size_t monthHolding(const std::vector<int64_t>& starts, int64_t day) {
 
 }  // namespace
 
+std::vector<double> newMoons(const Ephemeris& eph) {
+    std::vector<double> out;
+    const double end = Ephemeris::julianDay(kLastYear + 2, 4, 1);
+    for (double jd = eph.newMoonNear(Ephemeris::julianDay(kFirstYear - 2, 10, 1)); jd < end;
+         jd = eph.newMoonNear(jd + kMeanLunation))
+        out.push_back(jd);
+    return out;
+}
+
 std::vector<int64_t> readEarlyMonthStarts(const std::string& path) {
     std::vector<int64_t> out;
     for (const auto& line : dataLines(path)) {
@@ -74,27 +83,25 @@ std::vector<SplitDayOverride> readSplitDayOverrides(const std::string& path) {
 }
 
 std::vector<LunarMonth> computeLunarMonths(const Ephemeris& eph, const std::vector<int64_t>& earlyStarts) {
-    // New moons from autumn 1898 to spring 2052.
+    // New moons from the autumn before the first year to the spring after
+    // the last.
     std::vector<int64_t> starts;
-    const double end = Ephemeris::julianDay(2052, 4, 1);
-    for (double jd = eph.newMoonNear(Ephemeris::julianDay(1898, 10, 1)); jd < end;
-         jd = eph.newMoonNear(jd + kMeanLunation))
-        starts.push_back(beijingDay(jd));
+    for (double jd : newMoons(eph)) starts.push_back(beijingDay(jd));
     for (int64_t early : earlyStarts) {
         auto it = std::find(starts.begin(), starts.end(), early + 1);
         if (it == starts.end()) throw std::runtime_error("early month start matches no new moon");
         *it = early;
     }
 
-    const std::vector<int64_t> principal = principalTermDays(eph, 1898, 2052);
-    auto solstice = [&](int year) { return principal[size_t((year - 1898) * 12 + 11)]; };
+    const std::vector<int64_t> principal = principalTermDays(eph, kFirstYear - 2, kLastYear + 2);
+    auto solstice = [&](int year) { return principal[size_t((year - (kFirstYear - 2)) * 12 + 11)]; };
     auto holdsPrincipalTerm = [&](size_t i) {
         auto it = std::lower_bound(principal.begin(), principal.end(), starts[i]);
         return it != principal.end() && *it < starts[i + 1];
     };
 
     std::vector<bool> leap(starts.size(), false);
-    for (int y = 1899; y <= 2051; ++y) {
+    for (int y = kFirstYear - 1; y <= kLastYear + 1; ++y) {
         const size_t from = monthHolding(starts, solstice(y - 1));
         const size_t to = monthHolding(starts, solstice(y));
         if (to - from == 12) continue;
@@ -105,9 +112,10 @@ std::vector<LunarMonth> computeLunarMonths(const Ephemeris& eph, const std::vect
         leap[i] = true;
     }
 
-    // Number the months from the one holding the 1898 solstice (month 11).
+    // Number the months from the one holding the solstice two years before
+    // the first (month 11).
     std::vector<LunarMonth> months;
-    const size_t first = monthHolding(starts, solstice(1898));
+    const size_t first = monthHolding(starts, solstice(kFirstYear - 2));
     int number = 10;
     for (size_t i = first; i + 1 < starts.size(); ++i) {
         if (!leap[i]) number = number % 12 + 1;

@@ -1,4 +1,4 @@
-// The lunar calendar of 1900–2050 built from new moons and principal terms,
+// The lunar calendar of 1900–2200 built from new moons and principal terms,
 // and its packing into one word per Gregorian month.
 #pragma once
 #include <cstdint>
@@ -36,8 +36,12 @@ struct SplitDayOverride {
 };
 std::vector<SplitDayOverride> readSplitDayOverrides(const std::string& path);
 
-// Every lunar month from the one holding the winter solstice of 1898 to one
-// past 2051's, numbered by the rule: the month holding the winter solstice is
+// Every new moon (Julian day, UT) from the autumn two years before the first
+// year of the tables to the spring two years after the last.
+std::vector<double> newMoons(const Ephemeris& eph);
+
+// Every lunar month from the one holding the winter solstice two years before
+// the tables to one past the solstice after them, numbered by the rule: the month holding the winter solstice is
 // month 11, and in a year of thirteen months (solstice to solstice) the first
 // month without a principal term is the leap month.
 std::vector<LunarMonth> computeLunarMonths(const Ephemeris& eph, const std::vector<int64_t>& earlyStarts);

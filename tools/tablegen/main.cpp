@@ -6,6 +6,7 @@
 
 #include "ephemeris.h"
 #include "lunar_calendar.h"
+#include "report.h"
 #include "solar_terms.h"
 #include "source_writer.h"
 
@@ -22,15 +23,17 @@ int main(int argc, char** argv) {
         const TermMoments terms = computeTermMoments(eph, readTermOverrides(data + "/solar_term_minutes.txt"));
         writeFile(out + "/SolarTermTable.cpp",
                   wordTableSource("SolarTermTable",
-                                  "Both solar terms of every Gregorian month 1900-2050, UTC+8 to the minute.",
+                                  "Both solar terms of every Gregorian month 1900-2200, UTC+8 to the minute.",
                                   packSolarTermWords(terms), kFirstYear));
 
         const auto months = computeLunarMonths(eph, readEarlyMonthStarts(data + "/early_month_starts.txt"));
         writeFile(out + "/LunarTable.cpp",
                   wordTableSource("LunarTable",
-                                  "How the days of every Gregorian month 1900-2050 fall into lunar months.",
+                                  "How the days of every Gregorian month 1900-2200 fall into lunar months.",
                                   packLunarWords(months, readSplitDayOverrides(data + "/split_days.txt")),
                                   kFirstYear));
+        // The years the tables add beyond the published calendar, for review.
+        writeFile(out + "/near-midnight.txt", nearMidnightReport(eph, months, 2051, kLastYear, 10.0));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tablegen: %s\n", e.what());
         return 1;

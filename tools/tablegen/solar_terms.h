@@ -1,4 +1,4 @@
-// The solar-term table: both terms of every Gregorian month of 1900–2050,
+// The solar-term table: both terms of every Gregorian month of 1900–2200,
 // in UTC+8 rounded to the minute, packed one word per month.
 #pragma once
 #include <cstdint>
@@ -11,7 +11,7 @@
 namespace tablegen {
 
 constexpr int kFirstYear = 1900;
-constexpr int kLastYear = 2050;
+constexpr int kLastYear = 2200;
 constexpr int kYears = kLastYear - kFirstYear + 1;
 
 // A term whose published minute differs from plain rounding of the ephemeris.

@@ -1,0 +1,95 @@
+// Civil dates: the Julian calendar up to 4 October 1582, the Gregorian from
+// 15 October 1582, astronomical years.
+#include <array>
+
+#include "Reckoning.h"
+#include "tables/NameTables.h"
+
+namespace tavrel {
+
+namespace detail {
+
+namespace {
+
+// Day count to civil date by March-based years, so that the leap day is the
+// last day of the year (after Hinnant's civil_from_days). The Julian count
+// starts from 1 March of year 0 in the Julian calendar, the Gregorian from
+// the same day in the Gregorian calendar.
+civil_date fromMarchDays(std::int32_t doe, std::int32_t yoe, std::int32_t yearBase) {
+    const std::int32_t doy = doe;                                         // [0, 365]
+    const std::int32_t mp = (5 * doy + 2) / 153;                          // [0, 11]
+    const int day = int(doy - (153 * mp + 2) / 5 + 1);                    // [1, 31]
+    const int month = int(mp < 10 ? mp + 3 : mp - 9);                     // [1, 12]
+    return {int(yearBase + yoe + (month <= 2 ? 1 : 0)), month, day};
+}
+
+civil_date gregorianOf(std::int32_t n) {
+    const std::int32_t z = n + 719468;  // from 0000-03-01 Gregorian
+    const std::int32_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const std::int32_t doe = z - era * 146097;                                    // [0, 146096]
+    const std::int32_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
+    return fromMarchDays(doe - (365 * yoe + yoe / 4 - yoe / 100), yoe, era * 400);
+}
+
+civil_date julianOf(std::int32_t n) {
+    const std::int32_t z = n + 719470;  // from 0000-03-01 Julian
+    const std::int32_t era = (z >= 0 ? z : z - 1460) / 1461;
+    const std::int32_t doe = z - era * 1461;            // [0, 1460]
+    const std::int32_t yoe = (doe - doe / 1460) / 365;  // [0, 3]
+    return fromMarchDays(doe - 365 * yoe, yoe, era * 4);
+}
+
+constexpr bool julianLeap(int y) { return y % 4 == 0; }
+constexpr bool gregorianLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+}  // namespace
+
+civil_date civilOf(std::int32_t n) { return n >= kGregorianStart ? gregorianOf(n) : julianOf(n); }
+
+}  // namespace detail
+
+using namespace detail;
+
+std::string_view describe(errc e) {
+    switch (e) {
+        case errc::ok: return "ok";
+        case errc::bad_month: return "no such month";
+        case errc::bad_day: return "no such day in that month";
+        case errc::dropped_day: return "dropped in the change to the Gregorian calendar (5-14 October 1582)";
+        case errc::out_of_range: return "outside the years -32768 to 32767";
+        case errc::no_leap_month: return "no such leap month in that year";
+        case errc::short_month: return "that lunar month has only 29 days";
+        case errc::not_found: return "no day has that lunar date";
+    }
+    return "unknown error";
+}
+
+int days_in_month(int year, int month) {
+    static constexpr std::array<int, 12> kLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12) return 0;
+    if (year == 1582 && month == 10) return 21;
+    if (month != 2) return kLengths[size_t(month - 1)];
+    const bool leap = year > 1582 ? gregorianLeap(year) : julianLeap(year);
+    return leap ? 29 : 28;
+}
+
+result<days> to_days(civil_date c) {
+    if (c.year < kFirstYear || c.year > kLastYear) return errc::out_of_range;
+    if (c.month < 1 || c.month > 12) return errc::bad_month;
+    if (c.year == 1582 && c.month == 10 && c.day >= 5 && c.day <= 14) return errc::dropped_day;
+    const int length = c.year == 1582 && c.month == 10 ? 31 : days_in_month(c.year, c.month);
+    if (c.day < 1 || c.day > length) return errc::bad_day;
+    return dayOf(dayCountOf(c));
+}
+
+days first_day() { return dayOf(dayCountOf({kFirstYear, 1, 1})); }
+days last_day() { return dayOf(dayCountOf({kLastYear, 12, 31})); }
+
+result<civil_date> to_civil(days d) {
+    if (d < first_day() || d > last_day()) return errc::out_of_range;
+    return civilOf(dayCount(d));
+}
+
+std::string_view weekday_name(std::chrono::weekday wd) { return kWeekdayNames[(wd.c_encoding() + 6) % 7]; }
+
+}  // namespace tavrel

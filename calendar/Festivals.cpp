@@ -1,0 +1,103 @@
+// The festivals of the lunar year.
+#include <algorithm>
+
+#include "tavrel/festivals.h"
+#include "tavrel/lunar.h"
+#include "tavrel/terms.h"
+
+namespace tavrel {
+
+namespace {
+
+struct FixedFestival {
+    festival which;
+    int month;
+    int day;
+};
+
+// The festivals on fixed dates of ordinary (not leap) months.
+constexpr FixedFestival kFixed[] = {
+    {festival::spring_festival, 1, 1}, {festival::lantern, 1, 15},        {festival::dragon_head, 2, 2},
+    {festival::dragon_boat, 5, 5},     {festival::qixi, 7, 7},            {festival::ghost, 7, 15},
+    {festival::mid_autumn, 8, 15},     {festival::double_ninth, 9, 9},    {festival::winter_clothes, 10, 1},
+    {festival::xiayuan, 10, 15},       {festival::laba, 12, 8},           {festival::little_new_year, 12, 23},
+};
+
+constexpr int kQingming = 7;         // term number of 清明
+constexpr int kWinterSolstice = 24;  // term number of 冬至
+
+}  // namespace
+
+std::string_view name(festival f) {
+    switch (f) {
+        case festival::spring_festival: return "春节";
+        case festival::lantern: return "元宵";
+        case festival::dragon_head: return "龙抬头";
+        case festival::qingming: return "清明";
+        case festival::dragon_boat: return "端午";
+        case festival::qixi: return "七夕";
+        case festival::ghost: return "中元";
+        case festival::mid_autumn: return "中秋";
+        case festival::double_ninth: return "重阳";
+        case festival::winter_clothes: return "寒衣";
+        case festival::xiayuan: return "下元";
+        case festival::winter_solstice: return "冬至";
+        case festival::laba: return "腊八";
+        case festival::little_new_year: return "小年";
+        case festival::new_years_eve: return "除夕";
+    }
+    return {};
+}
+
+festival_set festivals_on(days d) {
+    festival_set set;
+    auto add = [&set](festival f) {
+        if (set.count < int(set.items.size())) set.items[size_t(set.count++)] = f;
+    };
+    const result<lunar_date> l = to_lunar(d);
+    if (!l) return set;
+    if (!l->leap)
+        for (const FixedFestival& f : kFixed)
+            if (f.month == l->month && f.day == l->day) add(f.which);
+    if (const std::optional<solar_term> t = term_on(d)) {
+        if (t->number == kQingming) add(festival::qingming);
+        if (t->number == kWinterSolstice) add(festival::winter_solstice);
+    }
+    // 除夕 closes the year, on day 29 or 30 of its last month.
+    if (l->day >= 29 && d < last_day()) {
+        const result<lunar_date> next = to_lunar(d + std::chrono::days(1));
+        if (next && next->month == 1 && !next->leap && next->day == 1) add(festival::new_years_eve);
+    }
+    return set;
+}
+
+result<festival_list> festivals_of_year(int lunarYear) {
+    const result<lunar_year> year = lunar_year_of(lunarYear);
+    if (!year) return year.error();
+    festival_list list;
+    auto add = [&list](festival f, days d) {
+        if (list.count < kFestivalCount) list.items[size_t(list.count++)] = {f, d};
+    };
+    for (const FixedFestival& f : kFixed) {
+        const result<days> d = to_gregorian({lunarYear, f.month, false, f.day});
+        if (d) add(f.which, *d);
+    }
+    add(festival::new_years_eve, year->end() - std::chrono::days(1));
+    // 清明 and 冬至 of this lunar year: look at the terms of the Gregorian
+    // years it spans.
+    const result<civil_date> from = to_civil(year->new_year());
+    if (from) {
+        for (int y = from->year - 1; y <= from->year + 1; ++y) {
+            for (int n : {kQingming, kWinterSolstice}) {
+                const result<solar_term> t = term_of(y, n);
+                if (t && t->day >= year->new_year() && t->day < year->end())
+                    add(n == kQingming ? festival::qingming : festival::winter_solstice, t->day);
+            }
+        }
+    }
+    std::sort(list.items.begin(), list.items.begin() + list.count,
+              [](const festival_day& a, const festival_day& b) { return a.day < b.day || (a.day == b.day && a.which < b.which); });
+    return list;
+}
+
+}  // namespace tavrel

@@ -1,0 +1,156 @@
+// Lunar date to Gregorian day.
+//
+// For lunar years 1900–2199 an index of month starts, built once from the
+// tables, answers in a few steps: it holds the same months the forward map
+// reads, so the answer is exact by construction.
+//
+// Elsewhere the forward map is the only truth, and the day is found by a
+// secant search over it: guess a day, read its lunar date, and move by the
+// months and days still missing, until the forward map gives the date asked
+// for. Lunar months are 29 or 30 days and a year holds 12 or 13 of them, so
+// from a guess within a year two or three moves land on the day; every
+// answer is checked against the forward map, so no answer can be wrong,
+// only missing.
+#include <cmath>
+
+#include "MonthIndex.h"
+#include "Reckoning.h"
+#include "tavrel/lunar.h"
+
+namespace tavrel {
+
+using namespace detail;
+
+namespace {
+
+constexpr double kMeanLunation = 29.530588;
+constexpr double kMonthsPerYear = 12.368267;
+
+// Months from one lunar date's month to another's; a leap month counts half
+// a month past the month it follows.
+double monthsBetween(const lunar_date& from, const lunar_date& to) {
+    return double(to.year - from.year) * kMonthsPerYear + (to.month + (to.leap ? 0.5 : 0.0)) -
+           (from.month + (from.leap ? 0.5 : 0.0));
+}
+
+long roundAway(double x) { return x < 0 ? -std::lround(-x) : std::lround(x); }
+
+std::int32_t clampDay(std::int64_t n) {
+    const std::int64_t lo = dayCount(first_day()), hi = dayCount(last_day());
+    return std::int32_t(n < lo ? lo : n > hi ? hi : n);
+}
+
+// Before the months were numbered as now (about −250) the computed labels
+// change within a run of days, so only a look at every day finds them.
+constexpr int kEvenlyNumberedFrom = -240;
+
+// Where the reckoning numbers months unevenly (after the leap-month table
+// ends, where day 99 stands, and in the earliest eras), the secant moves may
+// circle. Then walk the months of the three civil years around the lunar
+// year, one probe a month, or in the earliest eras every day.
+result<days> walk(const lunar_date& want) {
+    const auto clampYear = [](int y) { return y < kFirstYear ? kFirstYear : y > kLastYear ? kLastYear : y; };
+    const std::int32_t first = dayCountOf({clampYear(want.year - 1), 1, 1});
+    const std::int32_t last = dayCountOf({clampYear(want.year + 1), 12, 31});
+    if (want.year < kEvenlyNumberedFrom) {
+        for (std::int32_t n = first; n <= last; ++n)
+            if (*to_lunar(dayOf(n)) == want) return dayOf(n);
+        return errc::not_found;
+    }
+    for (std::int32_t n = first; n <= last;) {
+        const lunar_date got = *to_lunar(dayOf(n));
+        if (got.month == want.month && got.leap == want.leap && got.day <= 30) {
+            const std::int64_t candidate = std::int64_t(n) - got.day + want.day;
+            if (candidate >= dayCount(first_day()) && candidate <= dayCount(last_day()) &&
+                *to_lunar(dayOf(std::int32_t(candidate))) == want)
+                return dayOf(std::int32_t(candidate));
+        }
+        n += got.day < 30 ? 30 - got.day : 1;  // to the month's last days, then into the next
+    }
+    return errc::not_found;
+}
+
+// The secant search over the forward map, then the walk.
+result<days> search(const lunar_date& want) {
+    // The lunar new year falls near 5 February of its Gregorian year.
+    const int guessYear = want.year < kFirstYear ? kFirstYear : want.year > kLastYear ? kLastYear : want.year;
+    std::int64_t n = dayCountOf({guessYear, 2, 5}) +
+                     std::lround((want.month - 1 + (want.leap ? 0.5 : 0.0)) * kMeanLunation) + want.day - 1;
+    std::int32_t seen[4] = {0, 0, 0, 0};
+    for (int step = 0; step < 16; ++step) {
+        const std::int32_t probe = clampDay(n);
+        const result<lunar_date> got = to_lunar(dayOf(probe));
+        if (got && *got == want) return dayOf(probe);
+        if (!got) break;
+        // A probe seen before: the moves circle.
+        bool circling = false;
+        for (std::int32_t s : seen) circling = circling || (s == probe && step > 0);
+        if (circling) break;
+        seen[step % 4] = probe;
+        const long months = roundAway(monthsBetween(*got, want));
+        n = std::int64_t(probe) + std::lround(double(months) * kMeanLunation) + (want.day - got->day);
+    }
+    return walk(want);
+}
+
+// Why a date that the search did not find is missing.
+errc whyMissing(const lunar_date& want) {
+    if (want.day == 30) {
+        lunar_date first = want;
+        first.day = 1;
+        if (search(first)) return errc::short_month;
+    }
+    if (want.leap) {
+        const lunar_date plain{want.year, want.month, false, 1};
+        if (search(plain)) return errc::no_leap_month;
+    }
+    return errc::not_found;
+}
+
+result<days> fromIndex(const lunar_date& want) {
+    const MonthIndex& index = MonthIndex::get();
+    const int leapMonth = index.leapMonth(want.year);
+    if (want.leap && leapMonth != want.month) return errc::no_leap_month;
+    // Months of the year in order: 1 … L, leap L, L+1 … 12.
+    const int i = index.yearStart(want.year) + want.month - 1 +
+                  (leapMonth != 0 && (want.month > leapMonth || want.leap) ? 1 : 0);
+    if (want.day > index.length(i)) return errc::short_month;
+    return dayOf(index.month(i).firstDay + want.day - 1);
+}
+
+}  // namespace
+
+result<days> to_gregorian(lunar_date want) {
+    if (want.month < 1 || want.month > 12) return errc::bad_month;
+    if (want.day < 1 || want.day > 30) return errc::bad_day;
+    // January of −32768 still lies in lunar year −32769.
+    if (want.year < kFirstYear - 1 || want.year > kLastYear) return errc::out_of_range;
+    if (want.year >= MonthIndex::kFirstYear && want.year <= MonthIndex::kLastYear) return fromIndex(want);
+    const result<days> found = search(want);
+    if (found) return found;
+    return whyMissing(want);
+}
+
+result<lunar_year> lunar_year_of(int year) {
+    const result<days> start = to_gregorian({year, 1, false, 1});
+    if (!start) return start.error();
+    lunar_year y{};
+    y.year = year;
+    std::int32_t n = dayCount(*start);
+    const std::int32_t last = dayCount(last_day());
+    // Walk month by month: a month has 30 days when its day 30 exists.
+    while (y.month_count < 13) {
+        const result<lunar_date> head = to_lunar(dayOf(n));
+        if (!head || head->day != 1 || head->year != year || (y.month_count > 0 && head->month == 1 && !head->leap))
+            break;
+        const result<lunar_date> day30 = n + 29 <= last ? to_lunar(dayOf(n + 29)) : result<lunar_date>(errc::out_of_range);
+        const int length = day30 && day30->day == 30 ? 30 : 29;
+        y.months[size_t(y.month_count++)] = {head->month, head->leap, length, dayOf(n)};
+        if (head->leap) y.leap_month = head->month;
+        n += length;
+    }
+    if (y.month_count < 12) return errc::not_found;
+    return y;
+}
+
+}  // namespace tavrel

@@ -1,0 +1,34 @@
+// How the library meets the engine: its day numbers, its table years and the
+// civil calendar of a day. Internal to the library.
+#pragma once
+
+#include <cstdint>
+
+#include "Yidate.h"
+#include "tables/Tables.h"
+#include "tavrel/date.h"
+
+namespace tavrel::detail {
+
+// The engine counts days from its own epoch; 1970-01-01 is its day 719163.
+constexpr std::int32_t kEngineDayOf1970 = 719163;
+
+// The first day of the Gregorian calendar, 15 October 1582.
+constexpr std::int32_t kGregorianStart = -141427;
+
+// The days the generated tables cover: 1900-01-01 … 2200-12-31.
+constexpr std::int32_t kTableFirstDay = -25567;
+constexpr std::int32_t kTableLastDay = 84370;
+
+inline std::int32_t dayCount(days d) { return std::int32_t(d.time_since_epoch().count()); }
+inline days dayOf(std::int32_t n) { return days(std::chrono::days(n)); }
+
+// The civil date of a day count, without a range check.
+civil_date civilOf(std::int32_t n);
+
+// The day count of an existing civil date of the served years.
+inline std::int32_t dayCountOf(civil_date c) {
+    return CYiDate().DayNumber(std::int16_t(c.year), std::int16_t(c.month), std::int16_t(c.day)) - kEngineDayOf1970;
+}
+
+}  // namespace tavrel::detail

@@ -1,0 +1,88 @@
+// Solar terms: the tables for 1900–2200, the engine's closed formula for
+// every other year.
+#include <cmath>
+
+#include "Reckoning.h"
+#include "TableLookup.h"
+#include "tables/NameTables.h"
+#include "tavrel/terms.h"
+
+namespace tavrel {
+
+using namespace detail;
+
+namespace {
+
+// Term n of a year, where n may run past 1–24 into the neighbouring years
+// (0 is the previous 冬至, 25 the next 小寒). Years of the served range.
+solar_term termMoment(int year, int n) {
+    if (n < 1) return termMoment(year - 1, n + 24);
+    if (n > 24) return termMoment(year + 1, n - 24);
+    if (year >= kTableFirstYear && year <= kTableLastYear) {
+        const int month = (n + 1) / 2;
+        const yidate::TableTerm t = yidate::termFromTable(year, month, n % 2 == 1);
+        const civil_date date{year, month, t.day};
+        return {n, date, t.hour, t.minute, dayOf(dayCountOf(date))};
+    }
+    // The engine's formula gives the term as a fractional day of the year;
+    // its hour and minute are truncated, as the engine's own terms are.
+    const CYiDate e;
+    const double v = e.SolarTermDayOfYear(std::int16_t(year), std::int16_t(n), 1);
+    const double whole = std::floor(v);
+    const double f = v - whole;
+    const long double hours = static_cast<long double>(f) * 24;
+    const int hour = int(hours);
+    const int minute = int((hours - hour) * 60);
+    const std::int32_t day = e.DayNumber(std::int16_t(year), 1, 1) - kEngineDayOf1970 + std::int32_t(whole) - 1;
+    return {n, civilOf(day), hour, minute, dayOf(day)};
+}
+
+bool yearServed(int year) { return year >= kFirstYear && year <= kLastYear; }
+
+}  // namespace
+
+std::string_view solar_term::name() const { return number >= 1 && number <= 24 ? kTermNames[number - 1] : std::string_view{}; }
+
+result<solar_term> term_of(int year, int number) {
+    if (!yearServed(year)) return errc::out_of_range;
+    if (number < 1 || number > 24) return errc::bad_day;
+    const solar_term t = termMoment(year, number);
+    if (t.day < first_day() || t.day > last_day()) return errc::out_of_range;
+    return t;
+}
+
+result<std::array<solar_term, 24>> terms_of_year(int year) {
+    if (!yearServed(year)) return errc::out_of_range;
+    std::array<solar_term, 24> terms{};
+    for (int n = 1; n <= 24; ++n) {
+        const result<solar_term> t = term_of(year, n);
+        if (!t) return t.error();
+        terms[size_t(n - 1)] = *t;
+    }
+    return terms;
+}
+
+std::optional<solar_term> term_on(days d) {
+    const result<civil_date> c = to_civil(d);
+    if (!c) return std::nullopt;
+    const int year = c->year;
+    if (year >= kTableFirstYear && year <= kTableLastYear) {
+        for (int n : {2 * c->month - 1, 2 * c->month}) {
+            const yidate::TableTerm t = yidate::termFromTable(year, c->month, n % 2 == 1);
+            if (t.day == c->day) return termMoment(year, n);
+        }
+        return std::nullopt;
+    }
+    // Terms lie 14–16 days apart: estimate the term nearest the day from the
+    // year's first, then look at it and its neighbours.
+    const solar_term first = termMoment(year, 1);
+    const int estimate = 1 + int(std::lround(double((d - first.day).count()) / 15.2184));
+    for (int n = estimate - 1; n <= estimate + 1; ++n) {
+        if (n < -23 || n > 48 || (year == kFirstYear && n < 1) || (year == kLastYear && n > 24)) continue;
+        const solar_term t = termMoment(year, n);
+        if (t.day == d && yearServed(t.date.year)) return t;
+    }
+    return std::nullopt;
+}
+
+}  // namespace tavrel

@@ -1,0 +1,81 @@
+// Days and civil dates as the calendar reckons them.
+//
+// A day is a std::chrono::sys_days: a count of days from 1970-01-01, one
+// scale for every era. A civil date names a day in the calendar in force:
+// the Julian calendar up to 4 October 1582, the Gregorian from 15 October
+// 1582 (5–14 October 1582 never happened). Years are astronomical: year 0 is
+// 1 BC, year −1 is 2 BC. Every year from −32768 to 32767 is served.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string_view>
+
+namespace tavrel {
+
+using days = std::chrono::sys_days;
+
+constexpr int kFirstYear = -32768;
+constexpr int kLastYear = 32767;
+
+// Why an answer could not be given.
+enum class errc : std::uint8_t {
+    ok = 0,
+    bad_month,      // a month outside 1–12
+    bad_day,        // a day that the month does not have (30 February, lunar day 0 or 31)
+    dropped_day,    // 5–14 October 1582, dropped by the Gregorian reform
+    out_of_range,   // a year outside −32768 … 32767
+    no_leap_month,  // the lunar year has no leap month of that number
+    short_month,    // day 30 of a lunar month of 29 days
+    not_found,      // a lunar date that the reckoning of that era never gives
+};
+
+// A short English reason, such as "no such leap month in that year".
+std::string_view describe(errc e);
+
+// A value or the reason there is none. T must be default-constructible.
+template <class T>
+class result {
+public:
+    constexpr result(const T& value) : value_(value), error_(errc::ok) {}
+    constexpr result(errc error) : value_{}, error_(error) {}
+
+    constexpr bool ok() const { return error_ == errc::ok; }
+    constexpr explicit operator bool() const { return ok(); }
+    constexpr errc error() const { return error_; }
+    // The value; a default T when !ok().
+    constexpr const T& value() const { return value_; }
+    constexpr const T& operator*() const { return value_; }
+    constexpr const T* operator->() const { return &value_; }
+
+private:
+    T value_;
+    errc error_;
+};
+
+struct civil_date {
+    int year;   // astronomical
+    int month;  // [1:12]
+    int day;    // [1:31]
+    friend constexpr bool operator==(const civil_date&, const civil_date&) = default;
+};
+
+// The day a civil date names; bad_month, bad_day, dropped_day or out_of_range
+// for a date that does not exist.
+result<days> to_days(civil_date date);
+
+// The civil date of a day; out_of_range outside the served years.
+result<civil_date> to_civil(days day);
+
+// Days in a month of the civil calendar (October 1582 has 21); 0 for a month
+// outside 1–12.
+int days_in_month(int year, int month);
+
+// The first and last day served: 1 January −32768 and 31 December 32767.
+days first_day();
+days last_day();
+
+// Weekday names in Chinese: 一 … 六, 日 (Monday 一, Sunday 日).
+std::string_view weekday_name(std::chrono::weekday wd);
+
+}  // namespace tavrel

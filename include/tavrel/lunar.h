@@ -1,0 +1,77 @@
+// The Chinese lunisolar calendar: Gregorian day to lunar date and back, and
+// the months of a lunar year.
+//
+// A lunar year is numbered by the Gregorian year in which its first month
+// begins, so the 11th and 12th months met in January belong to the year
+// before. A leap month bears the number of the month it follows.
+//
+// 1900–2200 is read from tables built from an ephemeris; every other year is
+// computed from a new-moon series and a table of historical leap months. The
+// computed reckoning has its limits, which the reverse conversion mirrors:
+//  - Before about −250 months were numbered otherwise and some lunar dates
+//    are given to two runs of days or to none; to_gregorian then gives one of
+//    the days whose lunar date it is, or not_found.
+//  - From 6592 on the new-moon series starts too late for the first days of
+//    each year; to_lunar gives them lunar day 99, and to_gregorian never
+//    returns them (a day 99 is bad_day).
+// Everywhere else the two conversions are exact inverses.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "date.h"
+#include "names.h"
+
+namespace tavrel {
+
+struct lunar_date {
+    int year;   // the Gregorian year in which this lunar year's first month begins
+    int month;  // [1:12]
+    bool leap;  // a leap month, following month `month`
+    int day;    // [1:30]
+
+    stem_branch year_pair() const { return tavrel::year_pair(year); }
+    std::string_view animal() const { return year_pair().animal(); }
+    std::string_view month_name() const;  // 正月 … 十二月, 闰二月
+    std::string_view day_name() const;    // 初一 … 三十
+
+    friend constexpr bool operator==(const lunar_date&, const lunar_date&) = default;
+};
+
+// The lunar date of a day; out_of_range outside the served days.
+result<lunar_date> to_lunar(days day);
+result<lunar_date> to_lunar(civil_date date);
+
+// The day of a lunar date; bad_month, bad_day (day 0 or past 30),
+// no_leap_month, short_month (day 30 of a 29-day month), out_of_range or
+// not_found when there is none.
+result<days> to_gregorian(lunar_date date);
+
+// "甲辰年正月初一", "癸卯年闰二月十五".
+std::string to_string(const lunar_date& date);
+
+struct lunar_month {
+    int month;  // [1:12]
+    bool leap;
+    int length;  // 29 or 30
+    days first_day;
+};
+
+struct lunar_year {
+    int year;
+    int leap_month;   // 0 when the year has none
+    int month_count;  // 12 or 13
+    std::array<lunar_month, 13> months;  // in order; the first month_count hold
+
+    days new_year() const { return months[0].first_day; }
+    // The day after the last day of the year: the next new year's day.
+    days end() const { return months[month_count - 1].first_day + std::chrono::days(months[month_count - 1].length); }
+};
+
+// The months of a lunar year; out_of_range or not_found where the reckoning
+// gives none.
+result<lunar_year> lunar_year_of(int year);
+
+}  // namespace tavrel

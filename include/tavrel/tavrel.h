@@ -1,0 +1,10 @@
+// The Chinese lunisolar calendar: days, lunar dates, solar terms, festivals
+// and the four pillars. Texts are UTF-8.
+#pragma once
+
+#include "date.h"
+#include "festivals.h"
+#include "lunar.h"
+#include "names.h"
+#include "pillars.h"
+#include "terms.h"

@@ -1,0 +1,41 @@
+// The 24 solar terms, to the minute in UTC+8 (Beijing time).
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <optional>
+#include <string_view>
+
+#include "date.h"
+
+namespace tavrel {
+
+struct solar_term {
+    int number;  // [1:24]: 1 小寒, 2 大寒, 3 立春, … 24 冬至
+    civil_date date;
+    int hour;    // [0:23], UTC+8
+    int minute;  // [0:59]
+    days day;
+
+    std::string_view name() const;
+    // The odd terms (小寒, 立春, …) begin the months of the solar year; the
+    // even ones (大寒, 雨水, …, 冬至) are the principal terms.
+    bool begins_month() const { return number % 2 == 1; }
+    // The moment as UTC.
+    std::chrono::sys_time<std::chrono::minutes> utc() const {
+        return std::chrono::sys_time<std::chrono::minutes>(day) + std::chrono::minutes(hour * 60 + minute - 8 * 60);
+    }
+};
+
+// Term `number` (1–24) of a Gregorian year: 小寒 in its January to 冬至 in its
+// December (before the Christian era the Julian calendar drifts, and 小寒 may
+// fall in the December before).
+result<solar_term> term_of(int year, int number);
+
+// The 24 terms of a year, 小寒 first.
+result<std::array<solar_term, 24>> terms_of_year(int year);
+
+// The term that falls on a day, if any.
+std::optional<solar_term> term_on(days day);
+
+}  // namespace tavrel
