@@ -82,7 +82,10 @@ result<festival_list> festivals_of_year(int lunarYear) {
         const result<days> d = to_gregorian({lunarYear, f.month, false, f.day});
         if (d) add(f.which, *d);
     }
-    add(festival::new_years_eve, year->end() - std::chrono::days(1));
+    // 除夕 where the next year begins with its first month (the computed
+    // reckoning of a few early years skips it).
+    const result<lunar_date> next = year->end() <= last_day() ? to_lunar(year->end()) : result<lunar_date>(errc::out_of_range);
+    if (next && *next == lunar_date{lunarYear + 1, 1, false, 1}) add(festival::new_years_eve, year->end() - std::chrono::days(1));
     // 清明 and 冬至 of this lunar year: look at the terms of the Gregorian
     // years it spans.
     const result<civil_date> from = to_civil(year->new_year());

@@ -34,24 +34,20 @@ result<four_pillars> pillars_of(civil_date date, int hour, int minute, pillar_st
         // The latest month-beginning term at or before the moment: a moment
         // on the term's very minute already belongs to it. Terms 1, 3, … 23
         // begin the months of 丑, 寅, … 子; 立春 (3) begins the year.
+        // All terms of a year come after those of the year before, so the
+        // first year, from the next one down, with such a term holds the latest.
+        // (Far from the present the civil calendar drifts, and next year's
+        // 小寒 or even 立春 may fall in this year's December.)
         int found = 0, foundYear = 0;
-        for (int y = date.year; y >= date.year - 1 && found == 0; --y) {
+        for (int y = date.year + 1; y >= date.year - 1 && found == 0; --y) {
+            if (y < kFirstYear || y > kLastYear) continue;
             for (int n = 23; n >= 1; n -= 2) {
-                if (y < kFirstYear) break;
                 const result<solar_term> t = term_of(y, n);
                 if (t && minutesOf(t->day, t->hour, t->minute) <= now) {
                     found = n;
                     foundYear = y;
                     break;
                 }
-            }
-        }
-        // Past the year's last term, the next year's 小寒 may already be due.
-        if (date.year < kLastYear) {
-            const result<solar_term> next = term_of(date.year + 1, 1);
-            if (next && minutesOf(next->day, next->hour, next->minute) <= now) {
-                found = 1;
-                foundYear = date.year + 1;
             }
         }
         if (found == 0) return errc::out_of_range;

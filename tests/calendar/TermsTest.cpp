@@ -1,1 +1,77 @@
+// Solar terms of any year, to the minute in UTC+8.
 #include "CalendarSupport.h"
+#include "Yidate.h"
+
+using namespace tavrel;
+using calendartest::day;
+
+namespace {
+
+TEST(Terms, TellingMoments) {
+    const struct {
+        int year, number;
+        civil_date date;
+        int hour, minute;
+        const char* name;
+    } cases[] = {
+        {1900, 1, {1900, 1, 6}, 2, 4, "小寒"},    {2008, 3, {2008, 2, 4}, 19, 1, "立春"},
+        {2000, 6, {2000, 3, 20}, 15, 35, "春分"},  {2050, 24, {2050, 12, 22}, 0, 39, "冬至"},
+        {2024, 3, {2024, 2, 4}, 16, 27, "立春"},   {2025, 6, {2025, 3, 20}, 17, 1, "春分"},
+    };
+    for (const auto& c : cases) {
+        const result<solar_term> t = term_of(c.year, c.number);
+        ASSERT_TRUE(t.ok());
+        EXPECT_EQ(t->date, c.date) << c.year << " " << c.name;
+        EXPECT_EQ(t->hour * 60 + t->minute, c.hour * 60 + c.minute) << c.year << " " << c.name;
+        EXPECT_EQ(t->name(), c.name);
+        EXPECT_EQ(t->day, day(c.date.year, c.date.month, c.date.day));
+    }
+    // UTC is eight hours behind: 立春 2008 at 19:01 UTC+8 is 11:01 UTC.
+    const solar_term lichun = *term_of(2008, 3);
+    EXPECT_EQ(lichun.utc(), std::chrono::sys_days(std::chrono::year{2008} / 2 / 4) + std::chrono::hours(11) + std::chrono::minutes(1));
+    EXPECT_EQ(term_of(2008, 0).error(), errc::bad_day);
+    EXPECT_EQ(term_of(40000, 1).error(), errc::out_of_range);
+}
+
+// The library's terms are the engine's wherever the engine has them: the
+// table through 2050, and the formula for the other years wherever the term
+// falls in its own month. (Not in 1582, whose October the engine numbers by
+// count of days, nor where it wraps a term past the month's end, as in −849.)
+TEST(Terms, AgreeWithTheEngine) {
+    const CYiDate e;
+    for (int y : {-2000, -1, 0, 1000, 1583, 1800, 1899, 1900, 2000, 2050, 2300, 5000, 32767}) {
+        for (int n = 1; n <= 24; ++n) {
+            const solar_term t = *term_of(y, n);
+            DateRec r{};
+            e.GetSolarTerm(std::int16_t(y), std::int16_t((n + 1) / 2), n % 2 == 1, &r);
+            if (t.date.year != y || t.date.month != (n + 1) / 2) continue;  // drifted out of its month
+            EXPECT_EQ(t.date.day, r.Day) << y << " term " << n;
+            EXPECT_EQ(t.hour, r.Hour) << y << " term " << n;
+            EXPECT_EQ(t.minute, r.Minute) << y << " term " << n;
+        }
+    }
+}
+
+TEST(Terms, EveryYearHasItsTermsInOrderAndTermOnFindsThem) {
+    for (int y : {-32768, -5000, -849, 0, 1582, 1899, 1900, 2051, 2200, 2201, 9999, 32767}) {
+        const auto terms = terms_of_year(y);
+        ASSERT_TRUE(terms.ok()) << y;
+        for (int n = 0; n < 24; ++n) {
+            const solar_term& t = (*terms)[size_t(n)];
+            EXPECT_EQ(t.number, n + 1);
+            if (n > 0) {
+                const solar_term& p = (*terms)[size_t(n - 1)];
+                EXPECT_GT(t.utc(), p.utc()) << y << " " << t.name();
+                EXPECT_GE((t.day - p.day).count(), 14) << y << " " << t.name();
+                EXPECT_LE((t.day - p.day).count(), 17) << y << " " << t.name();
+            }
+            if (t.day < first_day()) continue;
+            const std::optional<solar_term> on = term_on(t.day);
+            ASSERT_TRUE(on.has_value()) << y << " " << t.name();
+            EXPECT_EQ(on->number, t.number);
+            EXPECT_FALSE(term_on(t.day + std::chrono::days(3)).has_value()) << y << " " << t.name();
+        }
+    }
+}
+
+}  // namespace
