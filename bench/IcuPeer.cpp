@@ -57,4 +57,25 @@ long IcuChinese::convert(double instant) const {
     return ((year * 16 + month) * 32 + day) * 2 + leap;
 }
 
+IcuChinese::Fields IcuChinese::fieldsOf(double instant) const {
+    UErrorCode status = U_ZERO_ERROR;
+    auto& c = *impl_->chinese;
+    c.setTime(instant, status);
+    Fields f{c.get(UCAL_EXTENDED_YEAR, status), c.get(UCAL_MONTH, status), c.get(UCAL_IS_LEAP_MONTH, status),
+             c.get(UCAL_DATE, status)};
+    if (U_FAILURE(status)) throw std::runtime_error("ICU could not read the fields");
+    return f;
+}
+
+double IcuChinese::instantOfFields(const Fields& f) const {
+    UErrorCode status = U_ZERO_ERROR;
+    auto& c = *impl_->chinese;
+    c.clear();
+    c.set(UCAL_EXTENDED_YEAR, f.extendedYear);
+    c.set(UCAL_MONTH, f.month);
+    c.set(UCAL_IS_LEAP_MONTH, f.leap);
+    c.set(UCAL_DATE, f.day);
+    return c.getTime(status);
+}
+
 }  // namespace bench

@@ -18,6 +18,15 @@ public:
     // returns them folded into one number so nothing is optimised away.
     long convert(double instant) const;
 
+    // The Chinese calendar fields of an instant, and back: clears the
+    // calendar, sets extended year, month, leap flag and day, and reads the
+    // time (the reverse conversion).
+    struct Fields {
+        int extendedYear, month, leap, day;
+    };
+    Fields fieldsOf(double instant) const;
+    double instantOfFields(const Fields& f) const;
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

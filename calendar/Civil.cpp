@@ -1,6 +1,7 @@
 // Civil dates: the Julian calendar up to 4 October 1582, the Gregorian from
 // 15 October 1582, astronomical years.
 #include <array>
+#include <cstdio>
 
 #include "Reckoning.h"
 #include "tables/NameTables.h"
@@ -23,12 +24,26 @@ civil_date fromMarchDays(std::int32_t doe, std::int32_t yoe, std::int32_t yearBa
     return {int(yearBase + yoe + (month <= 2 ? 1 : 0)), month, day};
 }
 
+// Gregorian day count to civil date by Neri and Schneider's Euclidean affine
+// functions: multiplications and shifts where the classic method divides.
+// Shifting the count by 82 eras of 400 years keeps every intermediate
+// non-negative for all served days from the reform on.
 civil_date gregorianOf(std::int32_t n) {
-    const std::int32_t z = n + 719468;  // from 0000-03-01 Gregorian
-    const std::int32_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const std::int32_t doe = z - era * 146097;                                    // [0, 146096]
-    const std::int32_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
-    return fromMarchDays(doe - (365 * yoe + yoe / 4 - yoe / 100), yoe, era * 400);
+    constexpr std::uint32_t kEras = 82;
+    constexpr std::uint32_t kShift = 719468 + 146097 * kEras;  // 0000-03-01, 82 eras on
+    const std::uint32_t days = std::uint32_t(n) + kShift;
+    const std::uint32_t n1 = 4 * days + 3;
+    const std::uint32_t century = n1 / 146097;
+    const std::uint32_t dayOfCentury = n1 % 146097 / 4;                      // [0, 36524]
+    const std::uint64_t p2 = std::uint64_t(2939745) * (4 * dayOfCentury + 3);
+    const std::uint32_t yearOfCentury = std::uint32_t(p2 >> 32);             // [0, 99]
+    const std::uint32_t dayOfYear = std::uint32_t(p2) / 2939745 / 4;        // [0, 365], from 1 March
+    const std::uint32_t n3 = 2141 * dayOfYear + 197913;
+    const std::uint32_t month = n3 >> 16;                                    // [3, 14]
+    const std::uint32_t day = (n3 & 0xFFFF) / 2141;                          // [0, 30]
+    const bool janFeb = dayOfYear >= 306;
+    const int year = int(100 * century + yearOfCentury) - int(400 * kEras) + (janFeb ? 1 : 0);
+    return {year, int(janFeb ? month - 12 : month), int(day + 1)};
 }
 
 civil_date julianOf(std::int32_t n) {
@@ -64,6 +79,13 @@ std::string_view describe(errc e) {
     return "unknown error";
 }
 
+std::string to_string(const civil_date& c) {
+    char buf[32];
+    const int year = c.year < 0 ? -c.year : c.year;
+    std::snprintf(buf, sizeof buf, "%s%04d-%02d-%02d", c.year < 0 ? "-" : "", year, c.month, c.day);
+    return buf;
+}
+
 int days_in_month(int year, int month) {
     static constexpr std::array<int, 12> kLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12) return 0;
@@ -81,9 +103,6 @@ result<days> to_days(civil_date c) {
     if (c.day < 1 || c.day > length) return errc::bad_day;
     return dayOf(dayCountOf(c));
 }
-
-days first_day() { return dayOf(dayCountOf({kFirstYear, 1, 1})); }
-days last_day() { return dayOf(dayCountOf({kLastYear, 12, 31})); }
 
 result<civil_date> to_civil(days d) {
     if (d < first_day() || d > last_day()) return errc::out_of_range;

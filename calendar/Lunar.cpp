@@ -2,6 +2,8 @@
 // computation for every other year.
 #include "tavrel/lunar.h"
 
+#include <array>
+
 #include "Reckoning.h"
 #include "TableLookup.h"
 #include "tables/NameTables.h"
@@ -13,17 +15,44 @@ using namespace detail;
 namespace {
 
 constexpr int kTableWords = int(sizeof LunarTable / sizeof *LunarTable);
+constexpr int kTableMonths = (kTableLastYear - kTableFirstYear + 1) * 12;
+
+// The day count of the 1st of every Gregorian month of the table years, and
+// one past the end, so that a table day finds its month without a division.
+constexpr std::array<std::int32_t, kTableMonths + 1> kMonthStarts = [] {
+    std::array<std::int32_t, kTableMonths + 1> starts{};
+    std::int32_t n = kTableFirstDay;
+    for (int i = 0; i <= kTableMonths; ++i) {
+        starts[size_t(i)] = n;
+        const int year = kTableFirstYear + i / 12, month = i % 12 + 1;
+        n += yidate::tableMonthLength(year, month);
+    }
+    return starts;
+}();
+static_assert(kMonthStarts[kTableMonths] == kTableLastDay + 1);
+
+// The Gregorian month index (0 = January 1900) of a table day: a mean-month
+// estimate, off by at most one, then corrected.
+int tableMonthOf(std::int32_t n) {
+    int i = ((n - kTableFirstDay) * 2153) >> 16;  // 65536 / 2153 = 30.44 days a month
+    if (i >= kTableMonths) i = kTableMonths - 1;
+    if (kMonthStarts[size_t(i)] > n) --i;
+    else if (kMonthStarts[size_t(i) + 1] <= n) ++i;
+    return i;
+}
 
 }  // namespace
 
 result<lunar_date> to_lunar(days d) {
+    if (d < first_day() || d > last_day()) return errc::out_of_range;
     const std::int32_t n = dayCount(d);
     if (n >= kTableFirstDay && n <= kTableLastDay) {
-        const civil_date c = civilOf(n);
-        const yidate::TableLunarDate l = yidate::lunarFromTable(kTableWords, c.year, c.month, c.day);
+        const int i = tableMonthOf(n);
+        const int yearsIn = i / 12;
+        const yidate::TableLunarDate l = yidate::lunarFromWord(kTableWords, i, kTableFirstYear + yearsIn, i - yearsIn * 12 + 1,
+                                                               n - kMonthStarts[size_t(i)] + 1);
         return lunar_date{l.year, l.month, l.leap, l.day};
     }
-    if (d < first_day() || d > last_day()) return errc::out_of_range;
     const civil_date c = civilOf(n);
     const DateRec solar{std::int16_t(c.year), std::int16_t(c.month), std::int16_t(c.day), 0, 0};
     DateRec lunar{};

@@ -28,16 +28,15 @@ struct TableLunarDate {
 };
 
 // Days in a Gregorian month of the tables' years.
-inline std::int32_t tableMonthLength(std::int32_t year, std::int32_t month) {
+constexpr std::int32_t tableMonthLength(std::int32_t year, std::int32_t month) {
     if (month == 2) return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0 ? 29 : 28;
     return month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31;
 }
 
-// The lunar date of (year, month, day), a date of the tables' years, from the
-// first wordCount words of LunarTable.
-inline TableLunarDate lunarFromTable(std::int32_t wordCount, std::int32_t year, std::int32_t month,
-                                     std::int32_t day) {
-    const std::int32_t index = (year - kTableFirstYear) * 12 + (month - 1);
+// The lunar date of (year, month, day), a date of the tables' years whose
+// word is LunarTable[index], reading at most the first wordCount words.
+inline TableLunarDate lunarFromWord(std::int32_t wordCount, std::int32_t index, std::int32_t year,
+                                    std::int32_t month, std::int32_t day) {
     const MonthWord w(LunarTable[index]);
     TableLunarDate r{year, 0, 0, false};
     if (day <= w.splitDay()) {
@@ -70,6 +69,11 @@ inline TableLunarDate lunarFromTable(std::int32_t wordCount, std::int32_t year, 
         r.year -= 1;
     }
     return r;
+}
+
+inline TableLunarDate lunarFromTable(std::int32_t wordCount, std::int32_t year, std::int32_t month,
+                                     std::int32_t day) {
+    return lunarFromWord(wordCount, (year - kTableFirstYear) * 12 + (month - 1), year, month, day);
 }
 
 struct TableTerm {

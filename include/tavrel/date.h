@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace tavrel {
@@ -67,13 +68,18 @@ result<days> to_days(civil_date date);
 // The civil date of a day; out_of_range outside the served years.
 result<civil_date> to_civil(days day);
 
+// ISO 8601 with astronomical years of at least four digits: "2024-02-10",
+// "0000-03-01", "-0849-01-21".
+std::string to_string(const civil_date& date);
+
 // Days in a month of the civil calendar (October 1582 has 21); 0 for a month
 // outside 1–12.
 int days_in_month(int year, int month);
 
-// The first and last day served: 1 January −32768 and 31 December 32767.
-days first_day();
-days last_day();
+// The first and last day served: 1 January −32768 (Julian) and 31 December
+// 32767.
+constexpr days first_day() { return days(std::chrono::days(-12688042)); }
+constexpr days last_day() { return days(std::chrono::days(11248737)); }
 
 // Weekday names in Chinese: 一 … 六, 日 (Monday 一, Sunday 日).
 std::string_view weekday_name(std::chrono::weekday wd);

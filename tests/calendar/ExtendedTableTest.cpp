@@ -59,7 +59,9 @@ TEST(TablesThrough2200, CalendarFollowsItsRules) {
             EXPECT_GE(t.date.day, t.begins_month() ? 3 : 18) << t.date << " " << t.name();
             EXPECT_LE(t.date.day, t.begins_month() ? 9 : 24) << t.date << " " << t.name();
             EXPECT_EQ(t.date.month, (t.number + 1) / 2);
-            if (!principal.empty() && !t.begins_month()) EXPECT_GT(t.day, principal.back());
+            if (!principal.empty() && !t.begins_month()) {
+                EXPECT_GT(t.day, principal.back());
+            }
             if (!t.begins_month()) principal.push_back(t.day);
         }
         solstices.push_back(terms->back().day);

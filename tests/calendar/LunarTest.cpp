@@ -95,7 +95,9 @@ TEST(RoundTrip, ComputedYears) {
                 }
             });
         }
-        if (s.oneToOne) EXPECT_EQ(repeated, 0) << s.from << ".." << s.to;
+        if (s.oneToOne) {
+            EXPECT_EQ(repeated, 0) << s.from << ".." << s.to;
+        }
     }
 }
 
@@ -132,7 +134,9 @@ TEST(ToGregorian, DatesThatDoNotExist) {
     for (const auto& c : cases) {
         const result<days> r = to_gregorian(c.date);
         EXPECT_EQ(r.error(), c.error) << c.date;
-        if (r) EXPECT_EQ(lunar(*r), c.date);
+        if (r) {
+            EXPECT_EQ(lunar(*r), c.date);
+        }
     }
     // Day 30 of a 29-day month in the computed years as well.
     const result<lunar_year> y1850 = lunar_year_of(1850);

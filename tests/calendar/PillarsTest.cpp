@@ -72,7 +72,9 @@ TEST(Pillars, CyclesRunOnAcrossYearZeroAndNegativeYears) {
             const auto midnight = pillars_of(c, 0, 0, pillar_start::solar_terms);
             EXPECT_EQ(midnight->hour.stem(), (midnight->day.stem() % 5) * 2 % 10) << c;
             EXPECT_EQ(midnight->hour.branch(), 0);
-            if (p->month.branch() == 2) EXPECT_EQ(p->month.stem(), ((p->year.stem() % 5) * 2 + 2) % 10) << c;
+            if (p->month.branch() == 2) {
+                EXPECT_EQ(p->month.stem(), ((p->year.stem() % 5) * 2 + 2) % 10) << c;
+            }
             prevDay = p->day;
             prevYear = p->year;
             first = false;

@@ -1,5 +1,6 @@
 // Raw bytes as arguments to every engine operation, with the same contract
-// checks as the sweep. Layout of an input (missing bytes read as zero):
+// checks as the sweep, and to the library's conversions, which must agree
+// with each other wherever they answer. Layout of an input (missing bytes read as zero):
 // year, month, day, hour, minute (int16 each), n (int32), x (double).
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +9,7 @@
 
 #include "Contracts.h"
 #include "EngineFuzz.h"
+#include "tavrel/tavrel.h"
 
 namespace {
 
@@ -26,6 +28,37 @@ void require(const std::string& broken) {
     if (broken.empty()) return;
     std::fprintf(stderr, "engine contract broken: %s\n", broken.c_str());
     std::abort();
+}
+
+// The library: a civil date that exists has a lunar date that leads back to
+// it or to a day of the same lunar date; a lunar date that to_gregorian
+// accepts is the lunar date of the day it gives; nothing else may crash.
+std::string checkLibrary(int year, int month, int day, int hour, int minute, std::int32_t n) {
+    using namespace tavrel;
+    const result<days> d = to_days({year, month, day});
+    if (d) {
+        if (!(*to_civil(*d) == civil_date{year, month, day})) return "to_civil(to_days(c)) != c";
+        const result<lunar_date> l = to_lunar(*d);
+        if (!l) return "an existing day has no lunar date";
+        if (l->day != 99) {
+            const result<days> back = to_gregorian(*l);
+            if (!back) return "a lunar date from to_lunar has no day";
+            if (!(*to_lunar(*back) == *l)) return "to_gregorian gave a day of another lunar date";
+        }
+        (void)festivals_on(*d);
+        (void)term_on(*d);
+    }
+    for (const int lunarYear : {year, int(n)}) {
+        const lunar_date want{lunarYear, month, (hour & 1) != 0, day};
+        const result<days> g = to_gregorian(want);
+        if (g && !(*to_lunar(*g) == want)) return "to_gregorian gave a day of another lunar date";
+    }
+    const result<four_pillars> p = pillars_of({year, month, day}, hour, minute, (minute & 1) ? pillar_start::lunar_months : pillar_start::solar_terms);
+    if (p && !d) return "pillars of a day that does not exist";
+    (void)term_of(year, month);
+    (void)to_civil(days(std::chrono::days(n)));
+    (void)to_lunar(days(std::chrono::days(n)));
+    return {};
 }
 
 }  // namespace
@@ -47,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     (void)e.CalendarKind(year, month, day, hour);
     (void)e.DayOfYearToDate(year, n);
     (void)e.SolarTermDayOfYear(year, month, day);
+    require(checkLibrary(year, month, day, hour, minute, n));
     return 0;
 }
 

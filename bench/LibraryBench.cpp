@@ -1,0 +1,123 @@
+// The library's conversions per call, against ICU's Chinese calendar.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <vector>
+
+#include "IcuPeer.h"
+#include "RatioReporter.h"
+#include "tavrel/tavrel.h"
+
+namespace {
+
+// Every `step`-th day of the civil years given.
+std::vector<tavrel::days> daysOf(int from, int to, int step) {
+    std::vector<tavrel::days> out;
+    const tavrel::days last = *tavrel::to_days({to, 12, 31});
+    for (tavrel::days d = *tavrel::to_days({from, 1, 1}); d <= last; d += std::chrono::days(step)) out.push_back(d);
+    return out;
+}
+
+std::vector<tavrel::lunar_date> lunarOf(const std::vector<tavrel::days>& days) {
+    std::vector<tavrel::lunar_date> out;
+    for (tavrel::days d : days) out.push_back(*tavrel::to_lunar(d));
+    return out;
+}
+
+const std::vector<tavrel::days>& tableDays() {
+    static const auto v = daysOf(1900, 2200, 1);
+    return v;
+}
+const std::vector<tavrel::days>& computedDays() {
+    static const auto v = [] {
+        auto d = daysOf(1600, 1899, 7);
+        const auto later = daysOf(2201, 2400, 7);
+        d.insert(d.end(), later.begin(), later.end());
+        return d;
+    }();
+    return v;
+}
+
+void BM_ToLunarTable(benchmark::State& state) {
+    const auto& days = tableDays();
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tavrel::to_lunar(days[i]));
+        if (++i == days.size()) i = 0;
+    }
+}
+
+void toGregorian(benchmark::State& state, const std::vector<tavrel::days>& days) {
+    const auto dates = lunarOf(days);
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tavrel::to_gregorian(dates[i]));
+        if (++i == dates.size()) i = 0;
+    }
+}
+
+void BM_ToGregorianTable(benchmark::State& s) { toGregorian(s, tableDays()); }
+void BM_ToGregorianComputed(benchmark::State& s) { toGregorian(s, computedDays()); }
+
+// ICU: set the Chinese fields, read the time.
+void BM_IcuChineseFieldsToTime(benchmark::State& state) {
+    bench::IcuChinese icu;
+    std::vector<bench::IcuChinese::Fields> fields;
+    const auto& days = tableDays();
+    for (size_t k = 0; k < days.size(); k += 7) {
+        const tavrel::civil_date c = *tavrel::to_civil(days[k]);
+        fields.push_back(icu.fieldsOf(icu.instantOf({std::int16_t(c.year), std::int16_t(c.month), std::int16_t(c.day), 12, 0})));
+    }
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(icu.instantOfFields(fields[i]));
+        if (++i == fields.size()) i = 0;
+    }
+}
+
+void BM_TermsOfYearTable(benchmark::State& state) {
+    int y = 1900;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tavrel::terms_of_year(y));
+        if (++y > 2200) y = 1900;
+    }
+}
+
+void BM_FestivalsOn(benchmark::State& state) {
+    const auto& days = tableDays();
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tavrel::festivals_on(days[i]));
+        if (++i == days.size()) i = 0;
+    }
+}
+
+void BM_PillarsOf(benchmark::State& state) {
+    const auto& days = tableDays();
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tavrel::pillars_of(*tavrel::to_civil(days[i]), 13, 30, tavrel::pillar_start::solar_terms));
+        if ((i += 97) >= days.size()) i -= days.size();
+    }
+}
+
+BENCHMARK(BM_ToLunarTable);
+BENCHMARK(BM_ToGregorianTable);
+BENCHMARK(BM_IcuChineseFieldsToTime);
+BENCHMARK(BM_ToGregorianComputed);
+BENCHMARK(BM_TermsOfYearTable);
+BENCHMARK(BM_FestivalsOn);
+BENCHMARK(BM_PillarsOf);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    bench::RatioReporter reporter({{"BM_ToGregorianTable", "BM_IcuChineseFieldsToTime"}},
+                                  isatty(1) ? benchmark::ConsoleReporter::OO_Defaults
+                                            : benchmark::ConsoleReporter::OO_Tabular);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
