@@ -6,15 +6,18 @@
 // before. A leap month bears the number of the month it follows.
 //
 // 1900–2200 is read from tables built from an ephemeris; every other year is
-// computed from a new-moon series and a table of historical leap months. The
-// computed reckoning has its limits, which the reverse conversion mirrors:
-//  - Before about −250 months were numbered otherwise and some lunar dates
-//    are given to two runs of days or to none; to_gregorian then gives one of
-//    the days whose lunar date it is, or not_found.
+// computed by the engine from a new-moon series and a table of historical
+// leap months, and the reverse conversion follows what that computation
+// gives, quirks and all:
+//  - Where the computed reckoning gives one lunar date to two days (before
+//    about −240, on a few dozen days of the years 9–24 and 237–241 where the
+//    month numbering changed, on 1 January 986, and after 2200, where it
+//    knows no leap months), to_gregorian gives one of those days.
 //  - From 6592 on the new-moon series starts too late for the first days of
 //    each year; to_lunar gives them lunar day 99, and to_gregorian never
-//    returns them (a day 99 is bad_day).
-// Everywhere else the two conversions are exact inverses.
+//    returns them (day 99 is bad_day).
+// Everywhere else, and on every day of 1900–2200, the two conversions are
+// exact inverses.
 #pragma once
 
 #include <array>

@@ -1,0 +1,38 @@
+// The `tavrel` command: its subcommands over one set of streams, so that the
+// program, its tests and its fuzz target run the same code.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tavrel/tavrel.h"
+
+namespace cli {
+
+struct LocalMoment {
+    tavrel::civil_date date;
+    int hour;
+    int minute;
+};
+
+struct Io {
+    std::string out;  // written to standard output as it grows
+    std::string err;  // standard error
+    // Reads one line of standard input without its newline; false at the end.
+    std::function<bool(std::string&)> readLine;
+    // Hands what `out` holds to standard output and empties it.
+    std::function<void()> flush;
+    // Hands what `err` holds to standard error and empties it.
+    std::function<void()> flushErr;
+    bool outIsTerminal = false;
+    bool noColorSet = false;  // NO_COLOR is set and not empty
+    LocalMoment now{};       // the local clock
+};
+
+// Runs `tavrel ARGS…` (args without the program name); returns the exit
+// status: 0, 1 for bad data, 2 for bad usage.
+int run(const std::vector<std::string>& args, Io& io);
+
+}  // namespace cli

@@ -1,0 +1,15 @@
+// The texts of --help and --version.
+#pragma once
+
+#include <string_view>
+
+namespace cli {
+
+std::string_view mainHelp();
+std::string_view calHelp();
+std::string_view convertHelp();
+std::string_view termsHelp();
+std::string_view pillarsHelp();
+std::string_view versionText();
+
+}  // namespace cli

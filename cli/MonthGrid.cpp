@@ -1,0 +1,154 @@
+#include "MonthGrid.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "Describe.h"
+#include "Text.h"
+
+namespace cli {
+
+namespace {
+
+constexpr int kCell = 6;
+constexpr int kListWidth = 80;
+
+constexpr const char* kRed = "\x1b[31m";
+constexpr const char* kGreen = "\x1b[32m";
+constexpr const char* kReverse = "\x1b[7m";
+constexpr const char* kReset = "\x1b[0m";
+
+enum class Mark { none, term, festival };
+
+struct Cell {
+    std::string number;  // "10"
+    std::string label;   // 初二, 立春, 春节, 闰二月
+    Mark mark = Mark::none;
+    bool today = false;
+};
+
+// The month's name on its first day; the last two by their old names, so
+// that every name, 闰冬月 too, fits its cell.
+std::string monthLabel(const tavrel::lunar_date& l) {
+    std::string name = l.month == 11 ? "冬月" : l.month == 12 ? "腊月" : std::string(l.month_name());
+    if (l.leap && l.month >= 11) name = "闰" + name;
+    return name;
+}
+
+Cell cellOf(tavrel::days day, const tavrel::civil_date& c, const GridStyle& style) {
+    Cell cell;
+    cell.number = std::to_string(c.day);
+    cell.today = style.today && *style.today == day;
+    const tavrel::result<tavrel::lunar_date> l = tavrel::to_lunar(day);
+    if (!l) return cell;
+    cell.label = l->day == 99 ? "?" : l->day == 1 ? monthLabel(*l) : std::string(l->day_name());
+    if (const auto t = tavrel::term_on(day)) {
+        cell.label = std::string(t->name());
+        cell.mark = Mark::term;
+    }
+    for (tavrel::festival f : tavrel::festivals_on(day)) {
+        if (f == tavrel::festival::qingming || f == tavrel::festival::winter_solstice) continue;
+        cell.label = std::string(tavrel::name(f));
+        cell.mark = Mark::festival;
+        break;
+    }
+    return cell;
+}
+
+std::string paint(const std::string& text, const char* code, bool color) {
+    return color ? std::string(code) + text + kReset : text;
+}
+
+std::string cellText(const std::string& text, const Cell& cell, bool label, const GridStyle& style) {
+    std::string s = center(text, kCell);
+    if (!style.color) return s;
+    std::string codes;
+    if (cell.today) codes += kReverse;
+    if (label && cell.mark == Mark::term) codes += kGreen;
+    if (label && cell.mark == Mark::festival) codes += kRed;
+    return codes.empty() ? s : codes + s + kReset;
+}
+
+// Items of a list line, wrapped before kListWidth columns.
+void appendList(std::string& out, const char* heading, const std::vector<std::string>& items) {
+    if (items.empty()) return;
+    std::string line = heading;
+    int width = displayWidth(line);
+    for (const std::string& item : items) {
+        const int w = displayWidth(item);
+        if (width + 2 + w > kListWidth) {
+            out += line + "\n";
+            line = "    ";
+            width = 4;
+        }
+        line += "  " + item;
+        width += 2 + w;
+    }
+    out += line + "\n";
+}
+
+std::string monthDay(const tavrel::civil_date& c) { return std::to_string(c.month) + "月" + std::to_string(c.day) + "日"; }
+
+}  // namespace
+
+void appendMonth(std::string& out, int year, int month, const GridStyle& style) {
+    const tavrel::days first = *tavrel::to_days({year, month, 1});
+    const int length = tavrel::days_in_month(year, month);
+
+    // Title: the month and the lunar years it holds.
+    std::string title = std::to_string(year) + "年" + std::to_string(month) + "月";
+    std::vector<int> lunarYears;
+    std::vector<tavrel::days> days;
+    for (tavrel::days d = first;; d += std::chrono::days(1)) {
+        const tavrel::result<tavrel::civil_date> c = tavrel::to_civil(d);
+        if (!c || c->month != month) break;
+        days.push_back(d);
+        const tavrel::result<tavrel::lunar_date> l = tavrel::to_lunar(d);
+        if (l && (lunarYears.empty() || lunarYears.back() != l->year)) lunarYears.push_back(l->year);
+        if (int(days.size()) == length) break;
+    }
+    for (int y : lunarYears) title += " · " + lunarYearText(y);
+    out += center(title, kMonthWidth);
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    out += '\n';
+
+    static constexpr std::array<const char*, 7> kWeekdays = {"一", "二", "三", "四", "五", "六", "日"};
+    std::string header;
+    for (size_t i = 0; i < kWeekdays.size(); ++i) header += (i ? " " : "") + center(kWeekdays[i], kCell);
+    out += header;
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    out += '\n';
+
+    // Weeks: the day numbers above, the lunar labels below.
+    std::vector<std::string> terms, festivals;
+    std::array<std::optional<Cell>, 7> week{};
+    auto flush = [&] {
+        for (bool label : {false, true}) {
+            std::string line;
+            for (size_t i = 0; i < 7; ++i) {
+                if (i) line += ' ';
+                line += week[i] ? cellText(label ? week[i]->label : week[i]->number, *week[i], label, style) : std::string(kCell, ' ');
+            }
+            while (!line.empty() && line.back() == ' ') line.pop_back();
+            out += line + '\n';
+        }
+        week.fill(std::nullopt);
+    };
+    for (tavrel::days d : days) {
+        const tavrel::civil_date c = *tavrel::to_civil(d);
+        const size_t column = (std::chrono::weekday(d).iso_encoding() + 6) % 7;
+        if (week[column]) flush();
+        week[column] = cellOf(d, c, style);
+        if (const auto t = tavrel::term_on(d))
+            terms.push_back(paint(std::string(t->name()), kGreen, style.color) + " " + monthDay(c) + " " + clockText(t->hour, t->minute));
+        for (tavrel::festival f : tavrel::festivals_on(d))
+            festivals.push_back(paint(std::string(tavrel::name(f)), kRed, style.color) + " " + monthDay(c));
+        if (column == 6) flush();
+    }
+    if (std::any_of(week.begin(), week.end(), [](const auto& c) { return c.has_value(); })) flush();
+    appendList(out, "节气", terms);
+    appendList(out, "节日", festivals);
+}
+
+}  // namespace cli

@@ -1,0 +1,25 @@
+// A Gregorian month as `cal` prints it, Monday first, with each day's lunar
+// date beneath it, the terms and festivals marked on their days, and the
+// month's two terms and its festivals listed below.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "tavrel/tavrel.h"
+
+namespace cli {
+
+struct GridStyle {
+    bool color = false;                // terms green, festivals red, today reversed
+    std::optional<tavrel::days> today;  // highlighted when colour is on
+};
+
+// Columns of one month: seven cells of six columns and the spaces between.
+constexpr int kMonthWidth = 7 * 6 + 6;
+
+// Appends the month (lines end in '\n', none longer than kMonthWidth columns
+// but the lists below the grid, which wrap before 80).
+void appendMonth(std::string& out, int year, int month, const GridStyle& style);
+
+}  // namespace cli

@@ -1,0 +1,196 @@
+// The tavrel command, run as a person or a script runs it.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+
+#include "RunTavrel.h"
+#include "Parse.h"
+#include "Text.h"
+#include "tavrel/tavrel.h"
+
+using clitest::Outcome;
+using clitest::runTavrel;
+
+namespace {
+
+// The text in columns [from, from + width) of a line, which ends in spaces
+// where the line is shorter; a wide character cut by either edge is left out,
+// so that the text falls short of the width.
+std::string columns(const std::string& line, int from, int width) {
+    std::string out;
+    int col = 0;
+    for (size_t byte = 0; byte < line.size();) {
+        const unsigned char c = static_cast<unsigned char>(line[byte]);
+        const size_t len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        const std::string ch = line.substr(byte, len);
+        const int w = cli::displayWidth(ch);
+        if (col >= from && col + w <= from + width) out += ch;
+        col += w;
+        byte += len;
+    }
+    const int end = from + width;
+    if (col < end) out += std::string(size_t(end - std::max(col, from)), ' ');
+    return out;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+TEST(Convert, TellingDatesBothWays) {
+    const struct {
+        std::vector<std::string> args;
+        const char* expected;
+    } cases[] = {
+        {{"convert", "2024-02-10"}, "2024-02-10 星期六 甲辰年（龙）正月初一 春节\n"},
+        {{"convert", "2024-02-04"}, "2024-02-04 星期日 癸卯年（兔）十二月廿五 立春 16:27\n"},
+        {{"convert", "2025-01-28"}, "2025-01-28 星期二 甲辰年（龙）十二月廿九 除夕\n"},
+        {{"convert", "0000-03-01"}, "0000-03-01 星期一 庚申年（猴）正月初七\n"},
+        {{"convert", "1582-10-15"}, "1582-10-15 星期五 壬午年（马）九月十九\n"},
+        {{"convert", "--lunar", "2023-闰2-1"}, "2023-03-22 星期三 癸卯年（兔）闰二月初一\n"},
+        {{"convert", "-l", "2023-L2-1"}, "2023-03-22 星期三 癸卯年（兔）闰二月初一\n"},
+        {{"convert", "--lunar", "2024-8-15"}, "2024-09-17 星期二 甲辰年（龙）八月十五 中秋\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = runTavrel(c.args);
+        EXPECT_EQ(o.status, 0) << c.args.back() << o.err;
+        EXPECT_EQ(o.out, c.expected);
+        EXPECT_EQ(o.err, "");
+    }
+}
+
+// A year of days through standard input, as JSON: each answer is the
+// library's, and its lunar date read back with --lunar gives the day again.
+TEST(Convert, JsonBatchAgreesWithTheLibraryBothWays) {
+    std::string input, lunarInput;
+    std::vector<tavrel::days> days;
+    for (tavrel::days d = *tavrel::to_days({2033, 1, 1}); d <= *tavrel::to_days({2034, 2, 28}); d += std::chrono::days(1)) {
+        days.push_back(d);
+        input += tavrel::to_string(*tavrel::to_civil(d)) + "\n";
+        const tavrel::lunar_date l = *tavrel::to_lunar(d);
+        lunarInput += std::to_string(l.year) + "-" + (l.leap ? "闰" : "") + std::to_string(l.month) + "-" + std::to_string(l.day) + "\n";
+    }
+    const Outcome o = runTavrel({"convert", "--json"}, input);
+    ASSERT_EQ(o.status, 0) << o.err;
+    const std::vector<std::string> answers = lines(o.out);
+    ASSERT_EQ(answers.size(), days.size());
+    const std::regex lunar(R"re("lunar":\{"year":(-?\d+),"month":(\d+),"leap":(true|false),"day":(\d+),"text":"([^"]+)"\})re");
+    for (size_t i = 0; i < days.size(); ++i) {
+        const tavrel::lunar_date l = *tavrel::to_lunar(days[i]);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(answers[i], m, lunar)) << answers[i];
+        EXPECT_EQ(std::stoi(m[1]), l.year);
+        EXPECT_EQ(std::stoi(m[2]), l.month);
+        EXPECT_EQ(m[3] == "true", l.leap);
+        EXPECT_EQ(std::stoi(m[4]), l.day);
+        EXPECT_NE(answers[i].find("\"date\":\"" + tavrel::to_string(*tavrel::to_civil(days[i])) + "\""), std::string::npos);
+        EXPECT_NE(answers[i].find("\"year_pillar\":\"" + std::string(l.year_pair().name()) + "\""), std::string::npos);
+        const auto term = tavrel::term_on(days[i]);
+        EXPECT_EQ(answers[i].find("\"term\":null") == std::string::npos, term.has_value()) << answers[i];
+    }
+    const Outcome back = runTavrel({"convert", "--lunar"}, lunarInput);
+    ASSERT_EQ(back.status, 0) << back.err;
+    const std::vector<std::string> gregorian = lines(back.out);
+    ASSERT_EQ(gregorian.size(), days.size());
+    for (size_t i = 0; i < days.size(); ++i) EXPECT_EQ(gregorian[i].substr(0, 10), tavrel::to_string(*tavrel::to_civil(days[i])));
+}
+
+TEST(Convert, BadDatesAreNamedAndTheRestAnswered) {
+    const Outcome o = runTavrel({"convert"}, "2024-02-10\n2023-02-29\nabc\n\n1582-10-10\n2024-13-01\n40000-01-01\n2024-02-11\n");
+    EXPECT_EQ(o.status, 1);
+    const std::vector<std::string> answered = lines(o.out);
+    ASSERT_EQ(answered.size(), 2u);
+    EXPECT_EQ(answered[0].substr(0, 10), "2024-02-10");
+    EXPECT_EQ(answered[1].substr(0, 10), "2024-02-11");
+    EXPECT_EQ(o.err,
+              "tavrel: '2023-02-29': no such day in that month\n"
+              "tavrel: 'abc': not a date (expected YYYY-MM-DD)\n"
+              "tavrel: '1582-10-10': dropped in the change to the Gregorian calendar (5-14 October 1582)\n"
+              "tavrel: '2024-13-01': no such month\n"
+              "tavrel: '40000-01-01': outside the years -32768 to 32767\n");
+    const Outcome lunar = runTavrel({"convert", "--lunar", "2023-闰3-1", "2024-1-30", "2024-1-29", "2024-0-1"});
+    EXPECT_EQ(lunar.status, 1);
+    EXPECT_EQ(lines(lunar.out).size(), 1u);
+    EXPECT_EQ(lunar.err,
+              "tavrel: '2023-闰3-1': no such leap month in that year\n"
+              "tavrel: '2024-1-30': that lunar month has only 29 days\n"
+              "tavrel: '2024-0-1': no such month\n");
+}
+
+TEST(Usage, ErrorsExitTwoWithAPointerToHelp) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"frobnicate"}, {"--frob"}, {"convert", "--frob"}, {"cal", "1", "2", "3"}, {"cal", "--color=sometimes"},
+             {"terms", "2024", "2025"}, {"pillars", "-x"}, {"cal", "-3", "2024"}}) {
+        const Outcome o = runTavrel(args);
+        EXPECT_EQ(o.status, 2) << args.back();
+        EXPECT_NE(o.err.find("Try 'tavrel"), std::string::npos) << o.err;
+        EXPECT_EQ(o.out, "");
+    }
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--help"}, {"cal", "--help"}, {"convert", "-h"}, {"terms", "--help"}, {"pillars", "--help"}}) {
+        const Outcome o = runTavrel(args);
+        EXPECT_EQ(o.status, 0);
+        EXPECT_EQ(o.out.rfind("Usage: tavrel", 0), 0u) << o.out;
+    }
+    const Outcome v = runTavrel({"--version"});
+    EXPECT_EQ(v.status, 0);
+    EXPECT_EQ(v.out, "tavrel " TAVREL_VERSION_TEXT "\n");
+    EXPECT_EQ(runTavrel({"cal", "13", "2024"}).status, 1);
+    EXPECT_EQ(runTavrel({"cal", "40000"}).status, 1);
+}
+
+// Columns line up: a day's number sits centred over its lunar label, every
+// line fits 80 columns, and colour appears only when asked for.
+TEST(Cal, ColumnsAlignAndColourOnlyWhenAsked) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"cal", "2", "2024"}, {"cal", "12", "2033"}, {"cal", "10", "1582"}, {"cal", "2024"}, {"cal", "-3", "1", "2025"}}) {
+        const Outcome o = runTavrel(args);
+        ASSERT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(o.out.find('\x1b'), std::string::npos);
+        const std::vector<std::string> ls = lines(o.out);
+        for (const std::string& l : ls) EXPECT_LE(cli::displayWidth(l), 80) << l;
+        for (size_t i = 0; i + 1 < ls.size(); ++i) {
+            // A line of day numbers: each number's cell is six columns.
+            if (!std::regex_match(ls[i], std::regex(R"(( *\d{1,2})+)"))) continue;
+            const std::string& labels = ls[i + 1];
+            for (size_t cell = 0; cell * 7 < ls[i].size(); ++cell) {
+                const std::string cellText = ls[i].substr(cell * 7, std::min<size_t>(6, ls[i].size() - cell * 7));
+                const std::string number(cli::trim(cellText));
+                if (number.empty()) continue;
+                // The label beneath fills columns of the same cell, and no other.
+                const std::string label = columns(labels, int(cell) * 7, 6);
+                EXPECT_FALSE(cli::trim(label).empty()) << "no label under " << number << ": " << labels;
+                EXPECT_EQ(cli::displayWidth(label), 6) << "label cut under " << number << ": " << labels;
+            }
+        }
+    }
+    const Outcome coloured = runTavrel({"cal", "--color=always", "2", "2024"});
+    EXPECT_NE(coloured.out.find("\x1b[31m"), std::string::npos);  // festivals
+    EXPECT_NE(coloured.out.find("\x1b[32m"), std::string::npos);  // terms
+    EXPECT_NE(runTavrel({"cal", "--color=always", "2", "2024"}, {}, {"NO_COLOR=1"}).out.find('\x1b'), std::string::npos);
+    EXPECT_EQ(runTavrel({"cal", "--color=never", "2", "2024"}).out.find('\x1b'), std::string::npos);
+}
+
+TEST(TermsAndPillars, TellingYearsAndMoments) {
+    const Outcome t = runTavrel({"terms", "2024"});
+    ASSERT_EQ(t.status, 0);
+    const std::vector<std::string> ls = lines(t.out);
+    ASSERT_EQ(ls.size(), 24u);
+    EXPECT_EQ(ls[2], "立春  2024-02-04 星期日 16:27");
+    EXPECT_EQ(ls[23].substr(0, 6), "冬至");
+    const Outcome j = runTavrel({"terms", "--json", "2008"});
+    EXPECT_NE(j.out.find(R"({"number":3,"name":"立春","date":"2008-02-04","weekday":1,"time":"19:01","datetime":"2008-02-04T19:01+08:00"})"),
+              std::string::npos);
+    const Outcome p = runTavrel({"pillars", "2008-02-04", "19:01"});
+    EXPECT_EQ(p.out, "2008-02-04 19:01 星期一\n戊子年 甲寅月 甲戌日 甲戌时（鼠）\n");
+    const Outcome pl = runTavrel({"pillars", "--lunar-months", "2008-02-04", "19:01"});
+    EXPECT_EQ(lines(pl.out).at(1), "丁亥年 癸丑月 甲戌日 甲戌时（猪）");
+    EXPECT_EQ(runTavrel({"pillars", "2008-02-04", "25:00"}).status, 1);
+    EXPECT_EQ(runTavrel({"pillars", "2008-02-30"}).status, 1);
+}
+
+}  // namespace
