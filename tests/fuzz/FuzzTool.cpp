@@ -5,23 +5,14 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
 #include "EngineFuzz.h"
+#include "Replay.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-int replay(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-    return 1;
-}
 
 int writeSeeds(const fs::path& dir) {
     fs::create_directories(dir);
@@ -52,17 +43,7 @@ int main(int argc, char** argv) {
         return n > 0 ? 0 : 1;
     }
     if (argc >= 3 && std::strcmp(argv[1], "replay") == 0) {
-        int n = 0;
-        for (int i = 2; i < argc; ++i) {
-            const fs::path p(argv[i]);
-            if (fs::is_directory(p)) {
-                for (const auto& entry : fs::directory_iterator(p))
-                    if (entry.is_regular_file()) n += replay(entry.path());
-            } else {
-                n += replay(p);
-            }
-        }
-        std::printf("replayed %d inputs\n", n);
+        fuzzreplay::replayAll(argc, argv, 2);
         return 0;
     }
     std::fprintf(stderr, "usage: %s replay FILE_OR_DIR... | seeds DIR\n", argv[0]);

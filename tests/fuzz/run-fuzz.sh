@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds the fuzz target with clang and runs it for a fixed budget over a seed
-# corpus of edge values. A crash input is kept in tests/fuzz/regressions/,
-# where the regular test suite replays it from then on.
+# Builds the fuzz targets with clang and runs them for a fixed budget: two
+# thirds to the engine and library over a seed corpus of edge values, one
+# third to the command's argument and date parsers. A crash input is kept in
+# tests/fuzz/regressions/ (or regressions-cli/), where the regular test suite
+# replays it from then on.
 #   tests/fuzz/run-fuzz.sh [SECONDS]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -14,22 +16,33 @@ cmake --build build -j2 --target engine_fuzz_tool >/dev/null
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Release -DBUILD_FUZZ=ON -DBUILD_UI=OFF \
   -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" >/dev/null
-cmake --build build-fuzz -j2 --target engine_fuzz >/dev/null
+cmake --build build-fuzz -j2 --target engine_fuzz cli_fuzz >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/corpus"
 build/tests/engine_fuzz_tool seeds "$work/seeds" >/dev/null
 
-set +e
-build-fuzz/tests/fuzz/engine_fuzz -max_total_time="$budget" -print_final_stats=1 \
-  -artifact_prefix=tests/fuzz/regressions/ "$work/corpus" "$work/seeds" tests/fuzz/regressions 2>"$work/log"
-status=$?
-set -e
-grep -E '^stat::number_of_executed_units' "$work/log" || true
-if [ $status -ne 0 ]; then
-  tail -40 "$work/log" >&2
-  echo "fuzz: the engine broke; the input is kept in tests/fuzz/regressions/" >&2
-  exit 1
-fi
+engine_budget=$((budget * 2 / 3))
+cli_budget=$((budget - engine_budget))
+
+# Runs one target: NAME BUDGET REGRESSIONS CORPUS…
+fuzz() {
+  local name=$1 seconds=$2 regressions=$3
+  shift 3
+  mkdir -p "$work/corpus-$name"
+  set +e
+  "build-fuzz/tests/fuzz/$name" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$regressions/" "$work/corpus-$name" "$@" "$regressions" 2>"$work/log-$name"
+  local status=$?
+  set -e
+  grep -E '^stat::number_of_executed_units' "$work/log-$name" | sed "s/^/$name: /" || true
+  if [ $status -ne 0 ]; then
+    tail -40 "$work/log-$name" >&2
+    echo "fuzz: $name broke; the input is kept in $regressions/" >&2
+    exit 1
+  fi
+}
+
+fuzz engine_fuzz "$engine_budget" tests/fuzz/regressions "$work/seeds"
+fuzz cli_fuzz "$cli_budget" tests/fuzz/regressions-cli tests/fuzz/cli-seeds
 echo "fuzz: no crash in ${budget} s"
