@@ -1,7 +1,6 @@
 // Civil dates: the Julian calendar up to 4 October 1582, the Gregorian from
 // 15 October 1582, astronomical years.
 #include <array>
-#include <cstdio>
 
 #include "Reckoning.h"
 #include "tables/NameTables.h"
@@ -80,10 +79,25 @@ std::string_view describe(errc e) {
 }
 
 std::string to_string(const civil_date& c) {
-    char buf[32];
-    const int year = c.year < 0 ? -c.year : c.year;
-    std::snprintf(buf, sizeof buf, "%s%04d-%02d-%02d", c.year < 0 ? "-" : "", year, c.month, c.day);
-    return buf;
+    // Written by hand: this is on the path of every converted date.
+    char buf[24];
+    char* p = buf + sizeof buf;
+    auto two = [&p](int v) {
+        *--p = char('0' + v % 10);
+        *--p = char('0' + v / 10 % 10);
+    };
+    two(c.day);
+    *--p = '-';
+    two(c.month);
+    *--p = '-';
+    unsigned year = c.year < 0 ? unsigned(-(long(c.year))) : unsigned(c.year);
+    int digits = 0;
+    do {
+        *--p = char('0' + year % 10);
+        year /= 10;
+    } while (++digits < 4 || year != 0);
+    if (c.year < 0) *--p = '-';
+    return std::string(p, size_t(buf + sizeof buf - p));
 }
 
 int days_in_month(int year, int month) {

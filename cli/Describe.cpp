@@ -8,8 +8,14 @@ namespace {
 
 void appendInt(std::string& out, long v) {
     char buf[24];
-    const int n = std::snprintf(buf, sizeof buf, "%ld", v);
-    out.append(buf, size_t(n));
+    char* p = buf + sizeof buf;
+    unsigned long u = v < 0 ? 0UL - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
+    do {
+        *--p = char('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    if (v < 0) *--p = '-';
+    out.append(p, size_t(buf + sizeof buf - p));
 }
 
 }  // namespace
@@ -24,9 +30,9 @@ std::string lunarYearText(int lunarYear) {
 }
 
 std::string clockText(int hour, int minute) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02d:%02d", hour % 100, minute % 100);
-    return buf;
+    const char text[5] = {char('0' + hour / 10 % 10), char('0' + hour % 10), ':', char('0' + minute / 10 % 10),
+                          char('0' + minute % 10)};
+    return std::string(text, 5);
 }
 
 void appendDayLine(std::string& out, tavrel::days day) {
@@ -81,8 +87,8 @@ void appendDayJson(std::string& out, tavrel::days day) {
     out += tavrel::to_string(c);
     out += "\",\"weekday\":";
     appendInt(out, long(std::chrono::weekday(day).iso_encoding()));
-    out += ",\"weekday_text\":\"";
-    out += weekdayText(day);
+    out += ",\"weekday_text\":\"星期";
+    out += tavrel::weekday_name(std::chrono::weekday(day));
     out += '"';
     const tavrel::result<tavrel::lunar_date> l = tavrel::to_lunar(day);
     if (l) {

@@ -39,4 +39,10 @@ grep -q $'\e\\[[0-9;]*31m' "$work/terminal.ansi" || { echo "no festival colour i
 grep -q $'\e\\[[0-9;]*32m' "$work/terminal.ansi" || { echo "no term colour in the terminal" >&2; exit 1; }
 grep -q $'\e\\[[0-9;]*7m' "$work/terminal.ansi" || { echo "today is not highlighted" >&2; exit 1; }
 if grep -q $'\e\\[' "$work/pipe.ansi"; then echo "colour went through a pipe" >&2; exit 1; fi
+
+# The README shows this very capture.
+awk '/captured from a terminal/ {s=1} s && /^```text/ {c=1; next} c && /^```/ {exit} c {print}' \
+  "$here/../../README.md" >"$work/readme.txt"
+grep -v __done__ "$work/terminal.txt" | sed 's/ *$//' | sed '/^$/d' >"$work/shown.txt"
+diff "$work/readme.txt" "$work/shown.txt" >&2 || { echo "the README's capture of tavrel cal is out of date" >&2; exit 1; }
 echo "terminal_test: columns align in tmux, colour only on the terminal"

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The tavrel command against its peers, as whole processes on this machine:
+#   1. convert --json over one million dates from standard input, against
+#      the same through a Node script with lunar-javascript (one run each);
+#   2. cal for one month, against cal from ncal (hyperfine, many runs).
+#   bench/cli-bench.sh [TAVREL_BINARY]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+tavrel=${1:-$here/../build/cli/tavrel}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+(cd "$here/node" && npm ci --no-audit --no-fund --silent)
+
+# One million days, 1900–2099 over and over.
+python3 - "$work/dates" <<'PY'
+import datetime, sys
+start, span = datetime.date(1900, 1, 1), (datetime.date(2100, 1, 1) - datetime.date(1900, 1, 1)).days
+with open(sys.argv[1], "w") as f:
+    for i in range(1_000_000):
+        f.write((start + datetime.timedelta(days=i % span)).isoformat() + "\n")
+PY
+
+seconds() { local s e; s=$(date +%s.%N); "$@" <"$work/dates" >"$work/out"; e=$(date +%s.%N); echo "$e - $s" | bc -l; }
+ours=$(seconds "$tavrel" convert --json)
+[ "$(wc -l <"$work/out")" -eq 1000000 ] || { echo "tavrel did not answer every date" >&2; exit 1; }
+peer=$(seconds node "$here/node/convert.js")
+[ "$(wc -l <"$work/out")" -eq 1000000 ] || { echo "the Node peer did not answer every date" >&2; exit 1; }
+printf 'convert --json, 1,000,000 dates: tavrel %.2f s, Node with lunar-javascript %.2f s: %.0fx faster\n' \
+  "$ours" "$peer" "$(echo "$peer / $ours" | bc -l)"
+
+hyperfine -N --warmup 20 --runs 500 --export-json "$work/cal.json" "$tavrel cal 2 2024" "cal 2 2024" >/dev/null
+python3 - "$work/cal.json" <<'PY'
+import json, sys
+r = json.load(open(sys.argv[1]))["results"]
+ours, peer = r[0]["mean"] * 1000, r[1]["mean"] * 1000
+print(f"cal 2 2024, mean of 500 runs: tavrel {ours:.2f} ms, cal {peer:.2f} ms: {ours / peer:.2f}x the time of cal")
+PY
