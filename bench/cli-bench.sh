@@ -2,7 +2,8 @@
 # The tavrel command against its peers, as whole processes on this machine:
 #   1. convert --json over one million dates from standard input, against
 #      the same through a Node script with lunar-javascript (one run each);
-#   2. cal for one month, against cal from ncal (hyperfine, many runs).
+#   2. cal for one month, against cal from ncal (hyperfine, many runs);
+#   3. ics for 1900–2200, against lunar-javascript with ical-generator.
 #   bench/cli-bench.sh [TAVREL_BINARY]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -35,3 +36,12 @@ r = json.load(open(sys.argv[1]))["results"]
 ours, peer = r[0]["mean"] * 1000, r[1]["mean"] * 1000
 print(f"cal 2 2024, mean of 500 runs: tavrel {ours:.2f} ms, cal {peer:.2f} ms: {ours / peer:.2f}x the time of cal")
 PY
+
+# 3. ics: terms, festivals and lunar month starts of 1900–2200 in one file,
+#    against lunar-javascript with ical-generator (one run each).
+ours=$(seconds "$tavrel" ics --from 1900 --to 2200 -o "$work/ours.ics")
+peer=$(seconds node "$here/node/ics.js" 1900 2200)
+mv "$work/out" "$work/peer.ics"
+printf 'ics 1900-2200: tavrel %.3f s (%d events), lunar-javascript + ical-generator %.2f s (%d events): %.0fx faster\n' \
+  "$ours" "$(grep -c '^BEGIN:VEVENT' "$work/ours.ics")" "$peer" "$(grep -c '^BEGIN:VEVENT' "$work/peer.ics")" \
+  "$(echo "$peer / $ours" | bc -l)"

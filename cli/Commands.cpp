@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "CommandSupport.h"
 #include "Describe.h"
 #include "Help.h"
 #include "MonthGrid.h"
@@ -12,20 +13,7 @@ namespace cli {
 
 namespace {
 
-constexpr int kOk = 0, kBadData = 1, kUsage = 2;
 constexpr size_t kFlushAt = 1 << 16;
-
-int usage(Io& io, const std::string& command, const std::string& message) {
-    io.err += "tavrel: " + message + "\n";
-    io.err += "Try 'tavrel" + (command.empty() ? std::string() : " " + command) + " --help' for more information.\n";
-    return kUsage;
-}
-
-int badData(Io& io, const std::string& input, const std::string& message) {
-    io.err += "tavrel: '" + input + "': " + message + "\n";
-    if (io.flushErr) io.flushErr();
-    return kBadData;
-}
 
 // "-3", "-849" and "-0849-01-21" are arguments, not options, except where a
 // command knows the flag ("-3" for cal).
@@ -258,6 +246,7 @@ int run(const std::vector<std::string>& args, Io& io) {
     if (first == "convert") return convert(args, 1, io);
     if (first == "terms") return terms(args, 1, io);
     if (first == "pillars") return pillars(args, 1, io);
+    if (first == "ics") return ics(args, 1, io);
     // Like cal: `tavrel 2024`, `tavrel 2 2024`, `tavrel -3`.
     if (first == "-3" || first.rfind("--color", 0) == 0 || parseInteger(first, -2147483647, 2147483647) || parseMonth(first))
         return cal(args, 0, io);

@@ -2,6 +2,7 @@
 // program, its tests and its fuzz target run the same code.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@ struct Io {
     bool outIsTerminal = false;
     bool noColorSet = false;  // NO_COLOR is set and not empty
     LocalMoment now{};       // the local clock
+    std::chrono::sys_seconds utcNow{};  // the same moment in UTC
 };
 
 // Runs `tavrel ARGS…` (args without the program name); returns the exit

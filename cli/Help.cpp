@@ -14,6 +14,8 @@ std::string_view mainHelp() {
            "  convert [DATE]...      Gregorian dates to lunar dates, or back with --lunar\n"
            "  terms [YEAR]           the 24 solar terms of a year, to the minute\n"
            "  pillars [DATE [TIME]]  the four pillars of a moment (default: now)\n"
+           "  ics [WHAT]...          an iCalendar file of terms, festivals, lunar dates\n"
+           "                         and lunar anniversaries\n"
            "\n"
            "  -h, --help     display this help and exit\n"
            "  -V, --version  output version information and exit\n"
@@ -80,6 +82,40 @@ std::string_view pillarsHelp() {
            "  -m, --lunar-months  begin them at the lunar new year and each lunar month\n"
            "  -j, --json          one JSON object\n"
            "  -h, --help          display this help and exit\n";
+}
+
+std::string_view icsHelp() {
+    return "Usage: tavrel ics [OPTION]... [WHAT]...\n"
+           "Write an iCalendar file (RFC 5545) that any calendar program imports:\n"
+           "GNOME Calendar, Thunderbird, Evolution, Nextcloud, Outlook, phones.\n"
+           "WHAT is any of (default: terms festivals lunar):\n"
+           "  terms                  the 24 solar terms (节气), at their minute\n"
+           "  festivals              the festivals (春节, 端午, 中秋, ...) as all-day events\n"
+           "  lunar                  the first day of each lunar month (正月, 闰二月, ...);\n"
+           "                         with --daily every day's lunar date\n"
+           "  anniversary NAME DATE  NAME on lunar DATE (YEAR-MONTH-DAY, 闰 or L before a\n"
+           "                         leap month) in every lunar year; may be repeated\n"
+           "\n"
+           "  -f, --from=YEAR    the first year (default: this year)\n"
+           "  -t, --to=YEAR      the last year (default: nine years on)\n"
+           "  -o, --output=FILE  write FILE, whole or not at all (default: standard output)\n"
+           "      --daily        label every day with its lunar date\n"
+           "      --also-leap    keep a leap-month anniversary in the leap month too, in\n"
+           "                     the years that have one\n"
+           "  -h, --help         display this help and exit\n"
+           "\n"
+           "Anniversaries follow the common custom: a date in a leap month is kept in\n"
+           "the ordinary month of the same number (and with --also-leap in the leap\n"
+           "month as well, when the year has it); day 30 is kept on the 29th in years\n"
+           "whose month has 29 days. The event's description says when it was moved.\n"
+           "Terms are written in UTC, so every program shows them at the right moment\n"
+           "in its own time zone. Each event keeps its UID from one export to the\n"
+           "next, so importing a longer span again updates instead of duplicating.\n"
+           "Years run from 1 to 9999.\n"
+           "\n"
+           "Examples:\n"
+           "  tavrel ics terms festivals -o lunar.ics\n"
+           "  tavrel ics --from 2025 --to 2074 anniversary 妈妈生日 1960-8-15 -o mama.ics\n";
 }
 
 std::string_view versionText() { return "tavrel " TAVREL_VERSION "\n"; }

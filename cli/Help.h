@@ -10,6 +10,7 @@ std::string_view calHelp();
 std::string_view convertHelp();
 std::string_view termsHelp();
 std::string_view pillarsHelp();
+std::string_view icsHelp();
 std::string_view versionText();
 
 }  // namespace cli

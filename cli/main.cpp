@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     const char* noColor = std::getenv("NO_COLOR");
     io.noColorSet = noColor && *noColor;
     io.now = localNow();
+    io.utcNow = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
     io.readLine = [](std::string& line) { return bool(std::getline(std::cin, line)); };
     io.flush = [&io] {
         std::fwrite(io.out.data(), 1, io.out.size(), stdout);

@@ -7,14 +7,15 @@ set -euo pipefail
 run_pkgs=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-arphic-uming)
 test_pkgs=("${run_pkgs[@]}" libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
            libswe-dev swe-basic-data xvfb xauth imagemagick x11-utils xdotool faketime
-           clang libclang-rt-14-dev libfuzzer-14-dev tmux ncal hyperfine)
+           clang libclang-rt-14-dev libfuzzer-14-dev tmux ncal hyperfine bc python3-icalendar khal)
 
 case "${1:-}" in
   run) wanted=("${run_pkgs[@]}") ;;
   test) wanted=("${test_pkgs[@]}") ;;
   *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac
-# Node.js runs the leap-month generator; a machine that has it keeps its own.
+# Node.js runs the leap-month generator and the iCalendar checks; a machine
+# that has it keeps its own.
 if [ "$1" = test ] && ! command -v node >/dev/null 2>&1; then wanted+=(nodejs npm); fi
 
 missing=()

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tavrel {
 
@@ -44,9 +45,12 @@ public:
     constexpr bool ok() const { return error_ == errc::ok; }
     constexpr explicit operator bool() const { return ok(); }
     constexpr errc error() const { return error_; }
-    // The value; a default T when !ok().
-    constexpr const T& value() const { return value_; }
-    constexpr const T& operator*() const { return value_; }
+    // The value; a default T when !ok(). A temporary result hands its value
+    // over, so that `for (auto& x : *f())` loops over a living value.
+    constexpr const T& value() const& { return value_; }
+    constexpr T value() && { return std::move(value_); }
+    constexpr const T& operator*() const& { return value_; }
+    constexpr T operator*() && { return std::move(value_); }
     constexpr const T* operator->() const { return &value_; }
 
 private:

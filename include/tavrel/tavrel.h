@@ -2,6 +2,7 @@
 // and the four pillars. Texts are UTF-8.
 #pragma once
 
+#include "anniversary.h"
 #include "date.h"
 #include "festivals.h"
 #include "lunar.h"

@@ -1,0 +1,112 @@
+#include "Ics.h"
+
+#include "Help.h"
+#include "Version.h"
+
+namespace cli {
+
+namespace {
+
+constexpr size_t kFoldAt = 75;  // octets a line may hold, CRLF not counted
+
+void appendTwo(std::string& out, unsigned v) {
+    out += char('0' + v / 10 % 10);
+    out += char('0' + v % 10);
+}
+
+// YYYYMMDD of a day. iCalendar dates have four-digit years 0000–9999; the
+// export keeps to those.
+std::string dateValue(tavrel::days day) {
+    const std::chrono::year_month_day ymd(day);  // proleptic Gregorian, as RFC 5545 counts
+    std::string s;
+    const int y = int(ymd.year());
+    appendTwo(s, unsigned(y / 100));
+    appendTwo(s, unsigned(y % 100));
+    appendTwo(s, unsigned(ymd.month()));
+    appendTwo(s, unsigned(ymd.day()));
+    return s;
+}
+
+std::string dateTimeValue(std::chrono::sys_seconds t) {
+    const auto day = std::chrono::floor<std::chrono::days>(t);
+    const std::chrono::hh_mm_ss hms(t - day);
+    std::string s = dateValue(day) + "T";
+    appendTwo(s, unsigned(hms.hours().count()));
+    appendTwo(s, unsigned(hms.minutes().count()));
+    appendTwo(s, unsigned(hms.seconds().count()));
+    return s + "Z";
+}
+
+}  // namespace
+
+std::string IcsWriter::escapeText(std::string_view text) {
+    std::string s;
+    s.reserve(text.size());
+    for (char c : text) {
+        if (c == '\\' || c == ';' || c == ',') {
+            s += '\\';
+            s += c;
+        } else if (c == '\n') {
+            s += "\\n";
+        } else if (c == '\r' || (static_cast<unsigned char>(c) < 0x20 && c != '\t')) {
+            continue;  // control characters have no place in a TEXT value
+        } else {
+            s += c;
+        }
+    }
+    return s;
+}
+
+void IcsWriter::appendLine(std::string& out, std::string_view name, std::string_view value) {
+    std::string line;
+    line.reserve(name.size() + 1 + value.size());
+    line += name;
+    line += ':';
+    line += value;
+    // Fold: the first line holds up to 75 octets, each continuation a space
+    // and up to 74; a break never falls inside a UTF-8 character.
+    size_t at = 0, room = kFoldAt;
+    while (line.size() - at > room) {
+        size_t cut = at + room;
+        while (cut > at && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+        out.append(line, at, cut - at);
+        out += "\r\n ";
+        at = cut;
+        room = kFoldAt - 1;
+    }
+    out.append(line, at, std::string::npos);
+    out += "\r\n";
+}
+
+IcsWriter::IcsWriter(std::string& out, std::string_view calendarName, std::chrono::sys_seconds stamp)
+    : out_(out), stamp_(dateTimeValue(stamp)) {
+    appendLine(out_, "BEGIN", "VCALENDAR");
+    appendLine(out_, "VERSION", "2.0");
+    appendLine(out_, "PRODID", "-//Tavrel//tavrel " TAVREL_VERSION "//ZH");
+    appendLine(out_, "CALSCALE", "GREGORIAN");
+    appendLine(out_, "METHOD", "PUBLISH");
+    appendLine(out_, "X-WR-CALNAME", escapeText(calendarName));
+}
+
+void IcsWriter::add(const IcsEvent& e) {
+    appendLine(out_, "BEGIN", "VEVENT");
+    appendLine(out_, "UID", e.uid);
+    appendLine(out_, "DTSTAMP", stamp_);
+    if (e.allDay) {
+        appendLine(out_, "DTSTART;VALUE=DATE", dateValue(e.day));
+        appendLine(out_, "DTEND;VALUE=DATE", dateValue(e.day + std::chrono::days(1)));
+    } else {
+        // A term is an instant; the event lasts its minute.
+        appendLine(out_, "DTSTART", dateTimeValue(e.start));
+        appendLine(out_, "DTEND", dateTimeValue(e.start + std::chrono::minutes(1)));
+    }
+    appendLine(out_, "SUMMARY", escapeText(e.summary));
+    if (!e.description.empty()) appendLine(out_, "DESCRIPTION", escapeText(e.description));
+    if (!e.category.empty()) appendLine(out_, "CATEGORIES", escapeText(e.category));
+    appendLine(out_, "TRANSP", "TRANSPARENT");
+    appendLine(out_, "END", "VEVENT");
+}
+
+void IcsWriter::finish() { appendLine(out_, "END", "VCALENDAR"); }
+
+}  // namespace cli

@@ -1,0 +1,41 @@
+// An iCalendar (RFC 5545) writer for what the command exports: one calendar
+// of all-day and timed events, lines folded at 75 octets, CRLF line ends.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+#include "tavrel/tavrel.h"
+
+namespace cli {
+
+struct IcsEvent {
+    std::string uid;       // the same every time the same event is exported
+    std::string summary;
+    std::string description;
+    std::string category;
+    bool allDay = true;
+    tavrel::days day{};                                  // all-day events
+    std::chrono::sys_time<std::chrono::minutes> start{};  // timed events, UTC
+};
+
+class IcsWriter {
+public:
+    // Starts the calendar: VERSION, PRODID, CALSCALE, METHOD and its name.
+    IcsWriter(std::string& out, std::string_view calendarName, std::chrono::sys_seconds stamp);
+    void add(const IcsEvent& event);
+    // Ends the calendar.
+    void finish();
+
+    // One content line "NAME:VALUE", folded and ended with CRLF.
+    static void appendLine(std::string& out, std::string_view name, std::string_view value);
+    // A TEXT value with backslash, semicolon, comma and newline escaped.
+    static std::string escapeText(std::string_view text);
+
+private:
+    std::string& out_;
+    std::string stamp_;  // DTSTAMP, UTC
+};
+
+}  // namespace cli

@@ -1,0 +1,255 @@
+// tavrel ics: solar terms, festivals, lunar dates and lunar anniversaries as
+// an iCalendar file.
+#include <cstdint>
+#include <optional>
+
+#include "CommandSupport.h"
+#include "Describe.h"
+#include "Help.h"
+#include "Ics.h"
+#include "Parse.h"
+#include "SafeFile.h"
+
+namespace cli {
+
+namespace {
+
+// iCalendar writes four-digit years.
+constexpr int kIcsFirstYear = 1, kIcsLastYear = 9999;
+
+struct Anniversary {
+    std::string name;
+    std::string text;  // as given
+    tavrel::lunar_date date;
+};
+
+struct Request {
+    bool terms = false, festivals = false, lunar = false, daily = false, alsoLeap = false;
+    std::vector<Anniversary> anniversaries;
+    int from = 0, to = 0;
+    std::optional<std::string> output;
+};
+
+// A stable name for the parts of a UID that are free text.
+std::string fnv1a(std::string_view text) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (char c : text) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string s(16, '0');
+    for (int i = 15; i >= 0; --i, h >>= 4) s[size_t(i)] = kHex[h & 15];
+    return s;
+}
+
+constexpr std::string_view kUidDomain = "@tavrel.calendar";
+
+int yearOf(tavrel::days d) { return tavrel::to_civil(d)->year; }
+
+std::string lunarText(const tavrel::lunar_date& l) { return std::string(l.month_name()) + std::string(l.day_name()); }
+
+void addTerms(const Request& r, IcsWriter& w) {
+    for (int y = r.from - 1; y <= r.to + 1; ++y) {
+        const auto terms = tavrel::terms_of_year(y);
+        if (!terms) continue;
+        for (const tavrel::solar_term& t : *terms) {
+            if (t.date.year < r.from || t.date.year > r.to) continue;
+            IcsEvent e;
+            e.uid = "term-" + std::to_string(y) + "-" + std::to_string(t.number) + std::string(kUidDomain);
+            e.summary = std::string(t.name());
+            e.description = std::string(t.name()) + " " + tavrel::to_string(t.date) + " " + clockText(t.hour, t.minute) + "（北京时间，UTC+8）";
+            e.category = "节气";
+            e.allDay = false;
+            e.start = t.utc();
+            w.add(e);
+        }
+    }
+}
+
+void addFestivals(const Request& r, IcsWriter& w) {
+    for (int ly = r.from - 1; ly <= r.to; ++ly) {
+        const auto list = tavrel::festivals_of_year(ly);
+        if (!list) continue;
+        for (const tavrel::festival_day& f : *list) {
+            const int y = yearOf(f.day);
+            if (y < r.from || y > r.to) continue;
+            IcsEvent e;
+            e.uid = "festival-" + std::to_string(ly) + "-" + std::to_string(int(f.which)) + std::string(kUidDomain);
+            e.summary = std::string(tavrel::name(f.which));
+            const tavrel::lunar_date l = *tavrel::to_lunar(f.day);
+            e.description = "农历" + lunarYearText(l.year) + lunarText(l);
+            e.category = "节日";
+            e.day = f.day;
+            w.add(e);
+        }
+    }
+}
+
+void addLunarMonths(const Request& r, IcsWriter& w) {
+    for (int ly = r.from - 1; ly <= r.to; ++ly) {
+        const auto year = tavrel::lunar_year_of(ly);
+        if (!year) continue;
+        for (int i = 0; i < year->month_count; ++i) {
+            const tavrel::lunar_month& m = year->months[size_t(i)];
+            const int y = yearOf(m.first_day);
+            if (y < r.from || y > r.to) continue;
+            const tavrel::lunar_date l{ly, m.month, m.leap, 1};
+            IcsEvent e;
+            e.uid = "lunar-month-" + std::to_string(ly) + (m.leap ? "-leap-" : "-") + std::to_string(m.month) + std::string(kUidDomain);
+            e.summary = std::string(l.month_name());
+            e.description = "农历" + lunarYearText(ly) + std::string(l.month_name()) + (m.length == 30 ? "，大月，30天" : "，小月，29天");
+            e.category = "农历";
+            e.day = m.first_day;
+            w.add(e);
+        }
+    }
+}
+
+void addLunarDays(const Request& r, IcsWriter& w) {
+    const tavrel::days last = *tavrel::to_days({r.to, 12, 31});
+    for (tavrel::days d = *tavrel::to_days({r.from, 1, 1}); d <= last; d += std::chrono::days(1)) {
+        const auto l = tavrel::to_lunar(d);
+        if (!l || l->day > 30) continue;
+        IcsEvent e;
+        e.uid = "lunar-day-" + tavrel::to_string(*tavrel::to_civil(d)) + std::string(kUidDomain);
+        e.summary = l->day == 1 ? std::string(l->month_name()) : std::string(l->day_name());
+        e.description = "农历" + lunarYearText(l->year) + lunarText(*l);
+        e.category = "农历";
+        e.day = d;
+        w.add(e);
+    }
+}
+
+void addAnniversaries(const Request& r, IcsWriter& w) {
+    for (const Anniversary& a : r.anniversaries) {
+        const std::string key = fnv1a(a.name + "|" + std::to_string(a.date.year) + (a.date.leap ? "L" : "") +
+                                      std::to_string(a.date.month) + "-" + std::to_string(a.date.day));
+        for (int ly = r.from - 1; ly <= r.to; ++ly) {
+            for (bool inLeap : {false, true}) {
+                if (inLeap && !(a.date.leap && r.alsoLeap)) continue;
+                const auto day = inLeap ? tavrel::leap_anniversary_in(a.date, ly) : tavrel::anniversary_in(a.date, ly);
+                if (!day) continue;
+                const int y = yearOf(day->day);
+                if (y < r.from || y > r.to) continue;
+                IcsEvent e;
+                e.uid = "anniversary-" + key + "-" + std::to_string(ly) + (inLeap ? "-leap" : "") + std::string(kUidDomain);
+                e.summary = a.name;
+                e.description = a.name + "：农历" + lunarText(a.date) + "（" + a.text + "）。";
+                const std::string ordinary(tavrel::lunar_date{ly, a.date.month, false, 1}.month_name());
+                const bool yearHasLeap = bool(tavrel::to_gregorian({ly, a.date.month, true, 1}));
+                if (inLeap)
+                    e.description += "本年有" + std::string(a.date.month_name()) + "，在闰月里也过一次。";
+                else if (day->left_leap_month && yearHasLeap)
+                    e.description += "闰月的日子按习俗在" + ordinary + "过（本年也有" + std::string(a.date.month_name()) + "）。";
+                else if (day->left_leap_month)
+                    e.description += "本年没有" + std::string(a.date.month_name()) + "，按" + ordinary + "过。";
+                if (day->moved_to_29th)
+                    e.description += "本年" + std::string(day->kept.month_name()) + "只有29天，三十按廿九过。";
+                e.category = "纪念日";
+                e.day = day->day;
+                w.add(e);
+            }
+        }
+    }
+}
+
+std::string calendarName(const Request& r) {
+    std::string name = "农历";
+    if (r.terms) name += " 节气";
+    if (r.festivals) name += " 节日";
+    for (const Anniversary& a : r.anniversaries) name += " " + a.name;
+    return name + " " + std::to_string(r.from) + "–" + std::to_string(r.to);
+}
+
+}  // namespace
+
+int ics(const std::vector<std::string>& args, size_t from, Io& io) {
+    Request r;
+    r.from = io.now.date.year;
+    std::optional<int> to;
+    std::vector<std::string> what;
+    auto yearValue = [&](const std::string& value, int& into) {
+        const std::optional<int> y = parseInteger(value, kIcsFirstYear, kIcsLastYear);
+        if (!y) return false;
+        into = *y;
+        return true;
+    };
+    for (size_t i = from; i < args.size(); ++i) {
+        std::string arg = args[i], value;
+        const size_t eq = arg.find('=');
+        const bool longWithValue = arg.rfind("--", 0) == 0 && eq != std::string::npos;
+        if (longWithValue) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+        }
+        auto takeValue = [&](std::string& into) {
+            if (longWithValue) return into = value, true;
+            if (i + 1 >= args.size()) return false;
+            into = args[++i];
+            return true;
+        };
+        if (arg == "-h" || arg == "--help") return io.out += icsHelp(), kOk;
+        if (arg == "--daily" && !longWithValue) {
+            r.daily = true;
+        } else if (arg == "--also-leap" && !longWithValue) {
+            r.alsoLeap = true;
+        } else if (arg == "-f" || arg == "--from" || arg == "-t" || arg == "--to") {
+            std::string v;
+            if (!takeValue(v)) return usage(io, "ics", "option '" + arg + "' needs a year");
+            int year = 0;
+            if (!yearValue(v, year)) return badData(io, v, "not a year from 1 to 9999");
+            if (arg == "-f" || arg == "--from") r.from = year;
+            else to = year;
+        } else if (arg == "-o" || arg == "--output") {
+            std::string v;
+            if (!takeValue(v) || v.empty()) return usage(io, "ics", "option '" + arg + "' needs a file name");
+            r.output = v;
+        } else if (arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9')) {
+            return usage(io, "ics", (arg.rfind("--", 0) == 0 ? "unrecognized option '" : "invalid option '") + args[i] + "'");
+        } else {
+            what.push_back(args[i]);
+        }
+    }
+    r.to = to ? *to : std::min(r.from + 9, kIcsLastYear);
+    if (r.from > r.to) return badData(io, std::to_string(r.from) + "-" + std::to_string(r.to), "the span ends before it begins");
+
+    for (size_t i = 0; i < what.size(); ++i) {
+        const std::string& w = what[i];
+        if (w == "terms") r.terms = true;
+        else if (w == "festivals") r.festivals = true;
+        else if (w == "lunar") r.lunar = true;
+        else if (w == "anniversary") {
+            if (i + 2 >= what.size()) return usage(io, "ics", "anniversary needs a NAME and a lunar DATE");
+            const std::string& name = what[i + 1];
+            const std::string& text = what[i + 2];
+            i += 2;
+            if (name.empty()) return usage(io, "ics", "an anniversary needs a name");
+            const Parsed<tavrel::lunar_date> date = parseLunarFields(text);
+            if (!date) return badData(io, text, date.error);
+            // The date itself must have been a day.
+            if (const auto d = tavrel::to_gregorian(*date.value); !d)
+                return badData(io, text, std::string(tavrel::describe(d.error())));
+            r.anniversaries.push_back({name, std::string(trim(text)), *date.value});
+        } else {
+            return usage(io, "ics", "unknown WHAT '" + w + "' (terms, festivals, lunar, anniversary NAME DATE)");
+        }
+    }
+    if (what.empty()) r.terms = r.festivals = r.lunar = true;
+    if (r.daily) r.lunar = true;
+
+    std::string text;
+    IcsWriter writer(text, calendarName(r), io.utcNow);
+    if (r.terms) addTerms(r, writer);
+    if (r.festivals) addFestivals(r, writer);
+    if (r.lunar) (r.daily ? addLunarDays : addLunarMonths)(r, writer);
+    addAnniversaries(r, writer);
+    writer.finish();
+
+    if (!r.output) {
+        io.out += text;
+        return kOk;
+    }
+    std::string error;
+    if (!writeWholeFile(*r.output, text, error)) return badData(io, *r.output, error);
+    return kOk;
+}
+
+}  // namespace cli

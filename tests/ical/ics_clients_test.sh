@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Files from `tavrel ics` in the ecosystem's own parsers and in a calendar
+# program: Python's icalendar and ical.js (Thunderbird's parser) read them
+# without a complaint, and khal imports them with every event on its day.
+#   ics_clients_test.sh TAVREL_BINARY
+set -euo pipefail
+tavrel=$1
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+(cd "$here" && npm ci --no-audit --no-fund --silent)
+
+# Debian's python3, which has python3-icalendar.
+py=/usr/bin/python3
+check() {  # FILE EVENTS
+  "$py" "$here/check_icalendar.py" "$1" "$2"
+  node "$here/check_icaljs.js" "$1" "$2"
+}
+
+# Terms, festivals and lunar months of three years: parsers, then khal.
+"$tavrel" ics --from 2024 --to 2026 -o "$work/lunar.ics"
+"$py" "$here/expected_events.py" "$tavrel" 2024 2026 | sort >"$work/expected.txt"
+check "$work/lunar.ics" "$(wc -l <"$work/expected.txt")"
+
+mkdir -p "$work/khal/cal"
+cat >"$work/khal/config" <<CONFIG
+[calendars]
+[[lunar]]
+path = $work/khal/cal
+type = calendar
+[locale]
+timeformat = %H:%M
+dateformat = %Y-%m-%d
+longdateformat = %Y-%m-%d
+datetimeformat = %Y-%m-%d %H:%M
+longdatetimeformat = %Y-%m-%d %H:%M
+local_timezone = Asia/Shanghai
+default_timezone = Asia/Shanghai
+[default]
+default_calendar = lunar
+CONFIG
+khal -c "$work/khal/config" import --batch "$work/lunar.ics"
+khal -c "$work/khal/config" list --format "{start} {title}" --day-format "" 2024-01-01 2027-01-01 |
+  sed '/^$/d' | sort >"$work/khal.txt"
+diff "$work/expected.txt" "$work/khal.txt" >&2 || { echo "khal shows other events than the calendar has" >&2; exit 1; }
+echo "khal: $(wc -l <"$work/khal.txt") events, each on its day and minute"
+
+# Every day labelled, anniversaries in leap months and on day 30, and a
+# name of 40 CJK characters that must fold.
+long=$(printf '农历生日%.0s' $(seq 10))
+"$tavrel" ics --from 2020 --to 2023 --daily --also-leap anniversary 妈妈生日 1960-8-15 \
+  anniversary 闰月生日 2020-闰4-1 anniversary 除夕生日 2023-12-30 anniversary "$long" 2001-1-1 -o "$work/daily.ics"
+days=$(( $(date -d 2024-01-01 +%s) / 86400 - $(date -d 2020-01-01 +%s) / 86400 ))
+# Four years of days; each anniversary once a year (4 × 4), the leap-month one
+# also in 2020's leap month, and the day-30 one neither before nor after it.
+events=$(( days + 16 + 1 ))
+check "$work/daily.ics" "$events"
+
+# The whole table range in one file.
+"$tavrel" ics --from 1900 --to 2200 -o "$work/all.ics"
+check "$work/all.ics" "$(grep -c '^BEGIN:VEVENT' "$work/all.ics")"
+echo "ics_clients: all files read cleanly"
