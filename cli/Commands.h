@@ -27,6 +27,8 @@ struct Io {
     std::function<void()> flush;
     // Hands what `err` holds to standard error and empties it.
     std::function<void()> flushErr;
+    // Writes a whole file (writeWholeFile when empty); false and a reason on failure.
+    std::function<bool(const std::string& path, const std::string& data, std::string& error)> writeFile;
     bool outIsTerminal = false;
     bool noColorSet = false;  // NO_COLOR is set and not empty
     LocalMoment now{};       // the local clock

@@ -248,7 +248,8 @@ int ics(const std::vector<std::string>& args, size_t from, Io& io) {
         return kOk;
     }
     std::string error;
-    if (!writeWholeFile(*r.output, text, error)) return badData(io, *r.output, error);
+    const bool written = io.writeFile ? io.writeFile(*r.output, text, error) : writeWholeFile(*r.output, text, error);
+    if (!written) return badData(io, *r.output, error);
     return kOk;
 }
 

@@ -2,6 +2,7 @@
 // separated by NUL bytes, and what follows the last NUL is standard input.
 // The command must answer every input with status 0, 1 or 2, and a date
 // the parsers accept must be told as that very date.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -45,8 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         (void)cli::parseMonth(a);
     }
 
+    // An export writes no file here, and spans no more than two years, so
+    // that an input cannot fill the disk or the memory.
+    if (std::find(args.begin(), args.end(), "ics") != args.end())
+        args.insert(args.end(), {"--from", "2024", "--to", "2025"});
     cli::Io io;
     io.now = {{2024, 2, 10}, 12, 0};
+    io.writeFile = [](const std::string&, const std::string&, std::string&) { return true; };
     size_t at = 0;
     io.readLine = [&](std::string& line) {
         if (at >= input.size()) return false;
