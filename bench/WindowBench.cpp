@@ -1,5 +1,6 @@
-// The window's work per event, offscreen: one complete refresh, one click on
-// the grid from the event to the finished refresh, one month step.
+// The window's work per event, offscreen: one complete refresh (at device
+// pixel ratios 1 and 2), one click on the grid and one arrow key on it, each
+// from the event to the finished refresh, one month step.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -27,6 +28,23 @@ struct Window {
 void BM_RefreshView(benchmark::State& state) {
     Window win;
     for (auto _ : state) win.w.RefreshView();
+}
+
+void BM_RefreshViewRatio2(benchmark::State& state) {
+    Window win;
+    win.w.Img1->setRatioOverride(2.0);
+    for (auto _ : state) win.w.RefreshView();
+}
+
+void BM_GridKey(benchmark::State& state) {
+    Window win;
+    int step = 0;
+    for (auto _ : state) {
+        // A week down and back, a day right and back: always inside the month.
+        static const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left};
+        QTest::keyClick(win.w.Img1, keys[step]);
+        step = (step + 1) % 4;
+    }
 }
 
 void BM_GridClick(benchmark::State& state) {
@@ -57,6 +75,8 @@ void BM_CreateShowAndPaint(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RefreshView)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RefreshViewRatio2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GridKey)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GridClick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MonthStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CreateShowAndPaint)->Unit(benchmark::kMillisecond);

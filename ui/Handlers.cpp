@@ -1,6 +1,7 @@
 // What a person does: each handler sets the inputs to the new selection and
 // redraws.
 #include <QComboBox>
+#include <QDate>
 #include <QLineEdit>
 
 #include "UntMain.h"
@@ -62,6 +63,39 @@ void TFrmWnl::cbodChange() { RefreshView(); }
 void TFrmWnl::cbosChange() { RefreshView(); }
 void TFrmWnl::cbominChange() { RefreshView(); }
 void TFrmWnl::chkjqClick() { RefreshView(); }
+
+void TFrmWnl::selectDay(int year, int month, int day) {
+    UdYear->setPosition(year - 1900);
+    EdtYear->setText(QString::number(year));
+    cbom->setCurrentIndex(month - 1);
+    cbod->setCurrentIndex(day - 1);
+    RefreshView();
+}
+
+// The arrows move the selection by a day or a week, into the month before or
+// after as needed; Page Up and Page Down by a month, keeping the day where
+// the month has it; Home goes to today. Nothing moves past 1 January 1900 or
+// 31 December 2050.
+void TFrmWnl::Img1KeyDown(int key, Qt::KeyboardModifiers) {
+    if (key == Qt::Key_Home) {
+        sbtnnowClick();
+        return;
+    }
+    if (MonthDays == 0) return;  // no accepted day to move from
+    const QDate from(SelDate.Year, SelDate.Month, SelDate.Day);
+    QDate to;
+    switch (key) {
+        case Qt::Key_Left: to = from.addDays(-1); break;
+        case Qt::Key_Right: to = from.addDays(1); break;
+        case Qt::Key_Up: to = from.addDays(-7); break;
+        case Qt::Key_Down: to = from.addDays(7); break;
+        case Qt::Key_PageUp: to = from.addMonths(-1); break;  // clamps to the month's last day
+        case Qt::Key_PageDown: to = from.addMonths(1); break;
+        default: return;
+    }
+    if (to < QDate(1900, 1, 1) || to > QDate(2050, 12, 31)) return;
+    selectDay(to.year(), to.month(), to.day());
+}
 
 // A left click on a day of the shown month selects it. The remainder strips
 // at the right and bottom belong to the last column and row, as drawn.

@@ -12,6 +12,7 @@
 #include "platform/GridImage.h"
 #include "platform/MaskShape.h"
 #include "platform/Seams.h"
+#include "tavrel/tavrel.h"
 
 using ui::DateTimeValue;
 using ui::fromGb2312;
@@ -65,8 +66,6 @@ std::int16_t TFrmWnl::CheckDate(const DateRec& date) const {
 }
 
 void TFrmWnl::RefreshView() {
-    CYiDate engine;
-
     const int year = yearFromEdit();
     if (year == 0 || year < 1900 || year > 2050) {
         ui::showMessage(this, QStringLiteral("年份在1900-2050之间"), QStringLiteral("年份不对"), ui::MessageIcon::Error);
@@ -81,7 +80,15 @@ void TFrmWnl::RefreshView() {
         return;
     }
     UdYear->setPosition(SelDate.Year - 1900);
+    drawMonth();
+    ShowPillars();
+    Img1->announceSelection();
+    emit viewRefreshed();
+}
 
+void TFrmWnl::drawMonth() {
+    CYiDate engine;
+    Img1->prepareSurface();
     const int w = Img1->width(), h = Img1->height();
     const int cw = w / 7, ch = h / 7;
     Shape1->resize(cw, ch);
@@ -179,7 +186,23 @@ void TFrmWnl::RefreshView() {
     }
     p.end();
     Img1->update();
+}
 
-    ShowPillars();
-    emit viewRefreshed();
+QString TFrmWnl::DescribeDay(int day, bool oneLine) const {
+    if (MonthDays == 0 || day < 1 || day > MonthDays) return {};
+    const auto text = [](std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); };
+    const tavrel::civil_date date{SelDate.Year, SelDate.Month, day};
+    const tavrel::days d = *tavrel::to_days(date);
+    QStringList lines;
+    lines << QStringLiteral("%1年%2月%3日 星期%4").arg(date.year).arg(date.month).arg(date.day)
+                 .arg(text(tavrel::weekday_name(std::chrono::weekday(d))));
+    const tavrel::lunar_date l = *tavrel::to_lunar(d);
+    lines << text(l.year_pair().name()) + QStringLiteral("年（") + text(l.animal()) + QStringLiteral("）") +
+                 text(l.month_name()) + text(l.day_name());
+    QStringList festivals;
+    for (tavrel::festival f : tavrel::festivals_on(d))
+        if (f != tavrel::festival::qingming && f != tavrel::festival::winter_solstice) festivals << text(tavrel::name(f));
+    if (!festivals.isEmpty()) lines << festivals.join(QLatin1Char(' '));
+    if (const auto t = tavrel::term_on(d)) lines << text(t->name()) + QString::asprintf(" %02d:%02d", t->hour, t->minute);
+    return lines.join(oneLine ? QStringLiteral("，") : QStringLiteral("\n"));
 }

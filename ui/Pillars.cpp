@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 #include "UntMain.h"
 #include "tavrel/pillars.h"
 
@@ -16,6 +18,9 @@ QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsiz
 void TFrmWnl::ShowPillars() {
     CYiDate engine;
     labtitle->setText(QStringLiteral("%1年%2月").arg(SelDate.Year).arg(SelDate.Month));
+    // The label grows to its caption: "2033年12月" needs more than the 72
+    // pixels that months 1–9 have always had.
+    labtitle->resize(std::max(72, labtitle->sizeHint().width()), labtitle->height());
     engine.SolarToLunar(&SelDate, &LunarDate);
 
     // Pillar years and months begin at 立春 and each month's first term, or

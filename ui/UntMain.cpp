@@ -12,8 +12,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QToolButton>
 
+#include "platform/Gb2312.h"
 #include "platform/Glyphs.h"
 #include "platform/GridImage.h"
 #include "platform/MaskShape.h"
@@ -167,7 +169,7 @@ void TFrmWnl::createControls() {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 
-    QWidget* order[] = {UdYear, EdtYear, cbom, cbod, cbos, cbomin, memjie1, memjie2, chkjq, memgz, BitBtn2, BitBtn1};
+    QWidget* order[] = {UdYear, EdtYear, cbom, cbod, cbos, cbomin, memjie1, memjie2, chkjq, memgz, BitBtn2, BitBtn1, Img1};
     for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
@@ -183,6 +185,22 @@ void TFrmWnl::wireEvents() {
     connect(cbomin, &QComboBox::activated, this, &TFrmWnl::cbominChange);
     connect(chkjq, &QCheckBox::clicked, this, &TFrmWnl::chkjqClick);
     connect(Img1, &ui::GridImage::mouseDown, this, &TFrmWnl::Img1MouseDown);
+    connect(Img1, &ui::GridImage::keyDown, this, &TFrmWnl::Img1KeyDown);
+    // On a screen of another pixel ratio the month is drawn anew, as it was.
+    connect(Img1, &ui::GridImage::ratioChanged, this, [this] {
+        if (MonthDays != 0) drawMonth();
+    });
+    // From anywhere in the window, as the two hands do.
+    auto* back = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this);
+    auto* on = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this);
+    connect(back, &QShortcut::activated, this, &TFrmWnl::BitBtn2Click);
+    connect(on, &QShortcut::activated, this, &TFrmWnl::BitBtn1Click);
+
+    // What the grid's cells tell a tooltip and a screen reader.
+    Img1->setCells({[this](int cell) { return DescribeDay(cell - FirstCol + 1, true); },
+                    [this](int cell) { return DescribeDay(cell - FirstCol + 1, false); },
+                    [this] { return MonthDays == 0 ? -1 : FirstCol + SelDate.Day - 1; },
+                    [](int column) { return QStringLiteral("星期") + ui::fromGb2312(WeekdayNames[column]); }});
 }
 
 void TFrmWnl::FormCreate() {

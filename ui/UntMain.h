@@ -71,6 +71,7 @@ public:
     void cbominChange();
     void chkjqClick();
     void Img1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void Img1KeyDown(int key, Qt::KeyboardModifiers shift);
 
     // Reads and checks the inputs, redraws the month, then the pillars.
     void RefreshView();
@@ -78,6 +79,10 @@ public:
     std::int16_t CheckDate(const DateRec& date) const;
     // Title, zodiac animal and the four pillars of SelDate.
     void ShowPillars();
+    // What a day cell of the grid tells (its tooltip and, on one line, its
+    // name for a screen reader): date and weekday, lunar date with the year's
+    // pillar and animal, festivals, and a term with its time.
+    QString DescribeDay(int day, bool oneLine) const;
 
 signals:
     // A refresh went through to the end: inputs accepted, everything redrawn.
@@ -91,6 +96,10 @@ protected:
 private:
     void createControls();
     void wireEvents();
+    // Draws the grid of SelDate's month (accepted by the last refresh).
+    void drawMonth();
+    // Selects a day and refreshes, as a click on it would.
+    void selectDay(int year, int month, int day);
     void selectNow();
     void showFirstOfMonth(int year, int month);
     int yearFromEdit() const;

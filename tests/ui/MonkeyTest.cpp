@@ -3,6 +3,7 @@
 // and the actions that lead to it; MONKEY_SEED=N replays one seed.
 #include <QApplication>
 
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -52,6 +53,20 @@ protected:
         return "";
     }
 
+    // A new pixel ratio redraws the grid, sharp, and nothing else changes.
+    std::string checkScaled(const Snapshot& before) {
+        const Snapshot after = snapshot();
+        const qreal ratio = w().Img1->paintRatio();
+        if (w().MonthDays != 0 && w().Img1->surface().devicePixelRatio() != ratio) return "the surface is not at the new ratio";
+        if (w().MonthDays != 0 && w().Img1->surface().width() != int(std::ceil(450 * ratio)))
+            return "the surface has the wrong size";
+        if (after.marker != before.marker || after.pillars != before.pillars || after.title != before.title)
+            return "a new ratio changed more than the grid";
+        return "";
+    }
+
+    bool scaled_ = false;
+
     void closePopups() {
         while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     }
@@ -61,7 +76,8 @@ protected:
         auto pickInt = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
         static const char* const texts[] = {"",     "abc",  "0",    "-1",  "1899", "2051", "1900", "2050",
                                             "2008", "1984", "+200", " 19", "2０0", "２０００", "-0", "+1999"};
-        switch (pickInt(0, 11)) {
+        scaled_ = false;
+        switch (pickInt(0, 13)) {
             case 0: {  // anywhere on the window
                 const QPoint at(pickInt(0, 525), pickInt(0, 366));
                 QWidget* target = w().childAt(at);
@@ -129,6 +145,24 @@ protected:
                 pick(w().cbom, last ? 11 : 0);
                 break;
             }
+            case 12: {  // a key on the grid, or a month step from anywhere
+                static const int keys[] = {Qt::Key_Left, Qt::Key_Right,    Qt::Key_Up,       Qt::Key_Down,
+                                           Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,     Qt::Key_Left};
+                const int key = keys[pickInt(0, 7)];
+                const bool ctrl = pickInt(0, 4) == 0 && (key == Qt::Key_PageUp || key == Qt::Key_PageDown);
+                log.push_back("key " + std::to_string(key) + (ctrl ? " with Ctrl" : ""));
+                if (ctrl) QTest::keyClick(w().cbom, Qt::Key(key), Qt::ControlModifier);
+                else QTest::keyClick(w().Img1, Qt::Key(key));
+                break;
+            }
+            case 13: {  // the window moves to a screen of another pixel ratio
+                static const double ratios[] = {1.0, 1.25, 1.5, 2.0, 3.0};
+                const double ratio = ratios[pickInt(0, 4)];
+                log.push_back("ratio " + std::to_string(ratio));
+                w().Img1->setRatioOverride(ratio);
+                scaled_ = true;
+                break;
+            }
         }
     }
 
@@ -146,6 +180,8 @@ protected:
             std::string broken;
             if (FrmWnl != &w() || !w().isVisible())
                 broken = "the window is gone";
+            else if (scaled_)
+                broken = checkScaled(before);
             else if (refreshes > refreshesBefore)
                 broken = checkRefreshed();
             else if (!(snapshot() == before))

@@ -1,0 +1,142 @@
+// The grid from the keyboard, its tooltips and what a screen reader finds in
+// it, and a title that always shows whole.
+#include <QHelpEvent>
+#include <QToolTip>
+
+#include "WindowFixture.h"
+
+namespace {
+
+QString selectedOf(TFrmWnl& w) {
+    return QStringLiteral("%1-%2-%3").arg(w.SelDate.Year).arg(w.SelDate.Month).arg(w.SelDate.Day);
+}
+
+TEST_F(WindowTest, KeysMoveTheSelectionAndStopAtTheRangeEnds) {
+    const struct {
+        int y, m, d;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* expected;
+    } cases[] = {
+        {2008, 1, 31, Qt::Key_Right, Qt::NoModifier, "2008-2-1"},
+        {2008, 3, 1, Qt::Key_Left, Qt::NoModifier, "2008-2-29"},
+        {2008, 2, 29, Qt::Key_Down, Qt::NoModifier, "2008-3-7"},
+        {2008, 2, 29, Qt::Key_Up, Qt::NoModifier, "2008-2-22"},
+        {2008, 12, 31, Qt::Key_Right, Qt::NoModifier, "2009-1-1"},
+        {2008, 1, 31, Qt::Key_PageDown, Qt::NoModifier, "2008-2-29"},  // the day, clamped
+        {2008, 3, 31, Qt::Key_PageUp, Qt::NoModifier, "2008-2-29"},
+        {2009, 3, 30, Qt::Key_PageUp, Qt::NoModifier, "2009-2-28"},
+        {2008, 2, 29, Qt::Key_PageDown, Qt::NoModifier, "2008-3-29"},
+        {1900, 1, 1, Qt::Key_Left, Qt::NoModifier, "1900-1-1"},  // the first day: no further
+        {1900, 1, 5, Qt::Key_Up, Qt::NoModifier, "1900-1-5"},
+        {1900, 1, 20, Qt::Key_PageUp, Qt::NoModifier, "1900-1-20"},
+        {2050, 12, 31, Qt::Key_Right, Qt::NoModifier, "2050-12-31"},  // the last day
+        {2050, 12, 25, Qt::Key_Down, Qt::NoModifier, "2050-12-25"},
+        {2050, 12, 1, Qt::Key_PageDown, Qt::NoModifier, "2050-12-1"},
+        {2050, 12, 24, Qt::Key_Down, Qt::NoModifier, "2050-12-31"},
+        {2008, 1, 15, Qt::Key_Home, Qt::NoModifier, "2008-1-15"},  // today, as the now button
+    };
+    for (const auto& c : cases) {
+        start(2008, 1, 15);
+        QTest::mouseClick(w().sbtnnow, Qt::LeftButton);
+        typeYear(QString::number(c.y), true);
+        pick(w().cbom, c.m - 1);
+        pick(w().cbod, c.d - 1);
+        QTest::keyClick(w().Img1, c.key, c.modifiers);
+        const auto where = ::testing::Message() << c.y << "-" << c.m << "-" << c.d << " key " << c.key;
+        EXPECT_EQ(selectedOf(w()), QString::fromUtf8(c.expected)) << where;
+        // The inputs, the marker and the pillars followed through a refresh.
+        EXPECT_EQ(w().EdtYear->text(), QString::number(w().SelDate.Year)) << where;
+        EXPECT_EQ(w().cbom->currentIndex() + 1, w().SelDate.Month) << where;
+        EXPECT_EQ(w().cbod->currentIndex() + 1, w().SelDate.Day) << where;
+        const int k = w().FirstCol + w().SelDate.Day - 1;
+        EXPECT_EQ(w().Shape1->pos(), QPoint(4 + k % 7 * 64, 32 + (k / 7 + 1) * 47)) << where;
+        EXPECT_EQ(w().labtitle->text(), QStringLiteral("%1年%2月").arg(w().SelDate.Year).arg(w().SelDate.Month));
+        EXPECT_TRUE(messages.empty()) << where;
+    }
+}
+
+TEST_F(WindowTest, CtrlPageStepsTheMonthFromAnywhereAndTabReachesTheGrid) {
+    start(2008, 1, 15);
+    QApplication::setActiveWindow(&w());  // shortcuts and focus go to the active window
+    QTest::keyClick(w().cbom, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(selected(), QStringLiteral("2008-2-1"));  // as the hand button: the 1st
+    QTest::keyClick(w().memgz, Qt::Key_PageUp, Qt::ControlModifier);
+    QTest::keyClick(w().EdtYear, Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(selected(), QStringLiteral("2007-12-1"));
+
+    // Tab after the last button reaches the grid; a click gives it focus.
+    QWidget* next = w().BitBtn1->nextInFocusChain();
+    while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
+    EXPECT_EQ(next, static_cast<QWidget*>(w().Img1));
+    EXPECT_EQ(w().Img1->focusPolicy(), Qt::StrongFocus);
+    // Focus shows on the widget, never on the surface the grid is drawn on.
+    w().cbom->setFocus();
+    const QImage surfaceBefore = w().Img1->surface().copy();
+    const QImage unfocused = w().Img1->grab().toImage();
+    clickGrid(cellOf(10).x(), cellOf(10).y());
+    EXPECT_TRUE(w().Img1->hasFocus());
+    QTest::keyClick(w().Img1, Qt::Key_Left);
+    EXPECT_EQ(selected(), QStringLiteral("2007-12-9"));
+    pick(w().cbod, 0);
+    w().Img1->setFocus();
+    EXPECT_TRUE(w().Img1->surface() == surfaceBefore);
+    EXPECT_FALSE(w().Img1->grab().toImage() == unfocused);  // the focus frame
+}
+
+TEST_F(WindowTest, TooltipsTellTheWholeDay) {
+    start(2008, 2, 7);
+    const auto tipAt = [&](int day) {
+        QHelpEvent help(QEvent::ToolTip, cellOf(day), w().Img1->mapToGlobal(cellOf(day)));
+        QApplication::sendEvent(w().Img1, &help);
+        const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        return text;
+    };
+    EXPECT_EQ(tipAt(7), QStringLiteral("2008年2月7日 星期四\n戊子年（鼠）正月初一\n春节"));
+    EXPECT_EQ(tipAt(4), QStringLiteral("2008年2月4日 星期一\n丁亥年（猪）十二月廿八\n立春 19:01"));
+    EXPECT_EQ(tipAt(6), QStringLiteral("2008年2月6日 星期三\n丁亥年（猪）十二月三十\n除夕"));
+    // The header and the empty cells have none.
+    EXPECT_EQ(w().Img1->cellAt(QPoint(30, 20)), -1);
+    EXPECT_EQ(w().Img1->cells().tip(0), QString());  // before the 1st, a Friday
+    start(2006, 8, 24);
+    EXPECT_EQ(tipAt(24), QStringLiteral("2006年8月24日 星期四\n丙戌年（狗）闰七月初一"));
+    EXPECT_TRUE(w().Img1->toolTip().isEmpty());
+}
+
+// In-process, what AT-SPI also shows (the AT-SPI test reads it from outside).
+TEST_F(WindowTest, GridIsATableOfDaysForAssistiveTechnology) {
+    start(2008, 2, 7);
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(w().Img1);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->role(), QAccessible::Table);
+    EXPECT_EQ(grid->text(QAccessible::Name), QStringLiteral("2008年2月7日 星期四 正月初一"));
+    QAccessibleTableInterface* table = grid->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->columnCount(), 7);
+    EXPECT_EQ(table->rowCount(), 6);
+    EXPECT_EQ(table->columnDescription(0), QStringLiteral("星期一"));
+    // February 2008 begins on a Friday: row 0, column 4.
+    EXPECT_EQ(table->cellAt(0, 4)->text(QAccessible::Name), QStringLiteral("2008年2月1日 星期五，丁亥年（猪）十二月廿五"));
+    EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), QString());
+    QAccessibleInterface* seventh = table->cellAt(1, 3);
+    EXPECT_EQ(seventh->text(QAccessible::Name), QStringLiteral("2008年2月7日 星期四，戊子年（鼠）正月初一，春节"));
+    EXPECT_TRUE(seventh->state().selected);
+    EXPECT_EQ(table->selectedCells(), QList<QAccessibleInterface*>{seventh});
+    QTest::keyClick(w().Img1, Qt::Key_Right);
+    EXPECT_FALSE(seventh->state().selected);
+    EXPECT_TRUE(table->cellAt(1, 4)->state().selected);
+    EXPECT_EQ(table->cellAt(1, 4)->tableCellInterface()->columnIndex(), 4);
+}
+
+TEST_F(WindowTest, TitleShowsWholeForMonthsTenToTwelve) {
+    start(2033, 12, 22);
+    const QFontMetrics fm(w().labtitle->font());
+    EXPECT_EQ(w().labtitle->text(), QStringLiteral("2033年12月"));
+    EXPECT_GE(w().labtitle->width(), fm.horizontalAdvance(w().labtitle->text()));
+    EXPECT_LT(w().labtitle->geometry().right(), w().BitBtn2->x());
+    pick(w().cbom, 0);
+    EXPECT_EQ(w().labtitle->width(), 72);  // months 1–9 keep their label
+}
+
+}  // namespace
