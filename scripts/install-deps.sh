@@ -2,6 +2,7 @@
 # Installs the Debian packages a job needs, only those that are missing.
 #   scripts/install-deps.sh run    build and start the calendar
 #   scripts/install-deps.sh test   build and run every test, the benchmarks and the table check
+#   scripts/install-deps.sh package  build the Debian packages
 set -euo pipefail
 
 run_pkgs=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-arphic-uming)
@@ -10,10 +11,14 @@ test_pkgs=("${run_pkgs[@]}" libgtest-dev libgmock-dev libbenchmark-dev libicu-de
            clang libclang-rt-14-dev libfuzzer-14-dev tmux ncal hyperfine bc python3-icalendar khal
            python3-pyatspi at-spi2-core dbus)
 
+# Packages: dpkg-shlibdeps finds the programs' dependencies.
+package_pkgs=("${run_pkgs[@]}" dpkg-dev file)
+
 case "${1:-}" in
   run) wanted=("${run_pkgs[@]}") ;;
-  test) wanted=("${test_pkgs[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  test) wanted=("${test_pkgs[@]}" "${package_pkgs[@]}" appstream desktop-file-utils man-db bash-completion) ;;
+  package) wanted=("${package_pkgs[@]}") ;;
+  *) echo "usage: $0 run|test|package" >&2; exit 2 ;;
 esac
 # Node.js runs the leap-month generator and the iCalendar checks; a machine
 # that has it keeps its own.

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the Debian packages tavrel and libtavrel-dev into build-deb/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh package
+cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+  -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS=OFF >/dev/null
+cmake --build build-deb -j2
+(cd build-deb && cpack -G DEB >/dev/null)
+ls build-deb/*.deb
