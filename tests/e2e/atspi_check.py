@@ -26,6 +26,16 @@ def pump(seconds):
         time.sleep(0.01)
 
 
+def pump_until(condition, seconds=5):
+    """Pumps events until the condition holds or the time is up."""
+    end = time.time() + seconds
+    context = GLib.MainContext.default()
+    while time.time() < end and not condition():
+        context.iteration(False)
+        time.sleep(0.01)
+    return condition()
+
+
 def find(node, role, depth=0):
     if node is None or depth > 12:
         return None
@@ -80,16 +90,14 @@ def listen(event):
 pyatspi.Registry.registerEventListener(listen, "object:state-changed:focused")
 cell = selected.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
 subprocess.run(["xdotool", "mousemove", str(cell.x + cell.width // 2), str(cell.y + cell.height // 2), "click", "1"], check=True)
-pump(0.5)
-for key in ("Right", "Down", "Left"):
+pump_until(lambda: table.getAccessibleAt(1, 3).getState().contains(pyatspi.STATE_FOCUSED), 3)
+want = [("Right", "2008年2月8日 星期五，戊子年（鼠）正月初二"),
+        ("Down", "2008年2月15日 星期五，戊子年（鼠）正月初九"),
+        ("Left", "2008年2月14日 星期四，戊子年（鼠）正月初八")]
+for key, name in want:
     subprocess.run(["xdotool", "key", key], check=True)
-    pump(0.5)
-want = ["2008年2月8日 星期五，戊子年（鼠）正月初二",
-        "2008年2月15日 星期五，戊子年（鼠）正月初九",
-        "2008年2月14日 星期四，戊子年（鼠）正月初八"]
-for name in want:
-    if name not in heard:
-        fail(f"no focus event for {name!r}; heard {heard}")
+    if not pump_until(lambda: name in heard):
+        fail(f"no focus event for {name!r} after {key}; heard {heard}")
 if not table.getAccessibleAt(2, 3).getState().contains(pyatspi.STATE_SELECTED):
     fail("after the moves the 14th is not the selected cell")
 
@@ -97,9 +105,8 @@ if not table.getAccessibleAt(2, 3).getState().contains(pyatspi.STATE_SELECTED):
 # back, August 2006 begins on a Tuesday and its 24th begins 闰七月.
 for _ in range(18):
     subprocess.run(["xdotool", "key", "ctrl+Prior"], check=True)
-    pump(0.1)
-pump(0.5)
-leap = table.getAccessibleAt(3, 3).name
-if leap != "2006年8月24日 星期四，丙戌年（狗）闰七月初一":
-    fail(f"in August 2006, row 3 column 3 is {leap!r}")
+    pump(0.05)
+want = "2006年8月24日 星期四，丙戌年（狗）闰七月初一"
+if not pump_until(lambda: table.getAccessibleAt(3, 3).name == want):
+    fail(f"in August 2006, row 3 column 3 is {table.getAccessibleAt(3, 3).name!r}")
 print("atspi: table of days, names, selection and focus events as a screen reader sees them")
