@@ -1,5 +1,7 @@
 #include "Ics.h"
 
+#include <algorithm>
+
 #include "Help.h"
 #include "Version.h"
 
@@ -58,23 +60,20 @@ std::string IcsWriter::escapeText(std::string_view text) {
 }
 
 void IcsWriter::appendLine(std::string& out, std::string_view name, std::string_view value) {
-    std::string line;
-    line.reserve(name.size() + 1 + value.size());
-    line += name;
-    line += ':';
-    line += value;
     // Fold: the first line holds up to 75 octets, each continuation a space
     // and up to 74; a break never falls inside a UTF-8 character.
-    size_t at = 0, room = kFoldAt;
-    while (line.size() - at > room) {
-        size_t cut = at + room;
-        while (cut > at && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
-        out.append(line, at, cut - at);
+    out += name;
+    out += ':';
+    size_t room = kFoldAt - std::min(kFoldAt, name.size() + 1);
+    while (value.size() > room) {
+        size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;
+        out.append(value.data(), cut);
         out += "\r\n ";
-        at = cut;
+        value.remove_prefix(cut);
         room = kFoldAt - 1;
     }
-    out.append(line, at, std::string::npos);
+    out += value;
     out += "\r\n";
 }
 

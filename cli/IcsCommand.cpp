@@ -236,6 +236,9 @@ int ics(const std::vector<std::string>& args, size_t from, Io& io) {
     if (r.daily) r.lunar = true;
 
     std::string text;
+    // About 260 octets an event, some 50 events a year of terms, festivals
+    // and months, or 365 a year of days.
+    text.reserve(size_t(r.to - r.from + 1) * 260 * (r.daily ? 420 : 60));
     IcsWriter writer(text, calendarName(r), io.utcNow);
     if (r.terms) addTerms(r, writer);
     if (r.festivals) addFestivals(r, writer);
@@ -244,7 +247,8 @@ int ics(const std::vector<std::string>& args, size_t from, Io& io) {
     writer.finish();
 
     if (!r.output) {
-        io.out += text;
+        if (io.out.empty()) io.out = std::move(text);
+        else io.out += text;
         return kOk;
     }
     std::string error;
