@@ -45,14 +45,7 @@ xvfb-run -a -s "-screen 0 800x600x24" bash -c '
 mkdir consumer
 awk '/^## Library/ {s=1} s && /^```cpp/ {c=1; next} c && /^```/ {exit} c {print}' "$root/README.md" >consumer/main.cpp
 expected=$(awk '/^## Library/ {s=1} s && /^```text/ {c=1; next} c && /^```/ {exit} c {print}' "$root/README.md")
-cat >consumer/CMakeLists.txt <<'CMAKE'
-cmake_minimum_required(VERSION 3.20)
-project(consumer CXX)
-set(CMAKE_CXX_STANDARD 20)
-find_package(Tavrel CONFIG REQUIRED)
-add_executable(consumer main.cpp)
-target_link_libraries(consumer PRIVATE Tavrel::tavrel)
-CMAKE
+cp "$root/tests/install/consumer/CMakeLists.txt" consumer/
 cmake -S consumer -B consumer/build >/dev/null && cmake --build consumer/build >/dev/null || fail "find_package build failed"
 [ "$(consumer/build/consumer)" = "$expected" ] || fail "the find_package build printed something else"
 # shellcheck disable=SC2046
