@@ -11,18 +11,6 @@ namespace detail {
 
 namespace {
 
-// Day count to civil date by March-based years, so that the leap day is the
-// last day of the year (after Hinnant's civil_from_days). The Julian count
-// starts from 1 March of year 0 in the Julian calendar, the Gregorian from
-// the same day in the Gregorian calendar.
-civil_date fromMarchDays(std::int32_t doe, std::int32_t yoe, std::int32_t yearBase) {
-    const std::int32_t doy = doe;                                         // [0, 365]
-    const std::int32_t mp = (5 * doy + 2) / 153;                          // [0, 11]
-    const int day = int(doy - (153 * mp + 2) / 5 + 1);                    // [1, 31]
-    const int month = int(mp < 10 ? mp + 3 : mp - 9);                     // [1, 12]
-    return {int(yearBase + yoe + (month <= 2 ? 1 : 0)), month, day};
-}
-
 // Gregorian day count to civil date by Neri and Schneider's Euclidean affine
 // functions: multiplications and shifts where the classic method divides.
 // Shifting the count by 82 eras of 400 years keeps every intermediate
@@ -45,12 +33,19 @@ civil_date gregorianOf(std::int32_t n) {
     return {year, int(janFeb ? month - 12 : month), int(day + 1)};
 }
 
+// Julian day count to civil date by March-based years, so that the leap day
+// is the last day of the year (after Hinnant's civil_from_days), in cycles of
+// four years counted from 1 March of year 0.
 civil_date julianOf(std::int32_t n) {
     const std::int32_t z = n + 719470;  // from 0000-03-01 Julian
     const std::int32_t era = (z >= 0 ? z : z - 1460) / 1461;
     const std::int32_t doe = z - era * 1461;            // [0, 1460]
     const std::int32_t yoe = (doe - doe / 1460) / 365;  // [0, 3]
-    return fromMarchDays(doe - 365 * yoe, yoe, era * 4);
+    const std::int32_t doy = doe - 365 * yoe;           // [0, 365]
+    const std::int32_t mp = (5 * doy + 2) / 153;        // [0, 11]
+    const int day = int(doy - (153 * mp + 2) / 5 + 1);  // [1, 31]
+    const int month = int(mp < 10 ? mp + 3 : mp - 9);   // [1, 12]
+    return {int(era * 4 + yoe + (month <= 2 ? 1 : 0)), month, day};
 }
 
 constexpr bool julianLeap(int y) { return y % 4 == 0; }

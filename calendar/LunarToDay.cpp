@@ -35,6 +35,8 @@ double monthsBetween(const lunar_date& from, const lunar_date& to) {
 
 long roundAway(double x) { return x < 0 ? -std::lround(-x) : std::lround(x); }
 
+int clampYear(int y) { return y < kFirstYear ? kFirstYear : y > kLastYear ? kLastYear : y; }
+
 std::int32_t clampDay(std::int64_t n) {
     const std::int64_t lo = dayCount(first_day()), hi = dayCount(last_day());
     return std::int32_t(n < lo ? lo : n > hi ? hi : n);
@@ -49,7 +51,6 @@ constexpr int kEvenlyNumberedFrom = -240;
 // circle. Then walk the months of the three civil years around the lunar
 // year, one probe a month, or in the earliest eras every day.
 result<days> walk(const lunar_date& want) {
-    const auto clampYear = [](int y) { return y < kFirstYear ? kFirstYear : y > kLastYear ? kLastYear : y; };
     const std::int32_t first = dayCountOf({clampYear(want.year - 1), 1, 1});
     const std::int32_t last = dayCountOf({clampYear(want.year + 1), 12, 31});
     if (want.year < kEvenlyNumberedFrom) {
@@ -73,8 +74,7 @@ result<days> walk(const lunar_date& want) {
 // The secant search over the forward map, then the walk.
 result<days> search(const lunar_date& want) {
     // The lunar new year falls near 5 February of its Gregorian year.
-    const int guessYear = want.year < kFirstYear ? kFirstYear : want.year > kLastYear ? kLastYear : want.year;
-    std::int64_t n = dayCountOf({guessYear, 2, 5}) +
+    std::int64_t n = dayCountOf({clampYear(want.year), 2, 5}) +
                      std::lround((want.month - 1 + (want.leap ? 0.5 : 0.0)) * kMeanLunation) + want.day - 1;
     std::int32_t seen[4] = {0, 0, 0, 0};
     for (int step = 0; step < 16; ++step) {

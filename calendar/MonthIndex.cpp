@@ -1,7 +1,7 @@
 #include "MonthIndex.h"
 
 #include "Reckoning.h"
-#include "TableLookup.h"
+#include "tavrel/lunar.h"
 
 namespace tavrel::detail {
 
@@ -11,10 +11,10 @@ const MonthIndex& MonthIndex::get() {
 }
 
 MonthIndex::MonthIndex() {
-    // Walk the table days; each lunar day 1 begins a month.
+    // Walk the table days through the forward map; each lunar day 1 begins
+    // a month.
     for (std::int32_t n = kTableFirstDay; n <= kTableLastDay; ++n) {
-        const civil_date c = civilOf(n);
-        const yidate::TableLunarDate l = yidate::lunarFromTable(int(sizeof LunarTable / sizeof *LunarTable), c.year, c.month, c.day);
+        const lunar_date l = *to_lunar(dayOf(n));
         if (l.day != 1) continue;
         months_[count_++] = {n, std::int16_t(l.year), std::int8_t(l.month), l.leap};
     }
