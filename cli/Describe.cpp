@@ -49,8 +49,7 @@ void appendDayLine(std::string& out, tavrel::days day) {
         if (l->day == 99) out += "(?)";
     }
     for (tavrel::festival f : tavrel::festivals_on(day)) {
-        // 清明 and 冬至 are told with their term below.
-        if (f == tavrel::festival::qingming || f == tavrel::festival::winter_solstice) continue;
+        if (tavrel::is_term_day(f)) continue;  // told with its term below
         out += ' ';
         out += tavrel::name(f);
     }

@@ -36,19 +36,20 @@ std::string monthLabel(const tavrel::lunar_date& l) {
     return name;
 }
 
-Cell cellOf(tavrel::days day, const tavrel::civil_date& c, const GridStyle& style) {
+Cell cellOf(tavrel::days day, const tavrel::civil_date& c, const std::optional<tavrel::solar_term>& term,
+            const tavrel::festival_set& festivals, const GridStyle& style) {
     Cell cell;
     cell.number = std::to_string(c.day);
     cell.today = style.today && *style.today == day;
     const tavrel::result<tavrel::lunar_date> l = tavrel::to_lunar(day);
     if (!l) return cell;
     cell.label = l->day == 99 ? "?" : l->day == 1 ? monthLabel(*l) : std::string(l->day_name());
-    if (const auto t = tavrel::term_on(day)) {
-        cell.label = std::string(t->name());
+    if (term) {
+        cell.label = std::string(term->name());
         cell.mark = Mark::term;
     }
-    for (tavrel::festival f : tavrel::festivals_on(day)) {
-        if (f == tavrel::festival::qingming || f == tavrel::festival::winter_solstice) continue;
+    for (tavrel::festival f : festivals) {
+        if (tavrel::is_term_day(f)) continue;
         cell.label = std::string(tavrel::name(f));
         cell.mark = Mark::festival;
         break;
@@ -113,9 +114,9 @@ void appendMonth(std::string& out, int year, int month, const GridStyle& style) 
     while (!out.empty() && out.back() == ' ') out.pop_back();
     out += '\n';
 
-    static constexpr std::array<const char*, 7> kWeekdays = {"一", "二", "三", "四", "五", "六", "日"};
     std::string header;
-    for (size_t i = 0; i < kWeekdays.size(); ++i) header += (i ? " " : "") + center(kWeekdays[i], kCell);
+    for (unsigned i = 0; i < 7; ++i)  // Monday first
+        header += (i ? " " : "") + center(tavrel::weekday_name(std::chrono::weekday((i + 1) % 7)), kCell);
     out += header;
     while (!out.empty() && out.back() == ' ') out.pop_back();
     out += '\n';
@@ -139,10 +140,12 @@ void appendMonth(std::string& out, int year, int month, const GridStyle& style) 
         const tavrel::civil_date c = *tavrel::to_civil(d);
         const size_t column = (std::chrono::weekday(d).iso_encoding() + 6) % 7;
         if (week[column]) flush();
-        week[column] = cellOf(d, c, style);
-        if (const auto t = tavrel::term_on(d))
+        const std::optional<tavrel::solar_term> t = tavrel::term_on(d);
+        const tavrel::festival_set dayFestivals = tavrel::festivals_on(d);
+        week[column] = cellOf(d, c, t, dayFestivals, style);
+        if (t)
             terms.push_back(paint(std::string(t->name()), kGreen, style.color) + " " + monthDay(c) + " " + clockText(t->hour, t->minute));
-        for (tavrel::festival f : tavrel::festivals_on(d))
+        for (tavrel::festival f : dayFestivals)
             festivals.push_back(paint(std::string(tavrel::name(f)), kRed, style.color) + " " + monthDay(c));
         if (column == 6) flush();
     }

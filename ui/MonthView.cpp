@@ -201,7 +201,7 @@ QString TFrmWnl::DescribeDay(int day, bool oneLine) const {
                  text(l.month_name()) + text(l.day_name());
     QStringList festivals;
     for (tavrel::festival f : tavrel::festivals_on(d))
-        if (f != tavrel::festival::qingming && f != tavrel::festival::winter_solstice) festivals << text(tavrel::name(f));
+        if (!tavrel::is_term_day(f)) festivals << text(tavrel::name(f));  // told with its term below
     if (!festivals.isEmpty()) lines << festivals.join(QLatin1Char(' '));
     if (const auto t = tavrel::term_on(d)) lines << text(t->name()) + QString::asprintf(" %02d:%02d", t->hour, t->minute);
     return lines.join(oneLine ? QStringLiteral("，") : QStringLiteral("\n"));

@@ -31,6 +31,9 @@ enum class festival : std::uint8_t {
 
 constexpr int kFestivalCount = 15;
 
+// 清明 and 冬至 are the days of solar terms, and are usually told as the term.
+constexpr bool is_term_day(festival f) { return f == festival::qingming || f == festival::winter_solstice; }
+
 std::string_view name(festival f);
 
 // The festivals of one day, at most two.
