@@ -22,7 +22,7 @@ void TFrmWnl::BitBtn2Click() {
         month += 12;
         --year;
     }
-    showFirstOfMonth(year, month);
+    selectDay(year, month, 1);
 }
 
 void TFrmWnl::BitBtn1Click() {
@@ -32,15 +32,7 @@ void TFrmWnl::BitBtn1Click() {
         month -= 12;
         ++year;
     }
-    showFirstOfMonth(year, month);
-}
-
-void TFrmWnl::showFirstOfMonth(int year, int month) {
-    UdYear->setPosition(year - 1900);
-    EdtYear->setText(QString::asprintf("%d", year));
-    cbom->setCurrentIndex(month - 1);
-    cbod->setCurrentIndex(0);
-    RefreshView();
+    selectDay(year, month, 1);
 }
 
 void TFrmWnl::sbtnnowClick() {

@@ -12,6 +12,7 @@
 #include "platform/GridImage.h"
 #include "platform/MaskShape.h"
 #include "platform/Seams.h"
+#include "platform/Utf8.h"
 #include "tavrel/tavrel.h"
 
 using ui::DateTimeValue;
@@ -190,19 +191,18 @@ void TFrmWnl::drawMonth() {
 
 QString TFrmWnl::DescribeDay(int day, bool oneLine) const {
     if (MonthDays == 0 || day < 1 || day > MonthDays) return {};
-    const auto text = [](std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); };
     const tavrel::civil_date date{SelDate.Year, SelDate.Month, day};
     const tavrel::days d = *tavrel::to_days(date);
     QStringList lines;
     lines << QStringLiteral("%1年%2月%3日 星期%4").arg(date.year).arg(date.month).arg(date.day)
-                 .arg(text(tavrel::weekday_name(std::chrono::weekday(d))));
+                 .arg(ui::fromUtf8(tavrel::weekday_name(std::chrono::weekday(d))));
     const tavrel::lunar_date l = *tavrel::to_lunar(d);
-    lines << text(l.year_pair().name()) + QStringLiteral("年（") + text(l.animal()) + QStringLiteral("）") +
-                 text(l.month_name()) + text(l.day_name());
+    lines << ui::fromUtf8(l.year_pair().name()) + QStringLiteral("年（") + ui::fromUtf8(l.animal()) + QStringLiteral("）") +
+                 ui::fromUtf8(l.month_name()) + ui::fromUtf8(l.day_name());
     QStringList festivals;
     for (tavrel::festival f : tavrel::festivals_on(d))
-        if (!tavrel::is_term_day(f)) festivals << text(tavrel::name(f));  // told with its term below
+        if (!tavrel::is_term_day(f)) festivals << ui::fromUtf8(tavrel::name(f));  // told with its term below
     if (!festivals.isEmpty()) lines << festivals.join(QLatin1Char(' '));
-    if (const auto t = tavrel::term_on(d)) lines << text(t->name()) + QString::asprintf(" %02d:%02d", t->hour, t->minute);
+    if (const auto t = tavrel::term_on(d)) lines << ui::fromUtf8(t->name()) + QString::asprintf(" %02d:%02d", t->hour, t->minute);
     return lines.join(oneLine ? QStringLiteral("，") : QStringLiteral("\n"));
 }

@@ -7,13 +7,10 @@
 #include <algorithm>
 
 #include "UntMain.h"
+#include "platform/Utf8.h"
 #include "tavrel/pillars.h"
 
-namespace {
-
-QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
-
-}  // namespace
+using ui::fromUtf8;
 
 void TFrmWnl::ShowPillars() {
     CYiDate engine;
@@ -29,7 +26,7 @@ void TFrmWnl::ShowPillars() {
     const auto p = tavrel::pillars_of({SelDate.Year, SelDate.Month, SelDate.Day}, SelDate.Hour, SelDate.Minute, start);
     if (!p) return;  // RefreshView has checked the date
 
-    labxiao->setText(text(p->year.animal()) + QStringLiteral("年"));
-    memgz->setPlainText(text(p->year.name()) + QStringLiteral("年\n") + text(p->month.name()) + QStringLiteral("月\n") +
-                        text(p->day.name()) + QStringLiteral("日\n") + text(p->hour.name()) + QStringLiteral("时"));
+    labxiao->setText(fromUtf8(p->year.animal()) + QStringLiteral("年"));
+    memgz->setPlainText(fromUtf8(p->year.name()) + QStringLiteral("年\n") + fromUtf8(p->month.name()) + QStringLiteral("月\n") +
+                        fromUtf8(p->day.name()) + QStringLiteral("日\n") + fromUtf8(p->hour.name()) + QStringLiteral("时"));
 }

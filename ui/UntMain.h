@@ -101,7 +101,6 @@ private:
     // Selects a day and refreshes, as a click on it would.
     void selectDay(int year, int month, int day);
     void selectNow();
-    void showFirstOfMonth(int year, int month);
     int yearFromEdit() const;
 
     bool shown_ = false;
