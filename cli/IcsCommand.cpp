@@ -42,7 +42,11 @@ std::string fnv1a(std::string_view text) {
 
 constexpr std::string_view kUidDomain = "@tavrel.calendar";
 
-int yearOf(tavrel::days d) { return tavrel::to_civil(d)->year; }
+// Whether a day lies in the civil years the export spans.
+bool inSpan(const Request& r, tavrel::days d) {
+    const int year = tavrel::to_civil(d)->year;
+    return year >= r.from && year <= r.to;
+}
 
 std::string lunarText(const tavrel::lunar_date& l) { return std::string(l.month_name()) + std::string(l.day_name()); }
 
@@ -51,7 +55,7 @@ void addTerms(const Request& r, IcsWriter& w) {
         const auto terms = tavrel::terms_of_year(y);
         if (!terms) continue;
         for (const tavrel::solar_term& t : *terms) {
-            if (t.date.year < r.from || t.date.year > r.to) continue;
+            if (!inSpan(r, t.day)) continue;
             IcsEvent e;
             e.uid = "term-" + std::to_string(y) + "-" + std::to_string(t.number) + std::string(kUidDomain);
             e.summary = std::string(t.name());
@@ -69,8 +73,7 @@ void addFestivals(const Request& r, IcsWriter& w) {
         const auto list = tavrel::festivals_of_year(ly);
         if (!list) continue;
         for (const tavrel::festival_day& f : *list) {
-            const int y = yearOf(f.day);
-            if (y < r.from || y > r.to) continue;
+            if (!inSpan(r, f.day)) continue;
             IcsEvent e;
             e.uid = "festival-" + std::to_string(ly) + "-" + std::to_string(int(f.which)) + std::string(kUidDomain);
             e.summary = std::string(tavrel::name(f.which));
@@ -89,8 +92,7 @@ void addLunarMonths(const Request& r, IcsWriter& w) {
         if (!year) continue;
         for (int i = 0; i < year->month_count; ++i) {
             const tavrel::lunar_month& m = year->months[size_t(i)];
-            const int y = yearOf(m.first_day);
-            if (y < r.from || y > r.to) continue;
+            if (!inSpan(r, m.first_day)) continue;
             const tavrel::lunar_date l{ly, m.month, m.leap, 1};
             IcsEvent e;
             e.uid = "lunar-month-" + std::to_string(ly) + (m.leap ? "-leap-" : "-") + std::to_string(m.month) + std::string(kUidDomain);
@@ -127,8 +129,7 @@ void addAnniversaries(const Request& r, IcsWriter& w) {
                 if (inLeap && !(a.date.leap && r.alsoLeap)) continue;
                 const auto day = inLeap ? tavrel::leap_anniversary_in(a.date, ly) : tavrel::anniversary_in(a.date, ly);
                 if (!day) continue;
-                const int y = yearOf(day->day);
-                if (y < r.from || y > r.to) continue;
+                if (!inSpan(r, day->day)) continue;
                 IcsEvent e;
                 e.uid = "anniversary-" + key + "-" + std::to_string(ly) + (inLeap ? "-leap" : "") + std::string(kUidDomain);
                 e.summary = a.name;
