@@ -1,7 +1,6 @@
 // Civil dates: the Julian calendar up to 4 October 1582, the Gregorian from
 // 15 October 1582, astronomical years.
-#include <array>
-
+#include "CivilCalendar.h"
 #include "Reckoning.h"
 #include "tables/NameTables.h"
 
@@ -48,9 +47,6 @@ civil_date julianOf(std::int32_t n) {
     return {int(era * 4 + yoe + (month <= 2 ? 1 : 0)), month, day};
 }
 
-constexpr bool julianLeap(int y) { return y % 4 == 0; }
-constexpr bool gregorianLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
 }  // namespace
 
 civil_date civilOf(std::int32_t n) { return n >= kGregorianStart ? gregorianOf(n) : julianOf(n); }
@@ -96,20 +92,16 @@ std::string to_string(const civil_date& c) {
 }
 
 int days_in_month(int year, int month) {
-    static constexpr std::array<int, 12> kLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12) return 0;
     if (year == 1582 && month == 10) return 21;
-    if (month != 2) return kLengths[size_t(month - 1)];
-    const bool leap = year > 1582 ? gregorianLeap(year) : julianLeap(year);
-    return leap ? 29 : 28;
+    return yidate::lastDayOfMonth(year, month);
 }
 
 result<days> to_days(civil_date c) {
     if (c.year < kFirstYear || c.year > kLastYear) return errc::out_of_range;
     if (c.month < 1 || c.month > 12) return errc::bad_month;
     if (c.year == 1582 && c.month == 10 && c.day >= 5 && c.day <= 14) return errc::dropped_day;
-    const int length = c.year == 1582 && c.month == 10 ? 31 : days_in_month(c.year, c.month);
-    if (c.day < 1 || c.day > length) return errc::bad_day;
+    if (c.day < 1 || c.day > yidate::lastDayOfMonth(c.year, c.month)) return errc::bad_day;
     return dayOf(dayCountOf(c));
 }
 

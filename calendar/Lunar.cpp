@@ -14,8 +14,7 @@ using namespace detail;
 
 namespace {
 
-constexpr int kTableWords = int(sizeof LunarTable / sizeof *LunarTable);
-constexpr int kTableMonths = (kTableLastYear - kTableFirstYear + 1) * 12;
+constexpr int kTableMonths = kTableWords;
 
 // The day count of the 1st of every Gregorian month of the table years, and
 // one past the end, so that a table day finds its month without a division.
@@ -25,7 +24,7 @@ constexpr std::array<std::int32_t, kTableMonths + 1> kMonthStarts = [] {
     for (int i = 0; i <= kTableMonths; ++i) {
         starts[size_t(i)] = n;
         const int year = kTableFirstYear + i / 12, month = i % 12 + 1;
-        n += yidate::tableMonthLength(year, month);
+        n += yidate::lastDayOfMonth(year, month);
     }
     return starts;
 }();

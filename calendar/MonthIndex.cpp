@@ -1,5 +1,7 @@
 #include "MonthIndex.h"
 
+#include <cstdlib>
+
 #include "Reckoning.h"
 #include "tavrel/lunar.h"
 
@@ -16,6 +18,9 @@ MonthIndex::MonthIndex() {
     for (std::int32_t n = kTableFirstDay; n <= kTableLastDay; ++n) {
         const lunar_date l = *to_lunar(dayOf(n));
         if (l.day != 1) continue;
+        // The tables and their extent come from one run of the generator, so
+        // this never happens; a mismatch must not write past the array.
+        if (count_ == kTableMonthStarts) std::abort();
         months_[count_++] = {n, std::int16_t(l.year), std::int8_t(l.month), l.leap};
     }
     for (int y = kFirstYear; y <= kLastYear; ++y) {

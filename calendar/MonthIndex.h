@@ -1,8 +1,11 @@
-// Every lunar month that the tables hold whole (lunar years 1900–2199), for
-// the reverse conversion. Built once, on first use, from the forward map.
+// Every lunar month that begins on a day of the tables, for the reverse
+// conversion of the lunar years they hold whole (all but the last). Built
+// once, on first use, from the forward map.
 #pragma once
 
 #include <cstdint>
+
+#include "tables/TableExtent.h"
 
 namespace tavrel::detail {
 
@@ -15,8 +18,8 @@ struct MonthStart {
 
 class MonthIndex {
 public:
-    static constexpr int kFirstYear = 1900;
-    static constexpr int kLastYear = 2199;
+    static constexpr int kFirstYear = kTableFirstYear;
+    static constexpr int kLastYear = kTableLastYear - 1;
 
     static const MonthIndex& get();
 
@@ -30,8 +33,8 @@ public:
 
 private:
     MonthIndex();
-    static constexpr int kCapacity = 3800;  // 301 years of at most 12.37 months, with room
-    MonthStart months_[kCapacity];
+    // The generator counts the months that begin on a table day.
+    MonthStart months_[kTableMonthStarts];
     int count_ = 0;
     std::int16_t yearStart_[kLastYear - kFirstYear + 1];
     std::int8_t leapMonth_[kLastYear - kFirstYear + 1];

@@ -16,9 +16,10 @@ constexpr std::int32_t kEngineDayOf1970 = 719163;
 // The first day of the Gregorian calendar, 15 October 1582.
 constexpr std::int32_t kGregorianStart = -141427;
 
-// The days the generated tables cover: 1900-01-01 … 2200-12-31.
-constexpr std::int32_t kTableFirstDay = -25567;
-constexpr std::int32_t kTableLastDay = 84370;
+// kTableFirstDay and kTableLastDay, the days the generated tables cover, come
+// from tables/TableExtent.h.
+static_assert(std::chrono::sys_days(std::chrono::year(kTableFirstYear) / 1 / 1).time_since_epoch().count() == kTableFirstDay);
+static_assert(std::chrono::sys_days(std::chrono::year(kTableLastYear) / 12 / 31).time_since_epoch().count() == kTableLastDay);
 
 inline std::int32_t dayCount(days d) { return std::int32_t(d.time_since_epoch().count()); }
 inline days dayOf(std::int32_t n) { return days(std::chrono::days(n)); }

@@ -20,7 +20,7 @@ solar_term termMoment(int year, int n) {
     if (n > 24) return termMoment(year + 1, n - 24);
     if (year >= kTableFirstYear && year <= kTableLastYear) {
         const int month = (n + 1) / 2;
-        const yidate::TableTerm t = yidate::termFromTable(year, month, n % 2 == 1);
+        const yidate::TermFields t = yidate::termFromTable(year, month, n % 2 == 1);
         const civil_date date{year, month, t.day};
         return {n, date, t.hour, t.minute, dayOf(dayCountOf(date))};
     }
@@ -68,7 +68,7 @@ std::optional<solar_term> term_on(days d) {
     const int year = c->year;
     if (year >= kTableFirstYear && year <= kTableLastYear) {
         for (int n : {2 * c->month - 1, 2 * c->month}) {
-            const yidate::TableTerm t = yidate::termFromTable(year, c->month, n % 2 == 1);
+            const yidate::TermFields t = yidate::termFromTable(year, c->month, n % 2 == 1);
             if (t.day == c->day) return termMoment(year, n);
         }
         return std::nullopt;

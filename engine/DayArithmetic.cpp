@@ -2,6 +2,7 @@
 // 4 October 1582, the Gregorian from 15 October 1582, and nothing between.
 // Years are astronomical (year 0 is 1 BC). All arithmetic is in int32: the
 // largest magnitude, 365 × 32768 plus a year's days, is far inside it.
+#include "CivilCalendar.h"
 #include "Yidate.h"
 
 namespace {
@@ -14,9 +15,6 @@ constexpr std::int32_t floorDiv(std::int32_t a, std::int32_t b) {  // b > 0
 }
 
 static_assert(floorDiv(-1, 4) == -1 && floorDiv(-4, 4) == -1 && floorDiv(-5, 4) == -2 && floorDiv(3, 4) == 0);
-
-constexpr bool julianLeap(std::int32_t y) { return y % 4 == 0; }
-constexpr bool gregorianLeap(std::int32_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
 }  // namespace
 
@@ -35,7 +33,7 @@ std::int32_t CYiDate::DayOfYear(std::int16_t year, std::int16_t month, std::int1
     // above 13 the whole year, as month 13 does.
     const std::int32_t kind = CalendarKind(year, month, day, 1);
     const std::int32_t m = month < 1 ? 1 : month > 13 ? 13 : month;  // [1:13]
-    const bool leap = kind != 0 ? gregorianLeap(year) : julianLeap(year);
+    const bool leap = yidate::isLeapYear(year);  // the same in both calendars in 1582
     std::int32_t s = kDaysBeforeMonth[m] + (leap && m > 2 ? 1 : 0) + day;
     if (year == 1582) {
         if (kind == 1) s -= 10;  // 5–14 October never happened

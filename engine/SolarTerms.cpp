@@ -22,7 +22,7 @@ void CYiDate::GetSolarTerm(std::int16_t year, std::int16_t month, bool first, Da
         CalcSolarTerm(year, month, first, term);
         return;
     }
-    const yidate::TableTerm t = yidate::termFromTable(year, month, first);
+    const yidate::TermFields t = yidate::termFromTable(year, month, first);
     term->Year = year;
     term->Month = month;
     term->Day = std::int16_t(t.day);

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 
+#include "CivilCalendar.h"
 #include "UntMain.h"
 #include "platform/DateTimeValue.h"
 #include "platform/Gb2312.h"
@@ -54,15 +55,9 @@ TextSize measure(const QPainter& p, const QString& text) {
 
 std::int16_t TFrmWnl::CheckDate(const DateRec& date) const {
     if (date.Year < -4713 || date.Year == 0) return 0;
-    std::int16_t length;
-    if (date.Month == 2 && date.Year <= 1582)
-        length = date.Year % 4 == 0 ? 29 : 28;  // Julian rule
-    else if (date.Month == 2)
-        length = (date.Year % 400 == 0 || (date.Year % 4 == 0 && date.Year % 100 != 0)) ? 29 : 28;
-    else if (date.Month == 4 || date.Month == 6 || date.Month == 9 || date.Month == 11)
-        length = 30;
-    else
-        length = 31;
+    // A month outside 1–12 is measured as 31 days, as it always was.
+    const std::int16_t length =
+        std::int16_t(date.Month >= 1 && date.Month <= 12 ? yidate::lastDayOfMonth(date.Year, date.Month) : 31);
     return date.Day > length ? 0 : length;
 }
 

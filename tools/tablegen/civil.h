@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "CivilCalendar.h"
+
 namespace tablegen {
 
 struct CivilDate {
@@ -31,10 +33,6 @@ constexpr CivilDate civilFromDays(int64_t z) {
     const int d = int(doy - (153 * mp + 2) / 5 + 1);
     const int m = int(mp < 10 ? mp + 3 : mp - 9);
     return {int(yoe + era * 400 + (m <= 2)), m, d};
-}
-
-constexpr int daysInMonth(int y, int m) {
-    return int(daysFromCivil(m == 12 ? y + 1 : y, m == 12 ? 1 : m + 1, 1) - daysFromCivil(y, m, 1));
 }
 
 // A moment in UTC+8, as whole minutes since 1970-01-01 00:00 of that zone.

@@ -49,6 +49,10 @@ std::vector<LunarMonth> computeLunarMonths(const Ephemeris& eph, const std::vect
 // The lunar date of one day, from the months above.
 LunarDay lunarDayOf(const std::vector<LunarMonth>& months, int64_t day);
 
+// TableExtent.h: the years, days and words the tables cover, and how many
+// lunar months begin on their days, for the code that sizes itself by them.
+std::string tableExtentSource(const std::vector<LunarMonth>& months);
+
 std::vector<uint32_t> packLunarWords(const std::vector<LunarMonth>& months,
                                      const std::vector<SplitDayOverride>& overrides);
 

@@ -1,4 +1,4 @@
-// Writes SolarTermTable.cpp and LunarTable.cpp into a folder.
+// Writes SolarTermTable.cpp, LunarTable.cpp and TableExtent.h into a folder.
 //   tablegen-astro OUT_DIR DATA_DIR EPHE_DIR
 #include <cstdio>
 #include <exception>
@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
                                   "How the days of every Gregorian month 1900-2200 fall into lunar months.",
                                   packLunarWords(months, readSplitDayOverrides(data + "/split_days.txt")),
                                   kFirstYear));
+        writeFile(out + "/TableExtent.h", tableExtentSource(months));
         // The years the tables add beyond the published calendar, for review.
         writeFile(out + "/near-midnight.txt", nearMidnightReport(eph, months, 2051, kLastYear, 10.0));
     } catch (const std::exception& e) {

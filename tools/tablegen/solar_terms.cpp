@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tables/TableLayout.h"
+
 namespace tablegen {
 
 std::vector<TermMinuteOverride> readTermOverrides(const std::string& path) {
@@ -61,14 +63,11 @@ std::vector<uint32_t> packSolarTermWords(const TermMoments& terms) {
     std::vector<uint32_t> words;
     for (int y = kFirstYear; y <= kLastYear; ++y) {
         for (int m = 1; m <= 12; ++m) {
-            uint32_t word = 0;
-            for (bool first : {true, false}) {
+            auto fields = [&](bool first) {
                 const BeijingMinute t = terms.at(y, m, first);
-                const CivilDate d = civilFromDays(t.day());
-                const uint32_t half = uint32_t(d.day) | uint32_t(t.hour()) << 5 | uint32_t(t.minute()) << 10;
-                word |= first ? half : half << 16;
-            }
-            words.push_back(word);
+                return yidate::TermFields{civilFromDays(t.day()).day, t.hour(), t.minute()};
+            };
+            words.push_back(yidate::packTermWord(fields(true), fields(false)));
         }
     }
     return words;
