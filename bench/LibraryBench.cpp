@@ -11,24 +11,24 @@
 namespace {
 
 // Every `step`-th day of the civil years given.
-std::vector<tavrel::days> daysOf(int from, int to, int step) {
-    std::vector<tavrel::days> out;
-    const tavrel::days last = *tavrel::to_days({to, 12, 31});
-    for (tavrel::days d = *tavrel::to_days({from, 1, 1}); d <= last; d += std::chrono::days(step)) out.push_back(d);
+std::vector<tavrel::sys_days> daysOf(int from, int to, int step) {
+    std::vector<tavrel::sys_days> out;
+    const tavrel::sys_days last = *tavrel::to_days({to, 12, 31});
+    for (tavrel::sys_days d = *tavrel::to_days({from, 1, 1}); d <= last; d += std::chrono::days(step)) out.push_back(d);
     return out;
 }
 
-std::vector<tavrel::lunar_date> lunarOf(const std::vector<tavrel::days>& days) {
+std::vector<tavrel::lunar_date> lunarOf(const std::vector<tavrel::sys_days>& days) {
     std::vector<tavrel::lunar_date> out;
-    for (tavrel::days d : days) out.push_back(*tavrel::to_lunar(d));
+    for (tavrel::sys_days d : days) out.push_back(*tavrel::to_lunar(d));
     return out;
 }
 
-const std::vector<tavrel::days>& tableDays() {
+const std::vector<tavrel::sys_days>& tableDays() {
     static const auto v = daysOf(1900, 2200, 1);
     return v;
 }
-const std::vector<tavrel::days>& computedDays() {
+const std::vector<tavrel::sys_days>& computedDays() {
     static const auto v = [] {
         auto d = daysOf(1600, 1899, 7);
         const auto later = daysOf(2201, 2400, 7);
@@ -47,7 +47,7 @@ void BM_ToLunarTable(benchmark::State& state) {
     }
 }
 
-void toGregorian(benchmark::State& state, const std::vector<tavrel::days>& days) {
+void toGregorian(benchmark::State& state, const std::vector<tavrel::sys_days>& days) {
     const auto dates = lunarOf(days);
     size_t i = 0;
     for (auto _ : state) {

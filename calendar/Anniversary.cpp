@@ -8,8 +8,8 @@ namespace {
 result<anniversary_day> keep(const lunar_date& original, int year, bool inLeapMonth) {
     if (original.month < 1 || original.month > 12) return errc::bad_month;
     if (original.day < 1 || original.day > 30) return errc::bad_day;
-    lunar_date kept{year, original.month, inLeapMonth, original.day};
-    result<days> d = to_gregorian(kept);
+    lunar_date kept{year, original.month, original.day, inLeapMonth};
+    result<sys_days> d = to_gregorian(kept);
     bool moved = false;
     if (!d && d.error() == errc::short_month) {
         kept.day = 29;

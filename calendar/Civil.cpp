@@ -65,9 +65,12 @@ std::string_view describe(errc e) {
         case errc::no_leap_month: return "no such leap month in that year";
         case errc::short_month: return "that lunar month has only 29 days";
         case errc::not_found: return "no day has that lunar date";
+        case errc::bad_argument: return "argument out of range";
     }
     return "unknown error";
 }
+
+const char* bad_result_access::what() const noexcept { return describe(error_).data(); }
 
 std::string to_string(const civil_date& c) {
     // Written by hand: this is on the path of every converted date.
@@ -97,7 +100,7 @@ int days_in_month(int year, int month) {
     return yidate::lastDayOfMonth(year, month);
 }
 
-result<days> to_days(civil_date c) {
+result<sys_days> to_days(civil_date c) {
     if (c.year < kFirstYear || c.year > kLastYear) return errc::out_of_range;
     if (c.month < 1 || c.month > 12) return errc::bad_month;
     if (c.year == 1582 && c.month == 10 && c.day >= 5 && c.day <= 14) return errc::dropped_day;
@@ -105,7 +108,7 @@ result<days> to_days(civil_date c) {
     return dayOf(dayCountOf(c));
 }
 
-result<civil_date> to_civil(days d) {
+result<civil_date> to_civil(sys_days d) {
     if (d < first_day() || d > last_day()) return errc::out_of_range;
     return civilOf(dayCount(d));
 }

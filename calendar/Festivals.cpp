@@ -49,7 +49,7 @@ std::string_view name(festival f) {
     return {};
 }
 
-festival_set festivals_on(days d) {
+festival_set festivals_on(sys_days d) {
     festival_set set;
     auto add = [&set](festival f) {
         if (set.count < int(set.items.size())) set.items[size_t(set.count++)] = f;
@@ -75,17 +75,17 @@ result<festival_list> festivals_of_year(int lunarYear) {
     const result<lunar_year> year = lunar_year_of(lunarYear);
     if (!year) return year.error();
     festival_list list;
-    auto add = [&list](festival f, days d) {
+    auto add = [&list](festival f, sys_days d) {
         if (list.count < kFestivalCount) list.items[size_t(list.count++)] = {f, d};
     };
     for (const FixedFestival& f : kFixed) {
-        const result<days> d = to_gregorian({lunarYear, f.month, false, f.day});
+        const result<sys_days> d = to_gregorian({lunarYear, f.month, f.day, false});
         if (d) add(f.which, *d);
     }
     // 除夕 where the next year begins with its first month (the computed
     // reckoning of a few early years skips it).
     const result<lunar_date> next = year->end() <= last_day() ? to_lunar(year->end()) : result<lunar_date>(errc::out_of_range);
-    if (next && *next == lunar_date{lunarYear + 1, 1, false, 1}) add(festival::new_years_eve, year->end() - std::chrono::days(1));
+    if (next && *next == lunar_date{lunarYear + 1, 1, 1, false}) add(festival::new_years_eve, year->end() - std::chrono::days(1));
     // 清明 and 冬至 of this lunar year: look at the terms of the Gregorian
     // years it spans.
     const result<civil_date> from = to_civil(year->new_year());

@@ -42,7 +42,7 @@ int tableMonthOf(std::int32_t n) {
 
 }  // namespace
 
-result<lunar_date> to_lunar(days d) {
+result<lunar_date> to_lunar(sys_days d) {
     if (d < first_day() || d > last_day()) return errc::out_of_range;
     const std::int32_t n = dayCount(d);
     if (n >= kTableFirstDay && n <= kTableLastDay) {
@@ -50,7 +50,7 @@ result<lunar_date> to_lunar(days d) {
         const int yearsIn = i / 12;
         const yidate::TableLunarDate l = yidate::lunarFromWord(kTableWords, i, kTableFirstYear + yearsIn, i - yearsIn * 12 + 1,
                                                                n - kMonthStarts[size_t(i)] + 1);
-        return lunar_date{l.year, l.month, l.leap, l.day};
+        return lunar_date{l.year, l.month, l.day, l.leap};
     }
     const civil_date c = civilOf(n);
     const DateRec solar{std::int16_t(c.year), std::int16_t(c.month), std::int16_t(c.day), 0, 0};
@@ -59,11 +59,11 @@ result<lunar_date> to_lunar(days d) {
     // The lunar year is the civil year or the one before; in January of
     // −32768 the one before lies outside the engine's 16-bit years.
     const int year = lunar.Year == c.year ? c.year : c.year - 1;
-    return lunar_date{year, lunar.Month, leap, lunar.Day};
+    return lunar_date{year, lunar.Month, lunar.Day, leap};
 }
 
 result<lunar_date> to_lunar(civil_date date) {
-    const result<days> d = to_days(date);
+    const result<sys_days> d = to_days(date);
     if (!d) return d.error();
     return to_lunar(*d);
 }

@@ -50,7 +50,7 @@ constexpr int kEvenlyNumberedFrom = -240;
 // ends, where day 99 stands, and in the earliest eras), the secant moves may
 // circle. Then walk the months of the three civil years around the lunar
 // year, one probe a month, or in the earliest eras every day.
-result<days> walk(const lunar_date& want) {
+result<sys_days> walk(const lunar_date& want) {
     const std::int32_t first = dayCountOf({clampYear(want.year - 1), 1, 1});
     const std::int32_t last = dayCountOf({clampYear(want.year + 1), 12, 31});
     if (want.year < kEvenlyNumberedFrom) {
@@ -72,7 +72,7 @@ result<days> walk(const lunar_date& want) {
 }
 
 // The secant search over the forward map, then the walk.
-result<days> search(const lunar_date& want) {
+result<sys_days> search(const lunar_date& want) {
     // The lunar new year falls near 5 February of its Gregorian year.
     std::int64_t n = dayCountOf({clampYear(want.year), 2, 5}) +
                      std::lround((want.month - 1 + (want.leap ? 0.5 : 0.0)) * kMeanLunation) + want.day - 1;
@@ -101,13 +101,13 @@ errc whyMissing(const lunar_date& want) {
         if (search(first)) return errc::short_month;
     }
     if (want.leap) {
-        const lunar_date plain{want.year, want.month, false, 1};
+        const lunar_date plain{want.year, want.month, 1, false};
         if (search(plain)) return errc::no_leap_month;
     }
     return errc::not_found;
 }
 
-result<days> fromIndex(const lunar_date& want) {
+result<sys_days> fromIndex(const lunar_date& want) {
     const MonthIndex& index = MonthIndex::get();
     const int leapMonth = index.leapMonth(want.year);
     if (want.leap && leapMonth != want.month) return errc::no_leap_month;
@@ -120,19 +120,19 @@ result<days> fromIndex(const lunar_date& want) {
 
 }  // namespace
 
-result<days> to_gregorian(lunar_date want) {
+result<sys_days> to_gregorian(lunar_date want) {
     if (want.month < 1 || want.month > 12) return errc::bad_month;
     if (want.day < 1 || want.day > 30) return errc::bad_day;
     // January of −32768 still lies in lunar year −32769.
     if (want.year < kFirstYear - 1 || want.year > kLastYear) return errc::out_of_range;
     if (want.year >= MonthIndex::kFirstYear && want.year <= MonthIndex::kLastYear) return fromIndex(want);
-    const result<days> found = search(want);
+    const result<sys_days> found = search(want);
     if (found) return found;
     return whyMissing(want);
 }
 
 result<lunar_year> lunar_year_of(int year) {
-    const result<days> start = to_gregorian({year, 1, false, 1});
+    const result<sys_days> start = to_gregorian({year, 1, 1, false});
     if (!start) return start.error();
     lunar_year y{};
     y.year = year;

@@ -10,7 +10,7 @@ using namespace detail;
 
 namespace {
 
-std::int64_t minutesOf(days d, int hour, int minute) {
+std::int64_t minutesOf(sys_days d, int hour, int minute) {
     return std::int64_t(dayCount(d)) * 1440 + hour * 60 + minute;
 }
 
@@ -22,9 +22,9 @@ stem_branch fromCycleIndex(int c) { return stem_branch(c + 59); }
 }  // namespace
 
 result<four_pillars> pillars_of(civil_date date, int hour, int minute, pillar_start start) {
-    const result<days> d = to_days(date);
+    const result<sys_days> d = to_days(date);
     if (!d) return d.error();
-    if (hour < 0 || hour > 23 || minute < 0 || minute > 59) return errc::bad_day;
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59) return errc::bad_argument;
     const std::int64_t now = minutesOf(*d, hour, minute);
 
     // The pillar year and its month e: 2 for the 寅 month, the first of the

@@ -21,8 +21,8 @@ constexpr std::int32_t kGregorianStart = -141427;
 static_assert(std::chrono::sys_days(std::chrono::year(kTableFirstYear) / 1 / 1).time_since_epoch().count() == kTableFirstDay);
 static_assert(std::chrono::sys_days(std::chrono::year(kTableLastYear) / 12 / 31).time_since_epoch().count() == kTableLastDay);
 
-inline std::int32_t dayCount(days d) { return std::int32_t(d.time_since_epoch().count()); }
-inline days dayOf(std::int32_t n) { return days(std::chrono::days(n)); }
+inline std::int32_t dayCount(sys_days d) { return std::int32_t(d.time_since_epoch().count()); }
+inline sys_days dayOf(std::int32_t n) { return sys_days(std::chrono::days(n)); }
 
 // The civil date of a day count, without a range check.
 civil_date civilOf(std::int32_t n);

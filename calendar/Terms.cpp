@@ -45,7 +45,7 @@ std::string_view solar_term::name() const { return number >= 1 && number <= 24 ?
 
 result<solar_term> term_of(int year, int number) {
     if (!yearServed(year)) return errc::out_of_range;
-    if (number < 1 || number > 24) return errc::bad_day;
+    if (number < 1 || number > 24) return errc::bad_argument;
     const solar_term t = termMoment(year, number);
     if (t.day < first_day() || t.day > last_day()) return errc::out_of_range;
     return t;
@@ -62,7 +62,7 @@ result<std::array<solar_term, 24>> terms_of_year(int year) {
     return terms;
 }
 
-std::optional<solar_term> term_on(days d) {
+std::optional<solar_term> term_on(sys_days d) {
     const result<civil_date> c = to_civil(d);
     if (!c) return std::nullopt;
     const int year = c->year;

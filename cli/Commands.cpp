@@ -136,7 +136,7 @@ int convert(const std::vector<std::string>& args, size_t from, Io& io) {
 
     int status = kOk;
     auto answer = [&](const std::string& input) {
-        const Parsed<tavrel::days> d = lunar ? parseLunar(input) : parseGregorian(input);
+        const Parsed<tavrel::sys_days> d = lunar ? parseLunar(input) : parseGregorian(input);
         if (!d) {
             status = badData(io, std::string(trim(input)), d.error);
             return;
@@ -207,7 +207,7 @@ int pillars(const std::vector<std::string>& args, size_t from, Io& io) {
     tavrel::civil_date date = io.now.date;
     int hour = io.now.hour, minute = io.now.minute;
     if (!a.positional.empty()) {
-        const Parsed<tavrel::days> d = parseGregorian(a.positional[0]);
+        const Parsed<tavrel::sys_days> d = parseGregorian(a.positional[0]);
         if (!d) return badData(io, a.positional[0], d.error);
         date = *tavrel::to_civil(*d.value);
         hour = minute = 0;

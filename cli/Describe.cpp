@@ -20,7 +20,7 @@ void appendInt(std::string& out, long v) {
 
 }  // namespace
 
-std::string weekdayText(tavrel::days day) {
+std::string weekdayText(tavrel::sys_days day) {
     return "星期" + std::string(tavrel::weekday_name(std::chrono::weekday(day)));
 }
 
@@ -35,7 +35,7 @@ std::string clockText(int hour, int minute) {
     return std::string(text, 5);
 }
 
-void appendDayLine(std::string& out, tavrel::days day) {
+void appendDayLine(std::string& out, tavrel::sys_days day) {
     const tavrel::civil_date c = *tavrel::to_civil(day);
     out += tavrel::to_string(c);
     out += ' ';
@@ -80,7 +80,7 @@ void appendJsonString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-void appendDayJson(std::string& out, tavrel::days day) {
+void appendDayJson(std::string& out, tavrel::sys_days day) {
     const tavrel::civil_date c = *tavrel::to_civil(day);
     out += "{\"date\":\"";
     out += tavrel::to_string(c);

@@ -8,17 +8,17 @@
 namespace cli {
 
 // "星期六"
-std::string weekdayText(tavrel::days day);
+std::string weekdayText(tavrel::sys_days day);
 
 // "甲辰年（龙）"
 std::string lunarYearText(int lunarYear);
 
 // "2024-02-10 星期六 甲辰年（龙）正月初一 春节", with the term and its time
 // when one falls on the day: "… 十二月廿五 立春 16:27".
-void appendDayLine(std::string& out, tavrel::days day);
+void appendDayLine(std::string& out, tavrel::sys_days day);
 
 // {"date":"2024-02-10","weekday":6,…} on one line.
-void appendDayJson(std::string& out, tavrel::days day);
+void appendDayJson(std::string& out, tavrel::sys_days day);
 
 // Appends `text` as a JSON string.
 void appendJsonString(std::string& out, std::string_view text);

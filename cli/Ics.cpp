@@ -18,7 +18,7 @@ void appendTwo(std::string& out, unsigned v) {
 
 // YYYYMMDD of a day. iCalendar dates have four-digit years 0000–9999; the
 // export keeps to those.
-std::string dateValue(tavrel::days day) {
+std::string dateValue(tavrel::sys_days day) {
     const std::chrono::year_month_day ymd(day);  // proleptic Gregorian, as RFC 5545 counts
     std::string s;
     const int y = int(ymd.year());

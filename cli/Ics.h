@@ -16,7 +16,7 @@ struct IcsEvent {
     std::string description;
     std::string category;
     bool allDay = true;
-    tavrel::days day{};                                  // all-day events
+    tavrel::sys_days day{};                                  // all-day events
     std::chrono::sys_time<std::chrono::minutes> start{};  // timed events, UTC
 };
 

@@ -43,7 +43,7 @@ std::string fnv1a(std::string_view text) {
 constexpr std::string_view kUidDomain = "@tavrel.calendar";
 
 // Whether a day lies in the civil years the export spans.
-bool inSpan(const Request& r, tavrel::days d) {
+bool inSpan(const Request& r, tavrel::sys_days d) {
     const int year = tavrel::to_civil(d)->year;
     return year >= r.from && year <= r.to;
 }
@@ -93,7 +93,7 @@ void addLunarMonths(const Request& r, IcsWriter& w) {
         for (int i = 0; i < year->month_count; ++i) {
             const tavrel::lunar_month& m = year->months[size_t(i)];
             if (!inSpan(r, m.first_day)) continue;
-            const tavrel::lunar_date l{ly, m.month, m.leap, 1};
+            const tavrel::lunar_date l{ly, m.month, 1, m.leap};
             IcsEvent e;
             e.uid = "lunar-month-" + std::to_string(ly) + (m.leap ? "-leap-" : "-") + std::to_string(m.month) + std::string(kUidDomain);
             e.summary = std::string(l.month_name());
@@ -106,8 +106,8 @@ void addLunarMonths(const Request& r, IcsWriter& w) {
 }
 
 void addLunarDays(const Request& r, IcsWriter& w) {
-    const tavrel::days last = *tavrel::to_days({r.to, 12, 31});
-    for (tavrel::days d = *tavrel::to_days({r.from, 1, 1}); d <= last; d += std::chrono::days(1)) {
+    const tavrel::sys_days last = *tavrel::to_days({r.to, 12, 31});
+    for (tavrel::sys_days d = *tavrel::to_days({r.from, 1, 1}); d <= last; d += std::chrono::days(1)) {
         const auto l = tavrel::to_lunar(d);
         if (!l || l->day > 30) continue;
         IcsEvent e;
@@ -134,8 +134,8 @@ void addAnniversaries(const Request& r, IcsWriter& w) {
                 e.uid = "anniversary-" + key + "-" + std::to_string(ly) + (inLeap ? "-leap" : "") + std::string(kUidDomain);
                 e.summary = a.name;
                 e.description = a.name + "：农历" + lunarText(a.date) + "（" + a.text + "）。";
-                const std::string ordinary(tavrel::lunar_date{ly, a.date.month, false, 1}.month_name());
-                const bool yearHasLeap = bool(tavrel::to_gregorian({ly, a.date.month, true, 1}));
+                const std::string ordinary(tavrel::lunar_date{ly, a.date.month, 1, false}.month_name());
+                const bool yearHasLeap = bool(tavrel::to_gregorian({ly, a.date.month, 1, true}));
                 if (inLeap)
                     e.description += "本年有" + std::string(a.date.month_name()) + "，在闰月里也过一次。";
                 else if (day->left_leap_month && yearHasLeap)

@@ -36,7 +36,7 @@ std::string monthLabel(const tavrel::lunar_date& l) {
     return name;
 }
 
-Cell cellOf(tavrel::days day, const tavrel::civil_date& c, const std::optional<tavrel::solar_term>& term,
+Cell cellOf(tavrel::sys_days day, const tavrel::civil_date& c, const std::optional<tavrel::solar_term>& term,
             const tavrel::festival_set& festivals, const GridStyle& style) {
     Cell cell;
     cell.number = std::to_string(c.day);
@@ -94,14 +94,14 @@ std::string monthDay(const tavrel::civil_date& c) { return std::to_string(c.mont
 }  // namespace
 
 void appendMonth(std::string& out, int year, int month, const GridStyle& style) {
-    const tavrel::days first = *tavrel::to_days({year, month, 1});
+    const tavrel::sys_days first = *tavrel::to_days({year, month, 1});
     const int length = tavrel::days_in_month(year, month);
 
     // Title: the month and the lunar years it holds.
     std::string title = std::to_string(year) + "年" + std::to_string(month) + "月";
     std::vector<int> lunarYears;
-    std::vector<tavrel::days> days;
-    for (tavrel::days d = first;; d += std::chrono::days(1)) {
+    std::vector<tavrel::sys_days> days;
+    for (tavrel::sys_days d = first;; d += std::chrono::days(1)) {
         const tavrel::result<tavrel::civil_date> c = tavrel::to_civil(d);
         if (!c || c->month != month) break;
         days.push_back(d);
@@ -136,7 +136,7 @@ void appendMonth(std::string& out, int year, int month, const GridStyle& style) 
         }
         week.fill(std::nullopt);
     };
-    for (tavrel::days d : days) {
+    for (tavrel::sys_days d : days) {
         const tavrel::civil_date c = *tavrel::to_civil(d);
         const size_t column = (std::chrono::weekday(d).iso_encoding() + 6) % 7;
         if (week[column]) flush();

@@ -12,7 +12,7 @@ namespace cli {
 
 struct GridStyle {
     bool color = false;                // terms green, festivals red, today reversed
-    std::optional<tavrel::days> today;  // highlighted when colour is on
+    std::optional<tavrel::sys_days> today;  // highlighted when colour is on
 };
 
 // Columns of one month: seven cells of six columns and the spaces between.

@@ -64,7 +64,7 @@ std::optional<int> parseMonth(std::string_view text) {
     return std::nullopt;
 }
 
-Parsed<tavrel::days> parseGregorian(std::string_view text) {
+Parsed<tavrel::sys_days> parseGregorian(std::string_view text) {
     text = trim(text);
     const std::optional<long> year = takeNumber(text, true);
     if (!year || !takeDash(text)) return {{}, "not a date (expected YYYY-MM-DD)"};
@@ -74,7 +74,7 @@ Parsed<tavrel::days> parseGregorian(std::string_view text) {
     if (!day || !text.empty()) return {{}, "not a date (expected YYYY-MM-DD)"};
     if (*year < tavrel::kFirstYear || *year > tavrel::kLastYear) return {{}, reason(tavrel::errc::out_of_range)};
     if (*month > 99 || *day > 99) return {{}, *month > 99 ? reason(tavrel::errc::bad_month) : reason(tavrel::errc::bad_day)};
-    const tavrel::result<tavrel::days> d = tavrel::to_days({int(*year), int(*month), int(*day)});
+    const tavrel::result<tavrel::sys_days> d = tavrel::to_days({int(*year), int(*month), int(*day)});
     if (!d) return {{}, reason(d.error())};
     return {*d, {}};
 }
@@ -99,13 +99,13 @@ Parsed<tavrel::lunar_date> parseLunarFields(std::string_view text) {
     if (*year < tavrel::kFirstYear - 1 || *year > tavrel::kLastYear) return {{}, reason(tavrel::errc::out_of_range)};
     if (*month < 1 || *month > 12) return {{}, reason(tavrel::errc::bad_month)};
     if (*day < 1 || *day > 30) return {{}, "no such day in a lunar month (1-30)"};
-    return {tavrel::lunar_date{int(*year), int(*month), leap, int(*day)}, {}};
+    return {tavrel::lunar_date{int(*year), int(*month), int(*day), leap}, {}};
 }
 
-Parsed<tavrel::days> parseLunar(std::string_view text) {
+Parsed<tavrel::sys_days> parseLunar(std::string_view text) {
     const Parsed<tavrel::lunar_date> l = parseLunarFields(text);
     if (!l) return {{}, l.error};
-    const tavrel::result<tavrel::days> d = tavrel::to_gregorian(*l.value);
+    const tavrel::result<tavrel::sys_days> d = tavrel::to_gregorian(*l.value);
     if (!d) return {{}, reason(d.error())};
     return {*d, {}};
 }

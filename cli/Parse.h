@@ -22,10 +22,10 @@ struct Parsed {
 
 // "2024-02-10", "-0849-01-21", "0000-03-01": [sign]YEAR-MM-DD with astronomical
 // years, Julian before 15 October 1582. The date must exist.
-Parsed<tavrel::days> parseGregorian(std::string_view text);
+Parsed<tavrel::sys_days> parseGregorian(std::string_view text);
 
 // "2024-1-1", "2023-闰2-1", "2023-L2-1": YEAR-[闰|L]MONTH-DAY. The date must exist.
-Parsed<tavrel::days> parseLunar(std::string_view text);
+Parsed<tavrel::sys_days> parseLunar(std::string_view text);
 
 // The lunar date as written, without asking whether it exists.
 Parsed<tavrel::lunar_date> parseLunarFields(std::string_view text);

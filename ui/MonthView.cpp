@@ -187,7 +187,7 @@ void TFrmWnl::drawMonth() {
 QString TFrmWnl::DescribeDay(int day, bool oneLine) const {
     if (MonthDays == 0 || day < 1 || day > MonthDays) return {};
     const tavrel::civil_date date{SelDate.Year, SelDate.Month, day};
-    const tavrel::days d = *tavrel::to_days(date);
+    const tavrel::sys_days d = *tavrel::to_days(date);
     QStringList lines;
     lines << QStringLiteral("%1年%2月%3日 星期%4").arg(date.year).arg(date.month).arg(date.day)
                  .arg(ui::fromUtf8(tavrel::weekday_name(std::chrono::weekday(d))));

@@ -12,7 +12,7 @@
 namespace tavrel {
 
 struct anniversary_day {
-    days day;
+    sys_days day;
     lunar_date kept;        // the lunar date of `day`
     bool left_leap_month;   // the date is in a leap month; kept in the ordinary one
     bool moved_to_29th;     // the date is day 30; this year's month has 29 days

@@ -7,15 +7,20 @@
 // 1 BC, year −1 is 2 BC. Every year from −32768 to 32767 is served.
 #pragma once
 
+#include <cassert>
 #include <chrono>
 #include <cstdint>
+#include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 namespace tavrel {
 
-using days = std::chrono::sys_days;
+// Days as std::chrono counts them. tavrel::sys_days is std::chrono::sys_days,
+// so both `using namespace` lines may stand together.
+using std::chrono::sys_days;
 
 constexpr int kFirstYear = -32768;
 constexpr int kLastYear = 32767;
@@ -30,31 +35,57 @@ enum class errc : std::uint8_t {
     no_leap_month,  // the lunar year has no leap month of that number
     short_month,    // day 30 of a lunar month of 29 days
     not_found,      // a lunar date that the reckoning of that era never gives
+    bad_argument,   // an argument the function does not take: term 25, hour 24, minute 60
 };
 
 // A short English reason, such as "no such leap month in that year".
 std::string_view describe(errc e);
 
-// A value or the reason there is none. T must be default-constructible.
-template <class T>
-class result {
+// Thrown by result<T>::value() when there is no value.
+class bad_result_access : public std::exception {
 public:
-    constexpr result(const T& value) : value_(value), error_(errc::ok) {}
-    constexpr result(errc error) : value_{}, error_(error) {}
-
-    constexpr bool ok() const { return error_ == errc::ok; }
-    constexpr explicit operator bool() const { return ok(); }
-    constexpr errc error() const { return error_; }
-    // The value; a default T when !ok(). A temporary result hands its value
-    // over, so that `for (auto& x : *f())` loops over a living value.
-    constexpr const T& value() const& { return value_; }
-    constexpr T value() && { return std::move(value_); }
-    constexpr const T& operator*() const& { return value_; }
-    constexpr T operator*() && { return std::move(value_); }
-    constexpr const T* operator->() const { return &value_; }
+    explicit bad_result_access(errc e) : error_(e) {}
+    errc error() const noexcept { return error_; }
+    const char* what() const noexcept override;
 
 private:
-    T value_;
+    errc error_;
+};
+
+// A value or the reason there is none, in the manner of std::expected:
+// check has_value() (or the bool) before `*` and `->`, which assert; value()
+// throws bad_result_access instead.
+template <class T>
+class [[nodiscard]] result {
+public:
+    constexpr result(const T& value) : value_(value), error_(errc::ok) {}
+    constexpr result(T&& value) : value_(std::move(value)), error_(errc::ok) {}
+    // An error; errc::ok is not one.
+    constexpr result(errc error) : error_(error == errc::ok ? errc::bad_argument : error) {}
+
+    constexpr bool has_value() const noexcept { return error_ == errc::ok; }
+    constexpr explicit operator bool() const noexcept { return has_value(); }
+    // The reason there is no value; errc::ok when there is one.
+    constexpr errc error() const noexcept { return error_; }
+
+    constexpr const T& value() const& { return check(), *value_; }
+    constexpr T value() && { return check(), std::move(*value_); }
+    template <class U>
+    constexpr T value_or(U&& fallback) const& {
+        return has_value() ? *value_ : static_cast<T>(std::forward<U>(fallback));
+    }
+
+    // A temporary result hands its value over, so that `for (auto& x : *f())`
+    // loops over a living value.
+    constexpr const T& operator*() const& { return assert(has_value()), *value_; }
+    constexpr T operator*() && { return assert(has_value()), std::move(*value_); }
+    constexpr const T* operator->() const { return assert(has_value()), &*value_; }
+
+private:
+    constexpr void check() const {
+        if (!has_value()) throw bad_result_access(error_);
+    }
+    std::optional<T> value_;
     errc error_;
 };
 
@@ -67,10 +98,10 @@ struct civil_date {
 
 // The day a civil date names; bad_month, bad_day, dropped_day or out_of_range
 // for a date that does not exist.
-result<days> to_days(civil_date date);
+result<sys_days> to_days(civil_date date);
 
 // The civil date of a day; out_of_range outside the served years.
-result<civil_date> to_civil(days day);
+result<civil_date> to_civil(sys_days day);
 
 // ISO 8601 with astronomical years of at least four digits: "2024-02-10",
 // "0000-03-01", "-0849-01-21".
@@ -82,8 +113,8 @@ int days_in_month(int year, int month);
 
 // The first and last day served: 1 January −32768 (Julian) and 31 December
 // 32767.
-constexpr days first_day() { return days(std::chrono::days(-12688042)); }
-constexpr days last_day() { return days(std::chrono::days(11248737)); }
+constexpr sys_days first_day() { return sys_days(std::chrono::days(-12688042)); }
+constexpr sys_days last_day() { return sys_days(std::chrono::days(11248737)); }
 
 // Weekday names in Chinese: 一 … 六, 日 (Monday 一, Sunday 日).
 std::string_view weekday_name(std::chrono::weekday wd);

@@ -45,11 +45,11 @@ struct festival_set {
     bool empty() const { return count == 0; }
 };
 
-festival_set festivals_on(days day);
+festival_set festivals_on(sys_days day);
 
 struct festival_day {
     festival which;
-    days day;
+    sys_days day;
 };
 
 // The festivals of a lunar year in the order of their days; a year the

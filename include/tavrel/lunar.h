@@ -30,10 +30,17 @@
 namespace tavrel {
 
 struct lunar_date {
-    int year;   // the Gregorian year in which this lunar year's first month begins
-    int month;  // [1:12]
-    bool leap;  // a leap month, following month `month`
-    int day;    // [1:30]
+    int year = 0;       // the Gregorian year in which this lunar year's first month begins
+    int month = 1;      // [1:12]
+    int day = 1;        // [1:30]
+    bool leap = false;  // a leap month, following month `month`
+
+    constexpr lunar_date() = default;
+    constexpr lunar_date(int year_, int month_, int day_, bool leap_ = false)
+        : year(year_), month(month_), day(day_), leap(leap_) {}
+    // The field order of version 1 (year, month, leap, day) would silently
+    // read as another date; it does not compile.
+    lunar_date(int, int, bool, int) = delete;
 
     stem_branch year_pair() const { return tavrel::year_pair(year); }
     std::string_view animal() const { return year_pair().animal(); }
@@ -44,13 +51,13 @@ struct lunar_date {
 };
 
 // The lunar date of a day; out_of_range outside the served days.
-result<lunar_date> to_lunar(days day);
+result<lunar_date> to_lunar(sys_days day);
 result<lunar_date> to_lunar(civil_date date);
 
 // The day of a lunar date; bad_month, bad_day (day 0 or past 30),
 // no_leap_month, short_month (day 30 of a 29-day month), out_of_range or
 // not_found when there is none.
-result<days> to_gregorian(lunar_date date);
+result<sys_days> to_gregorian(lunar_date date);
 
 // "甲辰年正月初一", "癸卯年闰二月十五".
 std::string to_string(const lunar_date& date);
@@ -59,7 +66,7 @@ struct lunar_month {
     int month;  // [1:12]
     bool leap;
     int length;  // 29 or 30
-    days first_day;
+    sys_days first_day;
 };
 
 struct lunar_year {
@@ -68,9 +75,9 @@ struct lunar_year {
     int month_count;  // 12 or 13
     std::array<lunar_month, 13> months;  // in order; the first month_count hold
 
-    days new_year() const { return months[0].first_day; }
+    sys_days new_year() const { return months[0].first_day; }
     // The day after the last day of the year: the next new year's day.
-    days end() const { return months[month_count - 1].first_day + std::chrono::days(months[month_count - 1].length); }
+    sys_days end() const { return months[month_count - 1].first_day + std::chrono::days(months[month_count - 1].length); }
 };
 
 // The months of a lunar year; out_of_range or not_found where the reckoning

@@ -20,6 +20,7 @@ struct four_pillars {
 // The pillars of a civil moment in UTC+8. A moment on a term's very minute
 // already belongs to it; hour 23 is the 子 hour of the next day. With lunar
 // months a leap month takes the pillar of the month whose number it bears.
+// bad_argument for an hour outside 0–23 or a minute outside 0–59;
 // out_of_range before the first 小寒 of −32768, whose month is not known.
 result<four_pillars> pillars_of(civil_date date, int hour, int minute, pillar_start start);
 

@@ -15,7 +15,7 @@ struct solar_term {
     civil_date date;
     int hour;    // [0:23], UTC+8
     int minute;  // [0:59]
-    days day;
+    sys_days day;
 
     std::string_view name() const;
     // The odd terms (小寒, 立春, …) begin the months of the solar year; the
@@ -29,13 +29,13 @@ struct solar_term {
 
 // Term `number` (1–24) of a Gregorian year: 小寒 in its January to 冬至 in its
 // December (before the Christian era the Julian calendar drifts, and 小寒 may
-// fall in the December before).
+// fall in the December before); bad_argument for a number outside 1–24.
 result<solar_term> term_of(int year, int number);
 
 // The 24 terms of a year, 小寒 first.
 result<std::array<solar_term, 24>> terms_of_year(int year);
 
 // The term that falls on a day, if any.
-std::optional<solar_term> term_on(days day);
+std::optional<solar_term> term_on(sys_days day);
 
 }  // namespace tavrel

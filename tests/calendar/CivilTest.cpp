@@ -10,13 +10,13 @@ using calendartest::day;
 namespace {
 
 TEST(Civil, EveryServedDayRoundTripsAndCountsUpByOne) {
-    const days first = first_day(), last = last_day();
+    const sys_days first = first_day(), last = last_day();
     EXPECT_EQ(*to_civil(first), (civil_date{-32768, 1, 1}));
     EXPECT_EQ(*to_civil(last), (civil_date{32767, 12, 31}));
     civil_date prev = *to_civil(first);
-    for (days d = first + std::chrono::days(1); d <= last; d += std::chrono::days(1)) {
+    for (sys_days d = first + std::chrono::days(1); d <= last; d += std::chrono::days(1)) {
         const result<civil_date> c = to_civil(d);
-        ASSERT_TRUE(c.ok());
+        ASSERT_TRUE(c.has_value());
         // The next day is the next day of the month, or the 1st of the next.
         const bool nextDay = c->year == prev.year && c->month == prev.month && c->day == prev.day + 1;
         const bool nextMonth = c->day == 1 && prev.day == days_in_month(prev.year, prev.month) + (prev.year == 1582 && prev.month == 10 ? 10 : 0) &&

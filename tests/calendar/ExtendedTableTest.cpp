@@ -21,21 +21,21 @@ namespace {
 // (in a year of 13 months from one 冬至 month to the next, the first month
 // without a principal term is the leap month).
 TEST(TablesThrough2200, CalendarFollowsItsRules) {
-    std::vector<days> monthStarts;
+    std::vector<sys_days> monthStarts;
     std::set<std::pair<int, int>> leapMonths;
     lunar_date prev = lunar(day(1900, 1, 1));
     monthStarts.push_back(day(1900, 1, 1));
-    forEachDay(1900, 2200, [&](days d) {
+    forEachDay(1900, 2200, [&](sys_days d) {
         if (d == day(1900, 1, 1)) return;
         const lunar_date l = lunar(d);
         const auto where = ::testing::Message() << *to_civil(d) << ": " << l << " after " << prev;
         if (l.day != 1) {
-            ASSERT_EQ(l, (lunar_date{prev.year, prev.month, prev.leap, prev.day + 1})) << where;
+            ASSERT_EQ(l, (lunar_date{prev.year, prev.month, prev.day + 1, prev.leap})) << where;
         } else {
             ASSERT_TRUE(prev.day == 29 || prev.day == 30) << where;
             monthStarts.push_back(d);
             if (l.leap) {
-                ASSERT_EQ(l, (lunar_date{prev.year, prev.month, true, 1})) << where;
+                ASSERT_EQ(l, (lunar_date{prev.year, prev.month, 1, true})) << where;
                 leapMonths.insert({l.year, l.month});
             } else {
                 ASSERT_EQ(l.month, prev.month % 12 + 1) << where;
@@ -50,11 +50,11 @@ TEST(TablesThrough2200, CalendarFollowsItsRules) {
     });
 
     // The rule, from the terms and the month starts alone.
-    std::vector<days> principal;  // days of the principal (even) terms
-    std::vector<days> solstices;
+    std::vector<sys_days> principal;  // days of the principal (even) terms
+    std::vector<sys_days> solstices;
     for (int y = 1900; y <= 2200; ++y) {
         const auto terms = terms_of_year(y);
-        ASSERT_TRUE(terms.ok());
+        ASSERT_TRUE(terms.has_value());
         for (const solar_term& t : *terms) {
             EXPECT_GE(t.date.day, t.begins_month() ? 3 : 18) << t.date << " " << t.name();
             EXPECT_LE(t.date.day, t.begins_month() ? 9 : 24) << t.date << " " << t.name();
@@ -66,7 +66,7 @@ TEST(TablesThrough2200, CalendarFollowsItsRules) {
         }
         solstices.push_back(terms->back().day);
     }
-    auto monthHolding = [&](days d) { return size_t(std::upper_bound(monthStarts.begin(), monthStarts.end(), d) - monthStarts.begin() - 1); };
+    auto monthHolding = [&](sys_days d) { return size_t(std::upper_bound(monthStarts.begin(), monthStarts.end(), d) - monthStarts.begin() - 1); };
     auto holdsPrincipal = [&](size_t i) {
         const auto it = std::lower_bound(principal.begin(), principal.end(), monthStarts[i]);
         return it != principal.end() && *it < monthStarts[i + 1];
@@ -95,15 +95,15 @@ TEST(TablesThrough2200, CalendarFollowsItsRules) {
 // so from 2100 on only the lunar day is worth comparing.
 TEST(TablesThrough2200, ComputedPathDiffersByWholeMonthsADayApart) {
     const CYiDate e;
-    auto computed = [&](days d) {
+    auto computed = [&](sys_days d) {
         const civil_date c = *to_civil(d);
         const DateRec in{std::int16_t(c.year), std::int16_t(c.month), std::int16_t(c.day), 0, 0};
         DateRec out{};
         const bool leap = e.SolarToLunar(&in, &out);
-        return lunar_date{out.Year, out.Month, leap, out.Day};
+        return lunar_date{out.Year, out.Month, out.Day, leap};
     };
     long dayDiffers = 0, monthDiffersTo2099 = 0, run = 0, longestRun = 0;
-    forEachDay(2051, 2200, [&](days d) {
+    forEachDay(2051, 2200, [&](sys_days d) {
         const lunar_date t = lunar(d), c = computed(d);
         if (t.day == c.day) {
             run = 0;

@@ -11,7 +11,7 @@ using calendartest::forEachDay;
 
 namespace {
 
-std::vector<festival> on(days d) {
+std::vector<festival> on(sys_days d) {
     const festival_set s = festivals_on(d);
     return {s.begin(), s.end()};
 }
@@ -48,21 +48,21 @@ TEST(Festivals, KnownDates) {
 // of the seasons; 除夕 is the day before the next 春节; and a day's
 // festivals are those the year lists for it.
 TEST(Festivals, EveryYearHasEachFestivalOnce) {
-    std::map<days, std::vector<festival>> listed;
+    std::map<sys_days, std::vector<festival>> listed;
     for (int y = 1900; y <= 2199; ++y) {
         const result<festival_list> list = festivals_of_year(y);
-        ASSERT_TRUE(list.ok()) << y;
+        ASSERT_TRUE(list.has_value()) << y;
         ASSERT_EQ(list->count, kFestivalCount) << y;
         for (int i = 0; i < kFestivalCount; ++i) {
             const festival_day& f = list->items[size_t(i)];
             EXPECT_EQ(f.which, festival(i)) << y << " " << name(f.which);
             listed[f.day].push_back(f.which);
         }
-        const days eve = list->items[kFestivalCount - 1].day;
-        EXPECT_EQ(*to_gregorian({y + 1, 1, false, 1}), eve + std::chrono::days(1)) << y;
+        const sys_days eve = list->items[kFestivalCount - 1].day;
+        EXPECT_EQ(*to_gregorian({y + 1, 1, 1, false}), eve + std::chrono::days(1)) << y;
     }
-    const days from = *to_gregorian({1900, 1, false, 1}), to = *to_gregorian({2200, 1, false, 1});
-    for (days d = from; d < to; d += std::chrono::days(1)) {
+    const sys_days from = *to_gregorian({1900, 1, 1, false}), to = *to_gregorian({2200, 1, 1, false});
+    for (sys_days d = from; d < to; d += std::chrono::days(1)) {
         const auto it = listed.find(d);
         ASSERT_EQ(on(d), it == listed.end() ? std::vector<festival>{} : it->second) << *to_civil(d);
     }
@@ -74,7 +74,7 @@ TEST(Festivals, EveryYearHasEachFestivalOnce) {
 TEST(Festivals, ComputedYears) {
     for (int y : {-200, 0, 1000, 1850, 2300}) {
         const result<festival_list> list = festivals_of_year(y);
-        ASSERT_TRUE(list.ok()) << y;
+        ASSERT_TRUE(list.has_value()) << y;
         EXPECT_EQ(list->count, y == 1000 ? kFestivalCount - 1 : kFestivalCount) << y;
         for (const festival_day& f : *list) {
             const std::vector<festival> day = on(f.day);

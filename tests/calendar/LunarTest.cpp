@@ -18,22 +18,22 @@ TEST(ToLunar, TellingDates) {
         lunar_date expected;
         const char* text;
     } cases[] = {
-        {{2024, 2, 10}, {2024, 1, false, 1}, "甲辰年正月初一"},
-        {{2023, 3, 22}, {2023, 2, true, 1}, "癸卯年闰二月初一"},
-        {{1900, 1, 1}, {1899, 12, false, 1}, "己亥年十二月初一"},
-        {{2033, 12, 22}, {2033, 11, true, 1}, "癸丑年闰十一月初一"},
-        {{2050, 12, 31}, {2050, 11, false, 18}, "庚午年十一月十八"},
-        {{2051, 1, 1}, {2050, 11, false, 19}, "庚午年十一月十九"},
-        {{2052, 9, 23}, {2052, 8, true, 1}, "壬申年闰八月初一"},
-        {{2057, 9, 29}, {2057, 9, false, 1}, "丁丑年九月初一"},  // new moon 00:00:36 UTC+8
-        {{2097, 8, 8}, {2097, 7, false, 1}, "丁巳年七月初一"},    // new moon 00:01:26 UTC+8
-        {{2200, 12, 31}, {2200, 11, false, 25}, "庚子年十一月廿五"},
-        {{1899, 12, 31}, {1899, 11, false, 29}, "己亥年十一月廿九"},
-        {{1582, 10, 15}, {1582, 9, false, 19}, "壬午年九月十九"},
+        {{2024, 2, 10}, {2024, 1, 1, false}, "甲辰年正月初一"},
+        {{2023, 3, 22}, {2023, 2, 1, true}, "癸卯年闰二月初一"},
+        {{1900, 1, 1}, {1899, 12, 1, false}, "己亥年十二月初一"},
+        {{2033, 12, 22}, {2033, 11, 1, true}, "癸丑年闰十一月初一"},
+        {{2050, 12, 31}, {2050, 11, 18, false}, "庚午年十一月十八"},
+        {{2051, 1, 1}, {2050, 11, 19, false}, "庚午年十一月十九"},
+        {{2052, 9, 23}, {2052, 8, 1, true}, "壬申年闰八月初一"},
+        {{2057, 9, 29}, {2057, 9, 1, false}, "丁丑年九月初一"},  // new moon 00:00:36 UTC+8
+        {{2097, 8, 8}, {2097, 7, 1, false}, "丁巳年七月初一"},    // new moon 00:01:26 UTC+8
+        {{2200, 12, 31}, {2200, 11, 25, false}, "庚子年十一月廿五"},
+        {{1899, 12, 31}, {1899, 11, 29, false}, "己亥年十一月廿九"},
+        {{1582, 10, 15}, {1582, 9, 19, false}, "壬午年九月十九"},
     };
     for (const auto& c : cases) {
         const result<lunar_date> l = to_lunar(c.date);
-        ASSERT_TRUE(l.ok()) << c.date;
+        ASSERT_TRUE(l.has_value()) << c.date;
         EXPECT_EQ(*l, c.expected) << c.date;
         EXPECT_EQ(to_string(*l), c.text) << c.date;
     }
@@ -49,20 +49,20 @@ TEST(ToLunar, TellingDates) {
 // agrees with CYiDate.
 TEST(ToLunar, AgreesWithTheEngineOnItsTableYears) {
     const CYiDate e;
-    forEachDay(1900, 2050, [&](days d) {
+    forEachDay(1900, 2050, [&](sys_days d) {
         const civil_date c = *to_civil(d);
         const DateRec in{std::int16_t(c.year), std::int16_t(c.month), std::int16_t(c.day), 0, 0};
         DateRec out{};
         const bool leap = e.SolarToLunar(&in, &out);
-        ASSERT_EQ(lunar(d), (lunar_date{out.Year, out.Month, leap, out.Day})) << c;
+        ASSERT_EQ(lunar(d), (lunar_date{out.Year, out.Month, out.Day, leap})) << c;
     });
 }
 
 TEST(RoundTrip, EveryDayOfTheTables) {
-    forEachDay(1900, 2200, [](days d) {
+    forEachDay(1900, 2200, [](sys_days d) {
         const lunar_date l = lunar(d);
-        const result<days> back = to_gregorian(l);
-        ASSERT_TRUE(back.ok()) << l << ": " << back.error();
+        const result<sys_days> back = to_gregorian(l);
+        ASSERT_TRUE(back.has_value()) << l << ": " << back.error();
         ASSERT_EQ(*back, d) << l;
     });
 }
@@ -84,11 +84,11 @@ TEST(RoundTrip, ComputedYears) {
         const int stride = s.to - s.from > 40 ? 7 : 1;
         long repeated = 0;
         for (int y = s.from; y <= s.to; y += stride) {
-            forEachDay(y, y, [&](days d) {
+            forEachDay(y, y, [&](sys_days d) {
                 const lunar_date l = lunar(d);
                 if (l.day == 99) return;  // early days of years from 6592 on
-                const result<days> back = to_gregorian(l);
-                ASSERT_TRUE(back.ok()) << *to_civil(d) << " " << l << ": " << back.error();
+                const result<sys_days> back = to_gregorian(l);
+                ASSERT_TRUE(back.has_value()) << *to_civil(d) << " " << l << ": " << back.error();
                 if (*back != d) {
                     ++repeated;
                     ASSERT_EQ(lunar(*back), l) << *to_civil(d);
@@ -103,13 +103,13 @@ TEST(RoundTrip, ComputedYears) {
 
 TEST(RoundTrip, SampleAcrossTheWholeYearRange) {
     for (int y = -32768; y <= 32767; y += 997) {
-        const days start = day(y, 1, 1);
+        const sys_days start = day(y, 1, 1);
         for (int k = 0; k < 365; k += 11) {
-            const days d = start + std::chrono::days(k);
+            const sys_days d = start + std::chrono::days(k);
             const lunar_date l = lunar(d);
             if (l.day == 99) continue;
-            const result<days> back = to_gregorian(l);
-            ASSERT_TRUE(back.ok()) << *to_civil(d) << " " << l;
+            const result<sys_days> back = to_gregorian(l);
+            ASSERT_TRUE(back.has_value()) << *to_civil(d) << " " << l;
             EXPECT_EQ(lunar(*back), l) << *to_civil(d);
         }
     }
@@ -120,19 +120,19 @@ TEST(ToGregorian, DatesThatDoNotExist) {
         lunar_date date;
         errc error;
     } cases[] = {
-        {{2023, 2, true, 1}, errc::ok},              {{2023, 3, true, 1}, errc::no_leap_month},
-        {{2024, 1, false, 30}, errc::short_month},   {{2024, 2, false, 30}, errc::ok},
-        {{2024, 1, false, 0}, errc::bad_day},        {{2024, 1, false, 31}, errc::bad_day},
-        {{2024, 13, false, 1}, errc::bad_month},     {{2024, 0, false, 1}, errc::bad_month},
-        {{40000, 1, false, 1}, errc::out_of_range},  {{-40000, 1, false, 1}, errc::out_of_range},
-        {{2033, 11, true, 1}, errc::ok},             {{2034, 11, true, 1}, errc::no_leap_month},
-        {{1898, 3, true, 1}, errc::ok},              {{1898, 4, true, 1}, errc::no_leap_month},   // computed
-        {{1899, 12, false, 30}, errc::ok},           {{1899, 11, false, 30}, errc::short_month},
-        {{2201, 1, false, 1}, errc::ok},             {{1000, 1, false, 1}, errc::ok},
-        {{6592, 1, false, 99}, errc::bad_day},
+        {{2023, 2, 1, true}, errc::ok},              {{2023, 3, 1, true}, errc::no_leap_month},
+        {{2024, 1, 30, false}, errc::short_month},   {{2024, 2, 30, false}, errc::ok},
+        {{2024, 1, 0, false}, errc::bad_day},        {{2024, 1, 31, false}, errc::bad_day},
+        {{2024, 13, 1, false}, errc::bad_month},     {{2024, 0, 1, false}, errc::bad_month},
+        {{40000, 1, 1, false}, errc::out_of_range},  {{-40000, 1, 1, false}, errc::out_of_range},
+        {{2033, 11, 1, true}, errc::ok},             {{2034, 11, 1, true}, errc::no_leap_month},
+        {{1898, 3, 1, true}, errc::ok},              {{1898, 4, 1, true}, errc::no_leap_month},   // computed
+        {{1899, 12, 30, false}, errc::ok},           {{1899, 11, 30, false}, errc::short_month},
+        {{2201, 1, 1, false}, errc::ok},             {{1000, 1, 1, false}, errc::ok},
+        {{6592, 1, 99, false}, errc::bad_day},
     };
     for (const auto& c : cases) {
-        const result<days> r = to_gregorian(c.date);
+        const result<sys_days> r = to_gregorian(c.date);
         EXPECT_EQ(r.error(), c.error) << c.date;
         if (r) {
             EXPECT_EQ(lunar(*r), c.date);
@@ -140,17 +140,17 @@ TEST(ToGregorian, DatesThatDoNotExist) {
     }
     // Day 30 of a 29-day month in the computed years as well.
     const result<lunar_year> y1850 = lunar_year_of(1850);
-    ASSERT_TRUE(y1850.ok());
+    ASSERT_TRUE(y1850.has_value());
     for (const lunar_month& m : y1850->months)
         if (m.length == 29) {
-            EXPECT_EQ(to_gregorian({1850, m.month, m.leap, 30}).error(), errc::short_month) << m.month;
+            EXPECT_EQ(to_gregorian({1850, m.month, 30, m.leap}).error(), errc::short_month) << m.month;
             break;
         }
 }
 
 TEST(LunarYear, MonthsInOrderWithTheirLengthsAndLeapMonth) {
     const result<lunar_year> y = lunar_year_of(2023);
-    ASSERT_TRUE(y.ok());
+    ASSERT_TRUE(y.has_value());
     EXPECT_EQ(y->leap_month, 2);
     EXPECT_EQ(y->month_count, 13);
     EXPECT_EQ(y->new_year(), day(2023, 1, 22));
@@ -163,19 +163,19 @@ TEST(LunarYear, MonthsInOrderWithTheirLengthsAndLeapMonth) {
     // no leap months after 2099, numbers the months otherwise.)
     for (int year = 1850; year <= 2199; ++year) {
         const result<lunar_year> ly = lunar_year_of(year);
-        ASSERT_TRUE(ly.ok()) << year;
-        days next = ly->new_year();
+        ASSERT_TRUE(ly.has_value()) << year;
+        sys_days next = ly->new_year();
         int leaps = 0;
         for (int i = 0; i < ly->month_count; ++i) {
             const lunar_month& m = ly->months[size_t(i)];
             EXPECT_EQ(m.first_day, next) << year << " month " << i;
             EXPECT_TRUE(m.length == 29 || m.length == 30);
-            EXPECT_EQ(lunar(m.first_day), (lunar_date{year, m.month, m.leap, 1}));
+            EXPECT_EQ(lunar(m.first_day), (lunar_date{year, m.month, 1, m.leap}));
             next = m.first_day + std::chrono::days(m.length);
             leaps += m.leap;
         }
         EXPECT_EQ(leaps, ly->month_count - 12) << year;
-        EXPECT_EQ(lunar(ly->end()), (lunar_date{year + 1, 1, false, 1})) << year;
+        EXPECT_EQ(lunar(ly->end()), (lunar_date{year + 1, 1, 1, false})) << year;
     }
 }
 

@@ -35,12 +35,13 @@ TEST(Pillars, TellingMoments) {
     };
     for (const auto& c : cases) {
         const result<four_pillars> p = pillars_of(c.date, c.hour, c.minute, c.start);
-        ASSERT_TRUE(p.ok());
+        ASSERT_TRUE(p.has_value());
         EXPECT_EQ(text(*p), c.expected) << c.date << " " << c.hour << ":" << c.minute;
     }
     EXPECT_EQ(pillars_of({2008, 2, 4}, 19, 1, pillar_start::solar_terms)->year.animal(), "鼠");
     EXPECT_EQ(pillars_of({2023, 2, 29}, 0, 0, pillar_start::solar_terms).error(), errc::bad_day);
-    EXPECT_EQ(pillars_of({2023, 2, 28}, 24, 0, pillar_start::solar_terms).error(), errc::bad_day);
+    EXPECT_EQ(pillars_of({2023, 2, 28}, 24, 0, pillar_start::solar_terms).error(), errc::bad_argument);
+    EXPECT_EQ(pillars_of({2023, 2, 28}, 12, 60, pillar_start::solar_terms).error(), errc::bad_argument);
 }
 
 // Day pillars run on through year 0 and into negative years, one pair a
@@ -50,10 +51,10 @@ TEST(Pillars, CyclesRunOnAcrossYearZeroAndNegativeYears) {
     for (const auto& span : {std::pair{-3, 1}, std::pair{1581, 1583}, std::pair{-32767, -32766}, std::pair{32766, 32767}}) {
         stem_branch prevDay, prevYear;
         bool first = true;
-        calendartest::forEachDay(span.first, span.second, [&](days d) {
+        calendartest::forEachDay(span.first, span.second, [&](sys_days d) {
             const civil_date c = *to_civil(d);
             const auto p = pillars_of(c, 12, 0, pillar_start::solar_terms);
-            ASSERT_TRUE(p.ok()) << c;
+            ASSERT_TRUE(p.has_value()) << c;
             if (!first) {
                 ASSERT_EQ(p->day.index(), (prevDay.index() + 1) % 60) << c;
                 const int years = (p->year.index() - prevYear.index() + 60) % 60;

@@ -20,7 +20,7 @@ TEST(Terms, TellingMoments) {
     };
     for (const auto& c : cases) {
         const result<solar_term> t = term_of(c.year, c.number);
-        ASSERT_TRUE(t.ok());
+        ASSERT_TRUE(t.has_value());
         EXPECT_EQ(t->date, c.date) << c.year << " " << c.name;
         EXPECT_EQ(t->hour * 60 + t->minute, c.hour * 60 + c.minute) << c.year << " " << c.name;
         EXPECT_EQ(t->name(), c.name);
@@ -29,7 +29,8 @@ TEST(Terms, TellingMoments) {
     // UTC is eight hours behind: 立春 2008 at 19:01 UTC+8 is 11:01 UTC.
     const solar_term lichun = *term_of(2008, 3);
     EXPECT_EQ(lichun.utc(), std::chrono::sys_days(std::chrono::year{2008} / 2 / 4) + std::chrono::hours(11) + std::chrono::minutes(1));
-    EXPECT_EQ(term_of(2008, 0).error(), errc::bad_day);
+    EXPECT_EQ(term_of(2008, 0).error(), errc::bad_argument);
+    EXPECT_EQ(term_of(2024, 25).error(), errc::bad_argument);
     EXPECT_EQ(term_of(40000, 1).error(), errc::out_of_range);
 }
 
@@ -55,7 +56,7 @@ TEST(Terms, AgreeWithTheEngine) {
 TEST(Terms, EveryYearHasItsTermsInOrderAndTermOnFindsThem) {
     for (int y : {-32768, -5000, -849, 0, 1582, 1899, 1900, 2051, 2200, 2201, 9999, 32767}) {
         const auto terms = terms_of_year(y);
-        ASSERT_TRUE(terms.ok()) << y;
+        ASSERT_TRUE(terms.has_value()) << y;
         for (int n = 0; n < 24; ++n) {
             const solar_term& t = (*terms)[size_t(n)];
             EXPECT_EQ(t.number, n + 1);

@@ -67,8 +67,8 @@ TEST(Convert, TellingDatesBothWays) {
 // library's, and its lunar date read back with --lunar gives the day again.
 TEST(Convert, JsonBatchAgreesWithTheLibraryBothWays) {
     std::string input, lunarInput;
-    std::vector<tavrel::days> days;
-    for (tavrel::days d = *tavrel::to_days({2033, 1, 1}); d <= *tavrel::to_days({2034, 2, 28}); d += std::chrono::days(1)) {
+    std::vector<tavrel::sys_days> days;
+    for (tavrel::sys_days d = *tavrel::to_days({2033, 1, 1}); d <= *tavrel::to_days({2034, 2, 28}); d += std::chrono::days(1)) {
         days.push_back(d);
         input += tavrel::to_string(*tavrel::to_civil(d)) + "\n";
         const tavrel::lunar_date l = *tavrel::to_lunar(d);

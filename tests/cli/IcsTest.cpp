@@ -53,14 +53,14 @@ Export exportWith(std::vector<std::string> args) {
     return e;
 }
 
-std::string basic(tavrel::days d) {
+std::string basic(tavrel::sys_days d) {
     const std::chrono::year_month_day ymd(d);
     char buf[16];
     std::snprintf(buf, sizeof buf, "%04d%02u%02u", int(ymd.year()), unsigned(ymd.month()), unsigned(ymd.day()));
     return buf;
 }
 
-tavrel::days day(int y, int m, int d) { return *tavrel::to_days({y, m, d}); }
+tavrel::sys_days day(int y, int m, int d) { return *tavrel::to_days({y, m, d}); }
 
 TEST(Ics, TermsAtTheLibrarysMinuteInUtc) {
     const Export e = exportWith({"--from", "2024", "--to", "2025", "terms"});

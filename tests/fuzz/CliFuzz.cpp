@@ -33,14 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     for (const std::string& a : args) {
         // An accepted Gregorian date is that date: written out and read again
         // it is the same day.
-        const cli::Parsed<tavrel::days> g = cli::parseGregorian(a);
+        const cli::Parsed<tavrel::sys_days> g = cli::parseGregorian(a);
         if (g) {
             const tavrel::civil_date c = *tavrel::to_civil(*g.value);
-            const cli::Parsed<tavrel::days> again = cli::parseGregorian(tavrel::to_string(c));
+            const cli::Parsed<tavrel::sys_days> again = cli::parseGregorian(tavrel::to_string(c));
             require(again && *again.value == *g.value, "a Gregorian date read back differently", a);
         }
         // An accepted lunar date is the lunar date of the day it gives.
-        const cli::Parsed<tavrel::days> l = cli::parseLunar(a);
+        const cli::Parsed<tavrel::sys_days> l = cli::parseLunar(a);
         if (l) require(*tavrel::to_lunar(*l.value) == *cli::parseLunarFields(a).value, "a lunar date gave another day", a);
         (void)cli::parseTime(a);
         (void)cli::parseMonth(a);

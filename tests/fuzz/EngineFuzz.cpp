@@ -35,13 +35,13 @@ void require(const std::string& broken) {
 // accepts is the lunar date of the day it gives; nothing else may crash.
 std::string checkLibrary(int year, int month, int day, int hour, int minute, std::int32_t n) {
     using namespace tavrel;
-    const result<days> d = to_days({year, month, day});
+    const result<sys_days> d = to_days({year, month, day});
     if (d) {
         if (!(*to_civil(*d) == civil_date{year, month, day})) return "to_civil(to_days(c)) != c";
         const result<lunar_date> l = to_lunar(*d);
         if (!l) return "an existing day has no lunar date";
         if (l->day != 99) {
-            const result<days> back = to_gregorian(*l);
+            const result<sys_days> back = to_gregorian(*l);
             if (!back) return "a lunar date from to_lunar has no day";
             if (!(*to_lunar(*back) == *l)) return "to_gregorian gave a day of another lunar date";
         }
@@ -49,15 +49,15 @@ std::string checkLibrary(int year, int month, int day, int hour, int minute, std
         (void)term_on(*d);
     }
     for (const int lunarYear : {year, int(n)}) {
-        const lunar_date want{lunarYear, month, (hour & 1) != 0, day};
-        const result<days> g = to_gregorian(want);
+        const lunar_date want{lunarYear, month, day, (hour & 1) != 0};
+        const result<sys_days> g = to_gregorian(want);
         if (g && !(*to_lunar(*g) == want)) return "to_gregorian gave a day of another lunar date";
     }
     const result<four_pillars> p = pillars_of({year, month, day}, hour, minute, (minute & 1) ? pillar_start::lunar_months : pillar_start::solar_terms);
     if (p && !d) return "pillars of a day that does not exist";
     (void)term_of(year, month);
-    (void)to_civil(days(std::chrono::days(n)));
-    (void)to_lunar(days(std::chrono::days(n)));
+    (void)to_civil(sys_days(std::chrono::days(n)));
+    (void)to_lunar(sys_days(std::chrono::days(n)));
     return {};
 }
 
