@@ -49,6 +49,27 @@ std::string_view name(festival f) {
     return {};
 }
 
+std::string_view key(festival f) {
+    switch (f) {
+        case festival::spring_festival: return "spring_festival";
+        case festival::lantern: return "lantern";
+        case festival::dragon_head: return "dragon_head";
+        case festival::qingming: return "qingming";
+        case festival::dragon_boat: return "dragon_boat";
+        case festival::qixi: return "qixi";
+        case festival::ghost: return "ghost";
+        case festival::mid_autumn: return "mid_autumn";
+        case festival::double_ninth: return "double_ninth";
+        case festival::winter_clothes: return "winter_clothes";
+        case festival::xiayuan: return "xiayuan";
+        case festival::winter_solstice: return "winter_solstice";
+        case festival::laba: return "laba";
+        case festival::little_new_year: return "little_new_year";
+        case festival::new_years_eve: return "new_years_eve";
+    }
+    return {};
+}
+
 festival_set festivals_on(sys_days d) {
     festival_set set;
     auto add = [&set](festival f) {

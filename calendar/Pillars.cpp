@@ -14,10 +14,9 @@ std::int64_t minutesOf(sys_days d, int hour, int minute) {
     return std::int64_t(dayCount(d)) * 1440 + hour * 60 + minute;
 }
 
-constexpr int floorMod(std::int64_t a, int b) { return int((a % b + b) % b); }
-
-// The engine's cycle index (1 = 甲子, 0 = 癸亥) as a pair.
-stem_branch fromCycleIndex(int c) { return stem_branch(c + 59); }
+// 1 January 1970 was a 辛巳 day, 17 in the sixty-day cycle, which has run on
+// unbroken through every calendar reform.
+constexpr int kPairOf1970 = 17;
 
 }  // namespace
 
@@ -27,9 +26,9 @@ result<four_pillars> pillars_of(civil_date date, int hour, int minute, pillar_st
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59) return errc::bad_argument;
     const std::int64_t now = minutesOf(*d, hour, minute);
 
-    // The pillar year and its month e: 2 for the 寅 month, the first of the
-    // pillar year, … 13 for the 丑 month, the last.
-    int year = 0, e = 0;
+    // The pillar year, and how many months into it the moment lies: 0 for the
+    // 寅 month, the first, … 11 for the 丑 month, the last.
+    int year = 0, month = 0;
     if (start == pillar_start::solar_terms) {
         // The latest month-beginning term at or before the moment: a moment
         // on the term's very minute already belongs to it. Terms 1, 3, … 23
@@ -51,36 +50,26 @@ result<four_pillars> pillars_of(civil_date date, int hour, int minute, pillar_st
             }
         }
         if (found == 0) return errc::out_of_range;
-        e = (found + 1) / 2;
         // 小寒 opens the 丑 month, still of the pillar year begun at the last 立春.
         year = found >= 3 ? foundYear : foundYear - 1;
+        month = found >= 3 ? (found - 3) / 2 : 11;
     } else {
         const result<lunar_date> l = to_lunar(*d);
         if (!l) return l.error();
         year = l->year;
-        e = (l->month + 1) % 12;
+        month = l->month - 1;  // month 1 is the 寅 month, month 12 the 丑
     }
-    if (e <= 1) e += 12;
 
     four_pillars p;
     p.year = year_pair(year);
-    // In the engine's numbering (1 = 甲子) the 寅 month's stem follows the
-    // year's: 甲 or 己 years begin with 丙寅.
-    const CYiDate engine;
-    const int y = p.year.index() + 1;
-    p.month = fromCycleIndex(engine.CycleIndex(std::int16_t((e + 2 * (y % 10) - 1) % 10), std::int16_t((e + 1) % 12)));
-
-    // Days run on in the sixty-day cycle from 壬辰, 1 January 1583; hour 23
-    // is already the next day's 子 hour.
-    const std::int64_t n = dayCount(*d) - dayCountOf({1583, 1, 1});
-    int dayIndex = floorMod(n + 29 + (hour == 23 ? 1 : 0), 60);
-    p.day = fromCycleIndex(dayIndex);
-
-    // The 子 hour's stem follows the day's: 甲 or 己 days begin with 甲子.
-    int s = dayIndex % 10;
-    if (s == 0) s = 5;
-    const int k = (hour % 2 == 1 ? (hour + 1) % 24 : hour) / 2;
-    p.hour = fromCycleIndex(engine.CycleIndex(std::int16_t((2 * s + k - 1) % 10), std::int16_t((k + 1) % 12)));
+    // The 寅 month of a 甲 or 己 year is 丙寅 (2); each stem further on starts
+    // two stems later, twelve pairs on in the cycle.
+    p.month = stem_branch(12 * p.year.stem() + 2 + month);
+    // Hour 23 is already the next day's 子 hour.
+    p.day = stem_branch(int((std::int64_t(dayCount(*d)) + kPairOf1970 + (hour == 23 ? 1 : 0)) % 60));
+    // The 子 hour of a 甲 or 己 day is 甲子; each stem further on starts two
+    // stems later. Hours run 23–0 子, 1–2 丑, … 21–22 亥.
+    p.hour = stem_branch(12 * p.day.stem() + (hour + 1) / 2 % 12);
     return p;
 }
 

@@ -4,10 +4,13 @@
 
 #include "CommandSupport.h"
 #include "Describe.h"
+#include "Arguments.h"
 #include "Help.h"
+#include "Json.h"
 #include "MonthGrid.h"
 #include "Parse.h"
 #include "Text.h"
+#include "Utf8.h"
 
 namespace cli {
 
@@ -15,71 +18,52 @@ namespace {
 
 constexpr size_t kFlushAt = 1 << 16;
 
-// "-3", "-849" and "-0849-01-21" are arguments, not options, except where a
-// command knows the flag ("-3" for cal).
-bool looksLikeOption(const std::string& a) {
-    return a.size() > 1 && a[0] == '-' && !(a[1] >= '0' && a[1] <= '9');
+// Hands the answers over when enough have gathered, or when no more input is
+// waiting: a program that writes one date and waits for its line must get it.
+void flushAnswers(Io& io) {
+    if (!io.flush) return;
+    if (io.out.size() >= kFlushAt || (io.inputWaiting && !io.inputWaiting())) io.flush();
 }
 
-// One command's arguments: its flags, the rest positional. A flag handler
-// returns false for a flag it does not know.
-struct Arguments {
-    std::vector<std::string> positional;
-    std::string bad;  // the first unknown option
-};
+constexpr Option kHelp{'h', "help"};
+constexpr Option kJson{'j', "json"};
 
-template <class OnFlag>
-Arguments split(const std::vector<std::string>& args, size_t from, OnFlag onFlag) {
-    Arguments a;
-    bool optionsEnd = false;
-    for (size_t i = from; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (optionsEnd || !(looksLikeOption(arg) || arg == "-3")) {
-            a.positional.push_back(arg);
-        } else if (arg == "--") {
-            optionsEnd = true;
-        } else if (arg.rfind("--", 0) == 0 || arg == "-3") {
-            if (!onFlag(arg) && a.bad.empty()) a.bad = arg;
-        } else {
-            for (size_t k = 1; k < arg.size(); ++k)  // -lj
-                if (!onFlag(std::string("-") + arg[k]) && a.bad.empty()) a.bad = arg;
+// The lines of standard input that hold something, each checked to be
+// UTF-8; a line that is not is named on standard error and skipped.
+template <class OnLine>
+int forEachInputLine(Io& io, OnLine onLine) {
+    int status = kOk;
+    std::string line;
+    for (long number = 1; io.readLine && io.readLine(line); ++number) {
+        if (!isUtf8(line)) {
+            io.err += "tavrel: standard input, line " + std::to_string(number) + ": not UTF-8 text\n";
+            if (io.flushErr) io.flushErr();
+            status = kBadData;
+            continue;
         }
+        if (!trim(line).empty() && onLine(line) != kOk) status = kBadData;
     }
-    return a;
-}
-
-std::string unknown(const std::string& option) {
-    return option.rfind("--", 0) == 0 ? "unrecognized option '" + option + "'" : "invalid option -- '" + option.substr(1) + "'";
-}
-
-void flushIfLarge(Io& io) {
-    if (io.out.size() >= kFlushAt && io.flush) io.flush();
+    return status;
 }
 
 // ---- cal ----
 
 int cal(const std::vector<std::string>& args, size_t from, Io& io) {
-    bool three = false, help = false;
-    std::string color = "auto";
-    const Arguments a = split(args, from, [&](const std::string& f) {
-        if (f == "-3") return three = true;
-        if (f == "-h" || f == "--help") return help = true;
-        if (f == "--color") return color = "always", true;
-        if (f.rfind("--color=", 0) == 0) {
-            color = f.substr(8);
-            return color == "auto" || color == "always" || color == "never";
-        }
-        return false;
-    });
-    if (help) return io.out += calHelp(), kOk;
-    if (!a.bad.empty())
-        return usage(io, "cal", a.bad.rfind("--color=", 0) == 0 ? "invalid argument for --color: '" + a.bad.substr(8) + "'" : unknown(a.bad));
-    if (a.positional.size() > 2) return usage(io, "cal", "too many arguments");
+    static constexpr Option kOptions[] = {{'3', "three"}, {0, "color", Option::optional}, kHelp};
+    const Arguments a = parseArguments(args, from, kOptions);
+    if (a.has("help")) return io.out += calHelp(), kOk;
+    if (!a.error.empty()) return usage(io, "cal", a.error);
+    const bool three = a.has("three");
+    const std::string color = a.has("color") ? a.value("color").value_or("always") : "auto";
+    if (color != "auto" && color != "always" && color != "never")
+        return usage(io, "cal", "invalid argument for --color: '" + color + "'");
+    const std::vector<std::string>& positional = a.operands;
+    if (positional.size() > 2) return usage(io, "cal", "too many arguments");
 
     int year = io.now.date.year, month = io.now.date.month;
     bool wholeYear = false;
-    if (!a.positional.empty()) {
-        const std::string& yearText = a.positional.back();
+    if (!positional.empty()) {
+        const std::string& yearText = positional.back();
         const std::optional<int> y = parseInteger(yearText, tavrel::kFirstYear, tavrel::kLastYear);
         if (!y) {
             if (parseInteger(yearText, -2147483647, 2147483647))
@@ -87,9 +71,9 @@ int cal(const std::vector<std::string>& args, size_t from, Io& io) {
             return usage(io, "cal", "not a year: '" + yearText + "'");
         }
         year = *y;
-        if (a.positional.size() == 2) {
-            const std::optional<int> m = parseMonth(a.positional[0]);
-            if (!m) return badData(io, a.positional[0], "not a month (1-12 or a month name)");
+        if (positional.size() == 2) {
+            const std::optional<int> m = parseMonth(positional[0]);
+            if (!m) return badData(io, positional[0], "not a month (1-12 or a month name)");
             month = *m;
         } else {
             wholeYear = true;
@@ -124,65 +108,56 @@ int cal(const std::vector<std::string>& args, size_t from, Io& io) {
 // ---- convert ----
 
 int convert(const std::vector<std::string>& args, size_t from, Io& io) {
-    bool lunar = false, json = false, help = false;
-    const Arguments a = split(args, from, [&](const std::string& f) {
-        if (f == "-l" || f == "--lunar") return lunar = true;
-        if (f == "-j" || f == "--json") return json = true;
-        if (f == "-h" || f == "--help") return help = true;
-        return false;
-    });
-    if (help) return io.out += convertHelp(), kOk;
-    if (!a.bad.empty()) return usage(io, "convert", unknown(a.bad));
+    static constexpr Option kOptions[] = {{'l', "lunar"}, kJson, kHelp};
+    const Arguments a = parseArguments(args, from, kOptions);
+    if (a.has("help")) return io.out += convertHelp(), kOk;
+    if (!a.error.empty()) return usage(io, "convert", a.error);
+    const bool lunar = a.has("lunar"), json = a.has("json");
 
-    int status = kOk;
     auto answer = [&](const std::string& input) {
         const Parsed<tavrel::sys_days> d = lunar ? parseLunar(input) : parseGregorian(input);
-        if (!d) {
-            status = badData(io, std::string(trim(input)), d.error);
-            return;
-        }
+        if (!d) return badData(io, std::string(trim(input)), d.error);
         if (json) appendDayJson(io.out, *d.value);
         else appendDayLine(io.out, *d.value);
-        flushIfLarge(io);
+        flushAnswers(io);
+        return kOk;
     };
-    if (!a.positional.empty()) {
-        for (const std::string& arg : a.positional) answer(arg);
-    } else if (io.readLine) {
-        std::string line;
-        while (io.readLine(line))
-            if (!trim(line).empty()) answer(line);
-    }
+    if (a.operands.empty()) return forEachInputLine(io, answer);
+    int status = kOk;
+    for (const std::string& arg : a.operands)
+        if (answer(arg) != kOk) status = kBadData;
     return status;
 }
 
 // ---- terms ----
 
 int terms(const std::vector<std::string>& args, size_t from, Io& io) {
-    bool json = false, help = false;
-    const Arguments a = split(args, from, [&](const std::string& f) {
-        if (f == "-j" || f == "--json") return json = true;
-        if (f == "-h" || f == "--help") return help = true;
-        return false;
-    });
-    if (help) return io.out += termsHelp(), kOk;
-    if (!a.bad.empty()) return usage(io, "terms", unknown(a.bad));
-    if (a.positional.size() > 1) return usage(io, "terms", "too many arguments");
+    static constexpr Option kOptions[] = {kJson, kHelp};
+    const Arguments a = parseArguments(args, from, kOptions);
+    if (a.has("help")) return io.out += termsHelp(), kOk;
+    if (!a.error.empty()) return usage(io, "terms", a.error);
+    if (a.operands.size() > 1) return usage(io, "terms", "too many arguments");
     int year = io.now.date.year;
-    if (!a.positional.empty()) {
-        const std::optional<int> y = parseInteger(a.positional[0], tavrel::kFirstYear, tavrel::kLastYear);
-        if (!y) return badData(io, a.positional[0], "not a year from -32768 to 32767");
+    if (!a.operands.empty()) {
+        const std::optional<int> y = parseInteger(a.operands[0], tavrel::kFirstYear, tavrel::kLastYear);
+        if (!y) return badData(io, a.operands[0], "not a year from -32768 to 32767");
         year = *y;
     }
     const auto list = tavrel::terms_of_year(year);
     if (!list) return badData(io, std::to_string(year), std::string(tavrel::describe(list.error())));
     for (const tavrel::solar_term& t : *list) {
-        const std::string date = tavrel::to_string(t.date), clock = clockText(t.hour, t.minute);
-        if (json) {
-            io.out += "{\"number\":" + std::to_string(t.number) + ",\"name\":";
-            appendJsonString(io.out, t.name());
-            io.out += ",\"date\":\"" + date + "\",\"weekday\":" +
-                      std::to_string(std::chrono::weekday(t.day).iso_encoding()) + ",\"time\":\"" + clock +
-                      "\",\"datetime\":\"" + date + "T" + clock + "+08:00\"}\n";
+        const std::string date = tavrel::to_string(t.date), clock = tavrel::clock_text(t.hour, t.minute);
+        if (a.has("json")) {
+            JsonWriter(io.out)
+                .beginObject()
+                .member("number", t.number)
+                .member("name", t.name())
+                .member("date", date)
+                .member("weekday", int(std::chrono::weekday(t.day).iso_encoding()))
+                .member("time", clock)
+                .member("datetime", dateTimeText(t.date, t.hour, t.minute))
+                .endObject();
+            io.out += '\n';
         } else {
             io.out += std::string(t.name()) + "  " + date + " " + weekdayText(t.day) + " " + clock + "\n";
         }
@@ -193,44 +168,48 @@ int terms(const std::vector<std::string>& args, size_t from, Io& io) {
 // ---- pillars ----
 
 int pillars(const std::vector<std::string>& args, size_t from, Io& io) {
-    bool lunarMonths = false, json = false, help = false;
-    const Arguments a = split(args, from, [&](const std::string& f) {
-        if (f == "-m" || f == "--lunar-months") return lunarMonths = true;
-        if (f == "-j" || f == "--json") return json = true;
-        if (f == "-h" || f == "--help") return help = true;
-        return false;
-    });
-    if (help) return io.out += pillarsHelp(), kOk;
-    if (!a.bad.empty()) return usage(io, "pillars", unknown(a.bad));
-    if (a.positional.size() > 2) return usage(io, "pillars", "too many arguments");
+    static constexpr Option kOptions[] = {{'m', "lunar-months"}, kJson, kHelp};
+    const Arguments a = parseArguments(args, from, kOptions);
+    if (a.has("help")) return io.out += pillarsHelp(), kOk;
+    if (!a.error.empty()) return usage(io, "pillars", a.error);
+    if (a.operands.size() > 2) return usage(io, "pillars", "too many arguments");
+    const bool lunarMonths = a.has("lunar-months");
 
     tavrel::civil_date date = io.now.date;
     int hour = io.now.hour, minute = io.now.minute;
-    if (!a.positional.empty()) {
-        const Parsed<tavrel::sys_days> d = parseGregorian(a.positional[0]);
-        if (!d) return badData(io, a.positional[0], d.error);
+    if (!a.operands.empty()) {
+        const Parsed<tavrel::sys_days> d = parseGregorian(a.operands[0]);
+        if (!d) return badData(io, a.operands[0], d.error);
         date = *tavrel::to_civil(*d.value);
         hour = minute = 0;
     }
-    if (a.positional.size() == 2) {
-        const Parsed<TimeOfDay> t = parseTime(a.positional[1]);
-        if (!t) return badData(io, a.positional[1], t.error);
+    if (a.operands.size() == 2) {
+        const Parsed<TimeOfDay> t = parseTime(a.operands[1]);
+        if (!t) return badData(io, a.operands[1], t.error);
         hour = t.value->hour;
         minute = t.value->minute;
     }
     const auto start = lunarMonths ? tavrel::pillar_start::lunar_months : tavrel::pillar_start::solar_terms;
     const tavrel::result<tavrel::four_pillars> p = tavrel::pillars_of(date, hour, minute, start);
-    const std::string when = tavrel::to_string(date) + " " + clockText(hour, minute);
+    const std::string when = tavrel::to_string(date) + " " + tavrel::clock_text(hour, minute);
     if (!p) return badData(io, when, std::string(tavrel::describe(p.error())));
-    if (json) {
-        io.out += "{\"date\":\"" + tavrel::to_string(date) + "\",\"time\":\"" + clockText(hour, minute) + "\",\"start\":\"" +
-                  (lunarMonths ? "lunar_months" : "solar_terms") + "\",\"year\":\"" + std::string(p->year.name()) +
-                  "\",\"month\":\"" + std::string(p->month.name()) + "\",\"day\":\"" + std::string(p->day.name()) +
-                  "\",\"hour\":\"" + std::string(p->hour.name()) + "\",\"zodiac\":\"" + std::string(p->year.animal()) + "\"}\n";
+    if (a.has("json")) {
+        JsonWriter(io.out)
+            .beginObject()
+            .member("date", tavrel::to_string(date))
+            .member("time", tavrel::clock_text(hour, minute))
+            .member("start", lunarMonths ? "lunar_months" : "solar_terms")
+            .member("year", p->year.name())
+            .member("month", p->month.name())
+            .member("day", p->day.name())
+            .member("hour", p->hour.name())
+            .member("zodiac", p->year.animal())
+            .endObject();
+        io.out += '\n';
     } else {
+        const std::array<std::string, 4> words = tavrel::pillar_texts(*p);
         io.out += when + " " + weekdayText(*tavrel::to_days(date)) + "\n";
-        io.out += std::string(p->year.name()) + "年 " + std::string(p->month.name()) + "月 " + std::string(p->day.name()) +
-                  "日 " + std::string(p->hour.name()) + "时（" + std::string(p->year.animal()) + "）\n";
+        io.out += words[0] + " " + words[1] + " " + words[2] + " " + words[3] + "（" + std::string(p->year.animal()) + "）\n";
     }
     return kOk;
 }
@@ -238,6 +217,12 @@ int pillars(const std::vector<std::string>& args, size_t from, Io& io) {
 }  // namespace
 
 int run(const std::vector<std::string>& args, Io& io) {
+    for (size_t i = 0; i < args.size(); ++i)
+        if (!isUtf8(args[i])) {
+            io.err += "tavrel: argument " + std::to_string(i + 1) + " is not UTF-8 text\n";
+            if (io.flushErr) io.flushErr();
+            return kBadData;
+        }
     if (args.empty()) return cal(args, 0, io);
     const std::string& first = args[0];
     if (first == "-h" || first == "--help") return io.out += mainHelp(), kOk;
@@ -250,7 +235,8 @@ int run(const std::vector<std::string>& args, Io& io) {
     // Like cal: `tavrel 2024`, `tavrel 2 2024`, `tavrel -3`.
     if (first == "-3" || first.rfind("--color", 0) == 0 || parseInteger(first, -2147483647, 2147483647) || parseMonth(first))
         return cal(args, 0, io);
-    if (looksLikeOption(first)) return usage(io, "", unknown(first));
+    if (first.size() > 1 && first[0] == '-')
+        return usage(io, "", first[1] == '-' ? "unrecognized option '" + first + "'" : "invalid option -- '" + first.substr(1) + "'");
     return usage(io, "", "unknown command '" + first + "'");
 }
 

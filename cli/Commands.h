@@ -4,10 +4,12 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "SafeFile.h"
 #include "tavrel/tavrel.h"
 
 namespace cli {
@@ -27,8 +29,11 @@ struct Io {
     std::function<void()> flush;
     // Hands what `err` holds to standard error and empties it.
     std::function<void()> flushErr;
-    // Writes a whole file (writeWholeFile when empty); false and a reason on failure.
-    std::function<bool(const std::string& path, const std::string& data, std::string& error)> writeFile;
+    // Whether more standard input can be read at once, without waiting.
+    std::function<bool()> inputWaiting;
+    // Opens a file to be written whole or not at all (AtomicFile::open when
+    // empty); null and a reason on failure.
+    std::function<std::unique_ptr<OutputFile>(const std::string& path, std::string& error)> openFile;
     bool outIsTerminal = false;
     bool noColorSet = false;  // NO_COLOR is set and not empty
     LocalMoment now{};       // the local clock

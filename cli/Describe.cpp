@@ -1,135 +1,69 @@
 #include "Describe.h"
 
-#include <cstdio>
+#include "Json.h"
 
 namespace cli {
-
-namespace {
-
-void appendInt(std::string& out, long v) {
-    char buf[24];
-    char* p = buf + sizeof buf;
-    unsigned long u = v < 0 ? 0UL - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
-    do {
-        *--p = char('0' + u % 10);
-        u /= 10;
-    } while (u != 0);
-    if (v < 0) *--p = '-';
-    out.append(p, size_t(buf + sizeof buf - p));
-}
-
-}  // namespace
 
 std::string weekdayText(tavrel::sys_days day) {
     return "星期" + std::string(tavrel::weekday_name(std::chrono::weekday(day)));
 }
 
-std::string lunarYearText(int lunarYear) {
-    const tavrel::stem_branch p = tavrel::year_pair(lunarYear);
-    return std::string(p.name()) + "年（" + std::string(p.animal()) + "）";
-}
-
-std::string clockText(int hour, int minute) {
-    const char text[5] = {char('0' + hour / 10 % 10), char('0' + hour % 10), ':', char('0' + minute / 10 % 10),
-                          char('0' + minute % 10)};
-    return std::string(text, 5);
+std::string dateTimeText(const tavrel::civil_date& date, int hour, int minute) {
+    return tavrel::to_string(date) + "T" + tavrel::clock_text(hour, minute) + ":00+08:00";
 }
 
 void appendDayLine(std::string& out, tavrel::sys_days day) {
-    const tavrel::civil_date c = *tavrel::to_civil(day);
-    out += tavrel::to_string(c);
+    const tavrel::day_description d = *tavrel::describe_day(day);
+    out += tavrel::to_string(d.date);
+    out += " 星期";
+    out += tavrel::weekday_name(d.weekday);
     out += ' ';
-    out += weekdayText(day);
-    const tavrel::result<tavrel::lunar_date> l = tavrel::to_lunar(day);
-    if (l) {
-        out += ' ';
-        out += lunarYearText(l->year);
-        out += l->month_name();
-        out += l->day_name();
-        if (l->day == 99) out += "(?)";
-    }
-    for (tavrel::festival f : tavrel::festivals_on(day)) {
-        if (tavrel::is_term_day(f)) continue;  // told with its term below
+    out += tavrel::lunar_date_text(d.lunar);
+    if (d.lunar.day == 99) out += "(?)";
+    for (tavrel::festival f : d.named_festivals()) {
         out += ' ';
         out += tavrel::name(f);
     }
-    if (const std::optional<tavrel::solar_term> t = tavrel::term_on(day)) {
+    if (d.term) {
         out += ' ';
-        out += t->name();
+        out += d.term->name();
         out += ' ';
-        out += clockText(t->hour, t->minute);
+        out += tavrel::clock_text(d.term->hour, d.term->minute);
     }
     out += '\n';
 }
 
-void appendJsonString(std::string& out, std::string_view text) {
-    out += '"';
-    for (char ch : text) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (c < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-        } else {
-            out += ch;
-        }
-    }
-    out += '"';
-}
-
 void appendDayJson(std::string& out, tavrel::sys_days day) {
-    const tavrel::civil_date c = *tavrel::to_civil(day);
-    out += "{\"date\":\"";
-    out += tavrel::to_string(c);
-    out += "\",\"weekday\":";
-    appendInt(out, long(std::chrono::weekday(day).iso_encoding()));
-    out += ",\"weekday_text\":\"星期";
-    out += tavrel::weekday_name(std::chrono::weekday(day));
-    out += '"';
-    const tavrel::result<tavrel::lunar_date> l = tavrel::to_lunar(day);
-    if (l) {
-        out += ",\"lunar\":{\"year\":";
-        appendInt(out, l->year);
-        out += ",\"month\":";
-        appendInt(out, l->month);
-        out += l->leap ? ",\"leap\":true,\"day\":" : ",\"leap\":false,\"day\":";
-        appendInt(out, l->day);
-        out += ",\"text\":\"";
-        out += l->month_name();
-        out += l->day_name();
-        out += "\"},\"year_pillar\":\"";
-        out += l->year_pair().name();
-        out += "\",\"zodiac\":\"";
-        out += l->animal();
-        out += '"';
-    }
-    out += ",\"festivals\":[";
-    bool first = true;
-    for (tavrel::festival f : tavrel::festivals_on(day)) {
-        if (!first) out += ',';
-        first = false;
-        out += '"';
-        out += tavrel::name(f);
-        out += '"';
-    }
-    out += "],\"term\":";
-    if (const std::optional<tavrel::solar_term> t = tavrel::term_on(day)) {
-        out += "{\"name\":\"";
-        out += t->name();
-        out += "\",\"time\":\"";
-        out += clockText(t->hour, t->minute);
-        out += "\",\"datetime\":\"";
-        out += tavrel::to_string(t->date);
-        out += 'T';
-        out += clockText(t->hour, t->minute);
-        out += "+08:00\"}";
-    } else {
-        out += "null";
-    }
-    out += "}\n";
+    const tavrel::day_description d = *tavrel::describe_day(day);
+    JsonWriter j(out);
+    j.beginObject()
+        .member("date", tavrel::to_string(d.date))
+        .member("weekday", int(d.weekday.iso_encoding()))
+        .member("weekday_text", weekdayText(day));
+    j.key("lunar")
+        .beginObject()
+        .member("year", d.lunar.year)
+        .member("month", d.lunar.month)
+        .member("leap", d.lunar.leap)
+        .member("day", d.lunar.day)
+        .member("text", std::string(d.lunar.month_name()) + std::string(d.lunar.day_name()))
+        .endObject();
+    j.member("year_pillar", d.lunar.year_pair().name()).member("zodiac", d.lunar.animal());
+    // Every festival of the day, 清明 and 冬至 too.
+    j.key("festivals").beginArray();
+    for (tavrel::festival f : d.festivals) j.value(tavrel::name(f));
+    j.endArray();
+    j.key("term");
+    if (d.term)
+        j.beginObject()
+            .member("name", d.term->name())
+            .member("time", tavrel::clock_text(d.term->hour, d.term->minute))
+            .member("datetime", dateTimeText(d.term->date, d.term->hour, d.term->minute))
+            .endObject();
+    else
+        j.null();
+    j.endObject();
+    out += '\n';
 }
 
 }  // namespace cli

@@ -1,4 +1,5 @@
-// A day told in words: the one-line answer of `convert` and its JSON object.
+// A day told by the command: the one-line answer of `convert` and its JSON
+// object, from the library's description of the day.
 #pragma once
 
 #include <string>
@@ -10,9 +11,6 @@ namespace cli {
 // "星期六"
 std::string weekdayText(tavrel::sys_days day);
 
-// "甲辰年（龙）"
-std::string lunarYearText(int lunarYear);
-
 // "2024-02-10 星期六 甲辰年（龙）正月初一 春节", with the term and its time
 // when one falls on the day: "… 十二月廿五 立春 16:27".
 void appendDayLine(std::string& out, tavrel::sys_days day);
@@ -20,10 +18,7 @@ void appendDayLine(std::string& out, tavrel::sys_days day);
 // {"date":"2024-02-10","weekday":6,…} on one line.
 void appendDayJson(std::string& out, tavrel::sys_days day);
 
-// Appends `text` as a JSON string.
-void appendJsonString(std::string& out, std::string_view text);
-
-// "16:27"
-std::string clockText(int hour, int minute);
+// RFC 3339 in UTC+8: "2024-02-04T16:27:00+08:00".
+std::string dateTimeText(const tavrel::civil_date& date, int hour, int minute);
 
 }  // namespace cli

@@ -10,6 +10,7 @@ namespace cli {
 namespace {
 
 constexpr size_t kFoldAt = 75;  // octets a line may hold, CRLF not counted
+constexpr size_t kDrainAt = 1 << 16;
 
 void appendTwo(std::string& out, unsigned v) {
     out += char('0' + v / 10 % 10);
@@ -64,10 +65,13 @@ void IcsWriter::appendLine(std::string& out, std::string_view name, std::string_
     // and up to 74; a break never falls inside a UTF-8 character.
     out += name;
     out += ':';
-    size_t room = kFoldAt - std::min(kFoldAt, name.size() + 1);
+    size_t room = name.size() + 2 < kFoldAt ? kFoldAt - name.size() - 1 : 1;
     while (value.size() > room) {
         size_t cut = room;
         while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;
+        // Text is checked to be UTF-8 where it comes in, so a character
+        // always starts within three octets; never fold to nothing.
+        if (cut == 0) cut = room;
         out.append(value.data(), cut);
         out += "\r\n ";
         value.remove_prefix(cut);
@@ -77,8 +81,9 @@ void IcsWriter::appendLine(std::string& out, std::string_view name, std::string_
     out += "\r\n";
 }
 
-IcsWriter::IcsWriter(std::string& out, std::string_view calendarName, std::chrono::sys_seconds stamp)
-    : out_(out), stamp_(dateTimeValue(stamp)) {
+IcsWriter::IcsWriter(Sink sink, std::string_view calendarName, std::chrono::sys_seconds stamp)
+    : sink_(std::move(sink)), stamp_(dateTimeValue(stamp)) {
+    out_.reserve(kDrainAt + 4096);
     appendLine(out_, "BEGIN", "VCALENDAR");
     appendLine(out_, "VERSION", "2.0");
     appendLine(out_, "PRODID", "-//Tavrel//tavrel " TAVREL_VERSION "//ZH");
@@ -87,7 +92,14 @@ IcsWriter::IcsWriter(std::string& out, std::string_view calendarName, std::chron
     appendLine(out_, "X-WR-CALNAME", escapeText(calendarName));
 }
 
+void IcsWriter::drain(size_t atLeast) {
+    if (out_.size() < atLeast) return;
+    if (!failed_ && !sink_(out_)) failed_ = true;
+    out_.clear();
+}
+
 void IcsWriter::add(const IcsEvent& e) {
+    if (failed_) return;
     appendLine(out_, "BEGIN", "VEVENT");
     appendLine(out_, "UID", e.uid);
     appendLine(out_, "DTSTAMP", stamp_);
@@ -104,8 +116,13 @@ void IcsWriter::add(const IcsEvent& e) {
     if (!e.category.empty()) appendLine(out_, "CATEGORIES", escapeText(e.category));
     appendLine(out_, "TRANSP", "TRANSPARENT");
     appendLine(out_, "END", "VEVENT");
+    drain(kDrainAt);
 }
 
-void IcsWriter::finish() { appendLine(out_, "END", "VCALENDAR"); }
+bool IcsWriter::finish() {
+    appendLine(out_, "END", "VCALENDAR");
+    drain(0);
+    return !failed_;
+}
 
 }  // namespace cli

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,13 +21,20 @@ struct IcsEvent {
     std::chrono::sys_time<std::chrono::minutes> start{};  // timed events, UTC
 };
 
+// Writes the calendar as it goes: whenever some 64 KiB have gathered they
+// are handed to `sink`, so that memory stays small for any span.
 class IcsWriter {
 public:
+    // Takes the text written so far; false when it could not be kept, after
+    // which the writer writes nothing more.
+    using Sink = std::function<bool(std::string_view text)>;
+
     // Starts the calendar: VERSION, PRODID, CALSCALE, METHOD and its name.
-    IcsWriter(std::string& out, std::string_view calendarName, std::chrono::sys_seconds stamp);
+    IcsWriter(Sink sink, std::string_view calendarName, std::chrono::sys_seconds stamp);
     void add(const IcsEvent& event);
-    // Ends the calendar.
-    void finish();
+    // Ends the calendar and hands over the rest; false if the sink failed
+    // at any time.
+    bool finish();
 
     // One content line "NAME:VALUE", folded and ended with CRLF.
     static void appendLine(std::string& out, std::string_view name, std::string_view value);
@@ -34,8 +42,12 @@ public:
     static std::string escapeText(std::string_view text);
 
 private:
-    std::string& out_;
+    void drain(size_t atLeast);
+
+    Sink sink_;
+    std::string out_;
     std::string stamp_;  // DTSTAMP, UTC
+    bool failed_ = false;
 };
 
 }  // namespace cli

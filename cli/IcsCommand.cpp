@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "Arguments.h"
 #include "CommandSupport.h"
 #include "Describe.h"
 #include "Help.h"
@@ -59,7 +60,7 @@ void addTerms(const Request& r, IcsWriter& w) {
             IcsEvent e;
             e.uid = "term-" + std::to_string(y) + "-" + std::to_string(t.number) + std::string(kUidDomain);
             e.summary = std::string(t.name());
-            e.description = std::string(t.name()) + " " + tavrel::to_string(t.date) + " " + clockText(t.hour, t.minute) + "（北京时间，UTC+8）";
+            e.description = std::string(t.name()) + " " + tavrel::to_string(t.date) + " " + tavrel::clock_text(t.hour, t.minute) + "（北京时间，UTC+8）";
             e.category = "节气";
             e.allDay = false;
             e.start = t.utc();
@@ -75,10 +76,10 @@ void addFestivals(const Request& r, IcsWriter& w) {
         for (const tavrel::festival_day& f : *list) {
             if (!inSpan(r, f.day)) continue;
             IcsEvent e;
-            e.uid = "festival-" + std::to_string(ly) + "-" + std::to_string(int(f.which)) + std::string(kUidDomain);
+            e.uid = "festival-" + std::to_string(ly) + "-" + std::string(tavrel::key(f.which)) + std::string(kUidDomain);
             e.summary = std::string(tavrel::name(f.which));
             const tavrel::lunar_date l = *tavrel::to_lunar(f.day);
-            e.description = "农历" + lunarYearText(l.year) + lunarText(l);
+            e.description = "农历" + tavrel::lunar_year_text(l.year) + lunarText(l);
             e.category = "节日";
             e.day = f.day;
             w.add(e);
@@ -97,7 +98,7 @@ void addLunarMonths(const Request& r, IcsWriter& w) {
             IcsEvent e;
             e.uid = "lunar-month-" + std::to_string(ly) + (m.leap ? "-leap-" : "-") + std::to_string(m.month) + std::string(kUidDomain);
             e.summary = std::string(l.month_name());
-            e.description = "农历" + lunarYearText(ly) + std::string(l.month_name()) + (m.length == 30 ? "，大月，30天" : "，小月，29天");
+            e.description = "农历" + tavrel::lunar_year_text(ly) + std::string(l.month_name()) + (m.length == 30 ? "，大月，30天" : "，小月，29天");
             e.category = "农历";
             e.day = m.first_day;
             w.add(e);
@@ -113,7 +114,7 @@ void addLunarDays(const Request& r, IcsWriter& w) {
         IcsEvent e;
         e.uid = "lunar-day-" + tavrel::to_string(*tavrel::to_civil(d)) + std::string(kUidDomain);
         e.summary = l->day == 1 ? std::string(l->month_name()) : std::string(l->day_name());
-        e.description = "农历" + lunarYearText(l->year) + lunarText(*l);
+        e.description = "农历" + tavrel::lunar_year_text(l->year) + lunarText(*l);
         e.category = "农历";
         e.day = d;
         w.add(e);
@@ -163,52 +164,28 @@ std::string calendarName(const Request& r) {
 }  // namespace
 
 int ics(const std::vector<std::string>& args, size_t from, Io& io) {
+    static constexpr Option kOptions[] = {{'f', "from", Option::required}, {'t', "to", Option::required},
+                                          {'o', "output", Option::required}, {0, "daily"},
+                                          {0, "also-leap"},                  {'h', "help"}};
+    const Arguments a = parseArguments(args, from, kOptions);
+    if (a.has("help")) return io.out += icsHelp(), kOk;
+    if (!a.error.empty()) return usage(io, "ics", a.error);
     Request r;
+    r.daily = a.has("daily");
+    r.alsoLeap = a.has("also-leap");
     r.from = io.now.date.year;
     std::optional<int> to;
-    std::vector<std::string> what;
-    auto yearValue = [&](const std::string& value, int& into) {
-        const std::optional<int> y = parseInteger(value, kIcsFirstYear, kIcsLastYear);
-        if (!y) return false;
-        into = *y;
-        return true;
-    };
-    for (size_t i = from; i < args.size(); ++i) {
-        std::string arg = args[i], value;
-        const size_t eq = arg.find('=');
-        const bool longWithValue = arg.rfind("--", 0) == 0 && eq != std::string::npos;
-        if (longWithValue) {
-            value = arg.substr(eq + 1);
-            arg = arg.substr(0, eq);
-        }
-        auto takeValue = [&](std::string& into) {
-            if (longWithValue) return into = value, true;
-            if (i + 1 >= args.size()) return false;
-            into = args[++i];
-            return true;
-        };
-        if (arg == "-h" || arg == "--help") return io.out += icsHelp(), kOk;
-        if (arg == "--daily" && !longWithValue) {
-            r.daily = true;
-        } else if (arg == "--also-leap" && !longWithValue) {
-            r.alsoLeap = true;
-        } else if (arg == "-f" || arg == "--from" || arg == "-t" || arg == "--to") {
-            std::string v;
-            if (!takeValue(v)) return usage(io, "ics", "option '" + arg + "' needs a year");
-            int year = 0;
-            if (!yearValue(v, year)) return badData(io, v, "not a year from 1 to 9999");
-            if (arg == "-f" || arg == "--from") r.from = year;
-            else to = year;
-        } else if (arg == "-o" || arg == "--output") {
-            std::string v;
-            if (!takeValue(v) || v.empty()) return usage(io, "ics", "option '" + arg + "' needs a file name");
-            r.output = v;
-        } else if (arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9')) {
-            return usage(io, "ics", (arg.rfind("--", 0) == 0 ? "unrecognized option '" : "invalid option '") + args[i] + "'");
-        } else {
-            what.push_back(args[i]);
+    for (const Arguments::Given& g : a.options) {
+        if (g.name == "from" || g.name == "to") {
+            const std::optional<int> y = parseInteger(*g.value, kIcsFirstYear, kIcsLastYear);
+            if (!y) return badData(io, *g.value, "not a year from 1 to 9999");
+            (g.name == "from" ? r.from : to.emplace()) = *y;
+        } else if (g.name == "output") {
+            if (g.value->empty()) return usage(io, "ics", "option '--output' needs a file name");
+            r.output = *g.value;
         }
     }
+    const std::vector<std::string>& what = a.operands;
     r.to = to ? *to : std::min(r.from + 9, kIcsLastYear);
     if (r.from > r.to) return badData(io, std::to_string(r.from) + "-" + std::to_string(r.to), "the span ends before it begins");
 
@@ -236,25 +213,26 @@ int ics(const std::vector<std::string>& args, size_t from, Io& io) {
     if (what.empty()) r.terms = r.festivals = r.lunar = true;
     if (r.daily) r.lunar = true;
 
-    std::string text;
-    // About 260 octets an event, some 50 events a year of terms, festivals
-    // and months, or 365 a year of days.
-    text.reserve(size_t(r.to - r.from + 1) * 260 * (r.daily ? 420 : 60));
-    IcsWriter writer(text, calendarName(r), io.utcNow);
+    // The file is opened only now that the request is known to be good, and
+    // filled as the events are made.
+    std::unique_ptr<OutputFile> file;
+    std::string error;
+    if (r.output) {
+        file = io.openFile ? io.openFile(*r.output, error) : AtomicFile::open(*r.output, error);
+        if (!file) return badData(io, *r.output, error);
+    }
+    auto sink = [&](std::string_view text) {
+        if (file) return file->write(text, error);
+        io.out += text;
+        if (io.flush) io.flush();
+        return true;
+    };
+    IcsWriter writer(sink, calendarName(r), io.utcNow);
     if (r.terms) addTerms(r, writer);
     if (r.festivals) addFestivals(r, writer);
     if (r.lunar) (r.daily ? addLunarDays : addLunarMonths)(r, writer);
     addAnniversaries(r, writer);
-    writer.finish();
-
-    if (!r.output) {
-        if (io.out.empty()) io.out = std::move(text);
-        else io.out += text;
-        return kOk;
-    }
-    std::string error;
-    const bool written = io.writeFile ? io.writeFile(*r.output, text, error) : writeWholeFile(*r.output, text, error);
-    if (!written) return badData(io, *r.output, error);
+    if (!writer.finish() || (file && !file->commit(error))) return badData(io, *r.output, error);
     return kOk;
 }
 

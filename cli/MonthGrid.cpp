@@ -109,7 +109,7 @@ void appendMonth(std::string& out, int year, int month, const GridStyle& style) 
         if (l && (lunarYears.empty() || lunarYears.back() != l->year)) lunarYears.push_back(l->year);
         if (int(days.size()) == length) break;
     }
-    for (int y : lunarYears) title += " · " + lunarYearText(y);
+    for (int y : lunarYears) title += " · " + tavrel::lunar_year_text(y);
     out += center(title, kMonthWidth);
     while (!out.empty() && out.back() == ' ') out.pop_back();
     out += '\n';
@@ -144,7 +144,7 @@ void appendMonth(std::string& out, int year, int month, const GridStyle& style) 
         const tavrel::festival_set dayFestivals = tavrel::festivals_on(d);
         week[column] = cellOf(d, c, t, dayFestivals, style);
         if (t)
-            terms.push_back(paint(std::string(t->name()), kGreen, style.color) + " " + monthDay(c) + " " + clockText(t->hour, t->minute));
+            terms.push_back(paint(std::string(t->name()), kGreen, style.color) + " " + monthDay(c) + " " + tavrel::clock_text(t->hour, t->minute));
         for (tavrel::festival f : dayFestivals)
             festivals.push_back(paint(std::string(tavrel::name(f)), kRed, style.color) + " " + monthDay(c));
         if (column == 6) flush();

@@ -1,14 +1,60 @@
 // tavrel: the Chinese lunisolar calendar on the command line.
+#include <poll.h>
 #include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
 
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <iostream>
 
 #include "Commands.h"
 
 namespace {
+
+// Standard input line by line, read in large blocks, and whether more of it
+// can be had without waiting.
+class StdinLines {
+public:
+    bool next(std::string& line) {
+        line.clear();
+        for (;;) {
+            const char* start = buffer_.data() + at_;
+            const char* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - at_));
+            if (newline) {
+                line.append(start, size_t(newline - start));
+                at_ += size_t(newline - start) + 1;
+                return true;
+            }
+            line.append(start, end_ - at_);
+            at_ = end_ = 0;
+            if (eof_ || !fill()) return !line.empty();
+        }
+    }
+
+    bool waiting() const {
+        if (at_ < end_) return true;
+        if (eof_) return false;
+        pollfd p{STDIN_FILENO, POLLIN, 0};
+        return poll(&p, 1, 0) > 0;
+    }
+
+private:
+    bool fill() {
+        for (;;) {
+            const ssize_t n = read(STDIN_FILENO, buffer_.data(), buffer_.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return eof_ = true, false;
+            end_ = size_t(n);
+            return true;
+        }
+    }
+    std::array<char, 1 << 16> buffer_{};
+    size_t at_ = 0, end_ = 0;
+    bool eof_ = false;
+};
 
 cli::LocalMoment localNow() {
     const std::time_t t = std::time(nullptr);
@@ -20,16 +66,18 @@ cli::LocalMoment localNow() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
     cli::Io io;
     io.outIsTerminal = isatty(STDOUT_FILENO) == 1;
     const char* noColor = std::getenv("NO_COLOR");
     io.noColorSet = noColor && *noColor;
     io.now = localNow();
     io.utcNow = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-    io.readLine = [](std::string& line) { return bool(std::getline(std::cin, line)); };
+    StdinLines input;
+    io.readLine = [&input](std::string& line) { return input.next(line); };
+    io.inputWaiting = [&input] { return input.waiting(); };
     io.flush = [&io] {
         std::fwrite(io.out.data(), 1, io.out.size(), stdout);
+        std::fflush(stdout);
         io.out.clear();
     };
     io.flushErr = [&io] {

@@ -9,7 +9,7 @@ run_pkgs=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev fo
 test_pkgs=("${run_pkgs[@]}" libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
            libswe-dev swe-basic-data xvfb xauth imagemagick x11-utils xdotool faketime
            clang libclang-rt-14-dev libfuzzer-14-dev tmux ncal hyperfine bc python3-icalendar khal
-           python3-pyatspi at-spi2-core dbus)
+           python3-pyatspi at-spi2-core dbus time)
 
 # Packages: dpkg-shlibdeps finds the programs' dependencies.
 package_pkgs=("${run_pkgs[@]}" dpkg-dev file)

@@ -186,18 +186,15 @@ void TFrmWnl::drawMonth() {
 
 QString TFrmWnl::DescribeDay(int day, bool oneLine) const {
     if (MonthDays == 0 || day < 1 || day > MonthDays) return {};
-    const tavrel::civil_date date{SelDate.Year, SelDate.Month, day};
-    const tavrel::sys_days d = *tavrel::to_days(date);
+    const auto d = tavrel::describe_day(*tavrel::to_days({SelDate.Year, SelDate.Month, day}));
+    if (!d) return {};
     QStringList lines;
-    lines << QStringLiteral("%1年%2月%3日 星期%4").arg(date.year).arg(date.month).arg(date.day)
-                 .arg(ui::fromUtf8(tavrel::weekday_name(std::chrono::weekday(d))));
-    const tavrel::lunar_date l = *tavrel::to_lunar(d);
-    lines << ui::fromUtf8(l.year_pair().name()) + QStringLiteral("年（") + ui::fromUtf8(l.animal()) + QStringLiteral("）") +
-                 ui::fromUtf8(l.month_name()) + ui::fromUtf8(l.day_name());
+    lines << QStringLiteral("%1年%2月%3日 星期%4").arg(d->date.year).arg(d->date.month).arg(d->date.day)
+                 .arg(ui::fromUtf8(tavrel::weekday_name(d->weekday)));
+    lines << ui::fromUtf8(tavrel::lunar_date_text(d->lunar));
     QStringList festivals;
-    for (tavrel::festival f : tavrel::festivals_on(d))
-        if (!tavrel::is_term_day(f)) festivals << ui::fromUtf8(tavrel::name(f));  // told with its term below
+    for (tavrel::festival f : d->named_festivals()) festivals << ui::fromUtf8(tavrel::name(f));
     if (!festivals.isEmpty()) lines << festivals.join(QLatin1Char(' '));
-    if (const auto t = tavrel::term_on(d)) lines << ui::fromUtf8(t->name()) + QString::asprintf(" %02d:%02d", t->hour, t->minute);
+    if (d->term) lines << ui::fromUtf8(d->term->name()) + QLatin1Char(' ') + ui::fromUtf8(tavrel::clock_text(d->term->hour, d->term->minute));
     return lines.join(oneLine ? QStringLiteral("，") : QStringLiteral("\n"));
 }

@@ -8,7 +8,7 @@
 
 #include "UntMain.h"
 #include "platform/Utf8.h"
-#include "tavrel/pillars.h"
+#include "tavrel/describe.h"
 
 using ui::fromUtf8;
 
@@ -27,6 +27,7 @@ void TFrmWnl::ShowPillars() {
     if (!p) return;  // RefreshView has checked the date
 
     labxiao->setText(fromUtf8(p->year.animal()) + QStringLiteral("年"));
-    memgz->setPlainText(fromUtf8(p->year.name()) + QStringLiteral("年\n") + fromUtf8(p->month.name()) + QStringLiteral("月\n") +
-                        fromUtf8(p->day.name()) + QStringLiteral("日\n") + fromUtf8(p->hour.name()) + QStringLiteral("时"));
+    const std::array<std::string, 4> words = tavrel::pillar_texts(*p);
+    memgz->setPlainText(fromUtf8(words[0]) + QLatin1Char('\n') + fromUtf8(words[1]) + QLatin1Char('\n') + fromUtf8(words[2]) +
+                        QLatin1Char('\n') + fromUtf8(words[3]));
 }

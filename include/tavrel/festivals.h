@@ -36,6 +36,10 @@ constexpr bool is_term_day(festival f) { return f == festival::qingming || f == 
 
 std::string_view name(festival f);
 
+// A stable ASCII key that never changes with the order of the enum:
+// "spring_festival", "mid_autumn". Calendar exports build their UIDs on it.
+std::string_view key(festival f);
+
 // The festivals of one day, at most two.
 struct festival_set {
     std::array<festival, 2> items{};

@@ -4,6 +4,7 @@
 
 #include "anniversary.h"
 #include "date.h"
+#include "describe.h"
 #include "festivals.h"
 #include "lunar.h"
 #include "names.h"

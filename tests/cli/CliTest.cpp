@@ -183,7 +183,7 @@ TEST(TermsAndPillars, TellingYearsAndMoments) {
     EXPECT_EQ(ls[2], "立春  2024-02-04 星期日 16:27");
     EXPECT_EQ(ls[23].substr(0, 6), "冬至");
     const Outcome j = runTavrel({"terms", "--json", "2008"});
-    EXPECT_NE(j.out.find(R"({"number":3,"name":"立春","date":"2008-02-04","weekday":1,"time":"19:01","datetime":"2008-02-04T19:01+08:00"})"),
+    EXPECT_NE(j.out.find(R"({"number":3,"name":"立春","date":"2008-02-04","weekday":1,"time":"19:01","datetime":"2008-02-04T19:01:00+08:00"})"),
               std::string::npos);
     const Outcome p = runTavrel({"pillars", "2008-02-04", "19:01"});
     EXPECT_EQ(p.out, "2008-02-04 19:01 星期一\n戊子年 甲寅月 甲戌日 甲戌时（鼠）\n");

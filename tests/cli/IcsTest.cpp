@@ -100,6 +100,22 @@ TEST(Ics, FestivalsOnTheirLibraryDays) {
     EXPECT_EQ(got.count("20251006 中秋"), 1u);
     EXPECT_EQ(got.count("20250531 端午"), 1u);
     EXPECT_EQ(got.count("20250128 除夕"), 1u);
+    // UIDs name a festival by its key, not by its place in the enum, so that
+    // an export from another version updates the same events.
+    std::set<std::string> uids;
+    for (const Event& ev : e.events) uids.insert(ev["UID"]);
+    EXPECT_EQ(uids.count("festival-2025-mid_autumn@tavrel.calendar"), 1u);
+    EXPECT_EQ(uids.count("festival-2024-new_years_eve@tavrel.calendar"), 1u);
+    for (int f = 0; f < tavrel::kFestivalCount; ++f)
+        for (int g = 0; g < f; ++g) EXPECT_NE(tavrel::key(tavrel::festival(f)), tavrel::key(tavrel::festival(g)));
+}
+
+TEST(Ics, ANameMayStartWithADashAfterTheEndOfOptions) {
+    const Export e = exportWith({"--from", "2024", "--to", "2024", "--", "anniversary", "-阿婆-", "1960-8-15"});
+    ASSERT_EQ(e.status, 0) << e.err;
+    ASSERT_EQ(e.events.size(), 1u);
+    EXPECT_EQ(e.events[0]["SUMMARY"], "-阿婆-");
+    EXPECT_EQ(e.events[0]["DTSTART;VALUE=DATE"], "20240917");
 }
 
 // Anniversaries by the custom: a leap-month date in the ordinary month (and,

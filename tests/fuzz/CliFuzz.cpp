@@ -20,6 +20,12 @@ void require(bool ok, const char* what, const std::string& input) {
     std::abort();
 }
 
+// An export's file, thrown away.
+struct DiscardedFile final : cli::OutputFile {
+    bool write(std::string_view, std::string&) override { return true; }
+    bool commit(std::string&) override { return true; }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
@@ -52,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         args.insert(args.end(), {"--from", "2024", "--to", "2025"});
     cli::Io io;
     io.now = {{2024, 2, 10}, 12, 0};
-    io.writeFile = [](const std::string&, const std::string&, std::string&) { return true; };
+    io.openFile = [](const std::string&, std::string&) { return std::make_unique<DiscardedFile>(); };
     size_t at = 0;
     io.readLine = [&](std::string& line) {
         if (at >= input.size()) return false;

@@ -30,6 +30,16 @@ mkdir "$work/bad-date"
 expect_no_trace "bad anniversary date" "$work/bad-date" \
   "$tavrel" ics terms festivals anniversary 生日 2023-闰3-1 -o "$work/bad-date/old.ics"
 
+# Names that are not UTF-8: a run of continuation bytes (which once hung the
+# line folding), a truncated character, an overlong '/', a surrogate, 0xFF.
+mkdir "$work/bytes"
+for name in "$(printf '\x80%.0s' {1..100})" "$(printf 'a\xe5\xa6')" "$(printf '\xc0\xaf')" \
+            "$(printf '\xed\xa0\x80')" "$(printf 'x\xffy')"; do
+  expect_no_trace "name $(printf '%s' "$name" | od -An -tx1 | head -c 24 | tr -s ' ')" "$work/bytes" \
+    timeout 10 "$tavrel" ics --from 2024 --to 2024 anniversary "$name" 1960-8-15 -o "$work/bytes/old.ics"
+  grep -q 'argument 7 is not UTF-8 text' "$work/err" || { echo "the message does not name the argument" >&2; status=1; }
+done
+
 # A folder the user may not write to (root may write anywhere, so as nobody).
 mkdir "$work/read-only"
 as_user=()

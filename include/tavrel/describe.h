@@ -1,0 +1,46 @@
+// A day as a calendar tells it, in the pieces the command and the window
+// both show: the lunar date with its year, the festivals (those told as a
+// term apart), the term with its time, and the four pillars as words.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "date.h"
+#include "festivals.h"
+#include "lunar.h"
+#include "pillars.h"
+#include "terms.h"
+
+namespace tavrel {
+
+struct day_description {
+    civil_date date;
+    std::chrono::weekday weekday;
+    lunar_date lunar;
+    festival_set festivals;  // every festival of the day, 清明 and 冬至 too
+    std::optional<solar_term> term;
+
+    // The festivals to name beside the term: all but 清明 and 冬至, which are
+    // the days of their terms and told as the term.
+    festival_set named_festivals() const;
+};
+
+// out_of_range outside the served days.
+result<day_description> describe_day(sys_days day);
+
+// "甲辰年（龙）"
+std::string lunar_year_text(int lunar_year);
+
+// "甲辰年（龙）正月初一"
+std::string lunar_date_text(const lunar_date& date);
+
+// "16:27"
+std::string clock_text(int hour, int minute);
+
+// "戊子年", "甲寅月", "甲戌日", "甲戌时"
+std::array<std::string, 4> pillar_texts(const four_pillars& pillars);
+
+}  // namespace tavrel
