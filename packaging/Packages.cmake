@@ -23,26 +23,28 @@ set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION utils)
 # the window draws with.
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS "fonts-arphic-uming")
+# Descriptions as CPack wants them: the synopsis, then lines without a
+# leading space and an empty line between paragraphs (it writes " ." there).
 set(CPACK_DEBIAN_RUNTIME_DESCRIPTION "perpetual calendar of the Chinese lunisolar calendar (农历)
- Tavrel万年历 shows a Gregorian month with every day's lunar date, the
- month's two solar terms (节气) to the minute in Beijing time, and the four
- pillars (四柱) and zodiac animal of the selected moment, in one small window
- that stays on top.
- .
- The tavrel command brings the same calendar to the terminal: a month as
- cal prints it with lunar dates, conversion both ways for any year, the 24
- solar terms, the four pillars, and an iCalendar export of terms, festivals
- and lunar birthdays for any calendar program.")
+Tavrel万年历 shows a Gregorian month with every day's lunar date, the
+month's two solar terms (节气) to the minute in Beijing time, and the four
+pillars (四柱) and zodiac animal of the selected moment, in one small window
+that stays on top.
+
+The tavrel command brings the same calendar to the terminal: a month as
+cal prints it with lunar dates, conversion both ways for any year, the 24
+solar terms, the four pillars, and an iCalendar export of terms, festivals
+and lunar birthdays for any calendar program.")
 
 set(CPACK_DEBIAN_DEVEL_PACKAGE_NAME libtavrel-dev)
 set(CPACK_DEBIAN_DEVEL_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEVEL_DESCRIPTION "Chinese lunisolar calendar library (development files)
- The tavrel C++20 library converts between Gregorian days and lunar dates
- in both directions for every year from -32768 to 32767, lists the months of
- a lunar year, the 24 solar terms of a year to the minute, the traditional
- festivals and the four pillars of any moment.
- .
- This package holds the headers, the static library, a CMake package
- (find_package(Tavrel)) and a pkg-config file.")
+The tavrel C++20 library converts between Gregorian days and lunar dates
+in both directions for every year from -32768 to 32767, lists the months of
+a lunar year, the 24 solar terms of a year to the minute, the traditional
+festivals and the four pillars of any moment.
+
+This package holds the headers, the static library, a CMake package
+(find_package(Tavrel)) and a pkg-config file.")
 
 include(CPack)

@@ -12,7 +12,7 @@ test_pkgs=("${run_pkgs[@]}" libgtest-dev libgmock-dev libbenchmark-dev libicu-de
            python3-pyatspi at-spi2-core dbus time)
 
 # Packages: dpkg-shlibdeps finds the programs' dependencies.
-package_pkgs=("${run_pkgs[@]}" dpkg-dev file)
+package_pkgs=("${run_pkgs[@]}" dpkg-dev file lintian)
 
 case "${1:-}" in
   run) wanted=("${run_pkgs[@]}") ;;

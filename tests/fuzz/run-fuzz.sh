@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and runs them for a fixed budget: two
-# thirds to the engine and library over a seed corpus of edge values, one
-# third to the command's argument and date parsers. A crash input is kept in
-# tests/fuzz/regressions/ (or regressions-cli/), where the regular test suite
-# replays it from then on.
+# Builds the fuzz targets with clang and runs them for a fixed budget: half
+# to the engine and library over a seed corpus of edge values, a quarter to
+# the command's argument and date parsers, a quarter to the export with names
+# of arbitrary bytes. A crash input is kept in tests/fuzz/regressions/ (or
+# regressions-cli/, regressions-ics/), where the regular test suite replays it
+# from then on.
 #   tests/fuzz/run-fuzz.sh [SECONDS]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -16,14 +17,15 @@ cmake --build build -j2 --target engine_fuzz_tool >/dev/null
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Release -DBUILD_FUZZ=ON -DBUILD_UI=OFF \
   -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" >/dev/null
-cmake --build build-fuzz -j2 --target engine_fuzz cli_fuzz >/dev/null
+cmake --build build-fuzz -j2 --target engine_fuzz cli_fuzz ics_fuzz >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 build/tests/engine_fuzz_tool seeds "$work/seeds" >/dev/null
 
-engine_budget=$((budget * 2 / 3))
-cli_budget=$((budget - engine_budget))
+engine_budget=$((budget / 2))
+cli_budget=$((budget / 4))
+ics_budget=$((budget - engine_budget - cli_budget))
 
 # Runs one target: NAME BUDGET REGRESSIONS CORPUS…
 fuzz() {
@@ -45,4 +47,5 @@ fuzz() {
 
 fuzz engine_fuzz "$engine_budget" tests/fuzz/regressions "$work/seeds"
 fuzz cli_fuzz "$cli_budget" tests/fuzz/regressions-cli tests/fuzz/cli-seeds
+fuzz ics_fuzz "$ics_budget" tests/fuzz/regressions-ics tests/fuzz/ics-seeds
 echo "fuzz: no crash in ${budget} s"

@@ -12,6 +12,16 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 "$root/scripts/package.sh" >/dev/null
 debs=("$root"/build-deb/tavrel_*.deb "$root"/build-deb/libtavrel-dev_*.deb)
 work=$(mktemp -d)
+
+# What a distribution's checker says of them: no error and no warning.
+lintian --tag-display-limit 0 "${debs[@]}" >"$work/lintian.log" 2>&1 || true
+if grep -E '^[EW]: ' "$work/lintian.log" >&2; then rm -rf "$work"; echo "package_test: lintian reports the lines above" >&2; exit 1; fi
+for deb in "${debs[@]}"; do
+  name=$(dpkg-deb -f "$deb" Package)
+  for f in copyright changelog.gz; do
+    dpkg-deb -c "$deb" | grep -q "/usr/share/doc/$name/$f\$" || { rm -rf "$work"; echo "package_test: $name lacks $f" >&2; exit 1; }
+  done
+done
 # Everything the packages hold, to check it is gone after the removal.
 for deb in "${debs[@]}"; do dpkg-deb -c "$deb" | awk '{print substr($6, 2)}' | grep -v '/$' >>"$work/files"; done
 
@@ -53,7 +63,7 @@ g++ -std=c++20 -o consumer/pc consumer/main.cpp $(pkg-config --cflags --libs tav
 [ "$(consumer/pc)" = "$expected" ] || fail "the pkg-config build printed something else"
 
 # Manual pages, found by man and clean of warnings.
-[ "$(man -w tavrel)" = /usr/share/man/man1/tavrel.1 ] || fail "man does not find tavrel(1)"
+[ "$(man -w tavrel)" = /usr/share/man/man1/tavrel.1.gz ] || fail "man does not find tavrel(1)"
 for page in tavrel tavrel-wnl; do
   warnings=$(MANWIDTH=80 man --warnings "$page" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "man $page warns: $warnings"
