@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "MonthRule.h"
 #include "solar_terms.h"
 #include "tables/TableLayout.h"
 
@@ -41,13 +42,6 @@ std::vector<int64_t> principalTermDays(const Ephemeris& eph, int fromYear, int t
     for (int y = fromYear; y <= toYear; ++y)
         for (int m = 1; m <= 12; ++m) days.push_back(solarTermMoment(eph, y, m, false).day());
     return days;
-}
-
-// Index of the month whose days include `day`.
-size_t monthHolding(const std::vector<int64_t>& starts, int64_t day) {
-    auto it = std::upper_bound(starts.begin(), starts.end(), day);
-    if (it == starts.begin() || it == starts.end()) throw std::runtime_error("day outside the months");
-    return size_t(it - starts.begin() - 1);
 }
 
 }  // namespace
@@ -94,34 +88,16 @@ std::vector<LunarMonth> computeLunarMonths(const Ephemeris& eph, const std::vect
         *it = early;
     }
 
+    // The rule, as the library applies it to its own model.
     const std::vector<int64_t> principal = principalTermDays(eph, kFirstYear - 2, kLastYear + 2);
-    auto solstice = [&](int year) { return principal[size_t((year - (kFirstYear - 2)) * 12 + 11)]; };
-    auto holdsPrincipalTerm = [&](size_t i) {
-        auto it = std::lower_bound(principal.begin(), principal.end(), starts[i]);
-        return it != principal.end() && *it < starts[i + 1];
-    };
-
-    std::vector<bool> leap(starts.size(), false);
-    for (int y = kFirstYear - 1; y <= kLastYear + 1; ++y) {
-        const size_t from = monthHolding(starts, solstice(y - 1));
-        const size_t to = monthHolding(starts, solstice(y));
-        if (to - from == 12) continue;
-        if (to - from != 13) throw std::runtime_error("a solar year of neither 12 nor 13 months");
-        size_t i = from + 1;
-        while (i < to && holdsPrincipalTerm(i)) ++i;
-        if (i == to) throw std::runtime_error("13 months but none without a principal term");
-        leap[i] = true;
-    }
-
-    // Number the months from the one holding the solstice two years before
-    // the first (month 11).
+    std::vector<tavrel::detail::PrincipalTerm> terms;
+    for (size_t i = 0; i < principal.size(); ++i) terms.push_back({principal[i], int(i % 12 + 1) * 2});
+    std::vector<tavrel::detail::RuleMonth> numbered(starts.size());
+    const auto span = tavrel::detail::numberMonths(starts, terms, numbered);
+    if (span.count == 0) throw std::runtime_error("the new moons and terms break the month rule");
     std::vector<LunarMonth> months;
-    const size_t first = monthHolding(starts, solstice(kFirstYear - 2));
-    int number = 10;
-    for (size_t i = first; i + 1 < starts.size(); ++i) {
-        if (!leap[i]) number = number % 12 + 1;
-        months.push_back({starts[i], 0, number, bool(leap[i])});
-    }
+    for (size_t i = span.first; i < span.first + span.count; ++i)
+        months.push_back({starts[i], 0, numbered[i].number, numbered[i].leap});
     // Years: a lunar year is named by the Gregorian year in which month 1
     // begins; the months before the first new year belong to the year before.
     int year = 0;

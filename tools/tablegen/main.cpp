@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "delta_t.h"
 #include "ephemeris.h"
 #include "lunar_calendar.h"
 #include "report.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
                                   packLunarWords(months, readSplitDayOverrides(data + "/split_days.txt")),
                                   kFirstYear));
         writeFile(out + "/TableExtent.h", tableExtentSource(months));
+        writeDeltaTTables(out);
         // The years the tables add beyond the published calendar, for review.
         writeFile(out + "/near-midnight.txt", nearMidnightReport(eph, months, 2051, kLastYear, 10.0));
     } catch (const std::exception& e) {

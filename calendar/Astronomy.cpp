@@ -1,0 +1,205 @@
+#include "Astronomy.h"
+
+#include <cmath>
+#include <iterator>
+#include <numbers>
+
+#include "tables/DeltaTTable.h"
+#include "tables/SeriesTables.h"
+
+namespace tavrel::detail::astro {
+
+namespace {
+
+using namespace series;
+
+constexpr double kTwoPi = 2 * std::numbers::pi;
+constexpr double kArcsec = std::numbers::pi / (180.0 * 3600.0);
+constexpr double kDegree = std::numbers::pi / 180.0;
+constexpr double kSecondsPerDay = 86400.0;
+// Light time for one astronomical unit, in days (IAU: 499.004784 s), and
+// the speed of light in km/s.
+constexpr double kLightDaysPerAu = 499.004784 / kSecondsPerDay;
+constexpr double kLightKmPerSecond = 299792.458;
+
+template <int N>
+double polynomial(const double (&c)[N], double x) {
+    double r = 0;
+    for (int i = N - 1; i >= 0; --i) r = r * x + c[i];
+    return r;
+}
+
+// Where the terms of power p end: all of them, or the coarse part.
+inline int endOf(const int* start, const int* coarseEnd, int p, Precision precision) {
+    return precision == Precision::fine ? start[p + 1] : coarseEnd[p];
+}
+
+// The series hold for some four millennia either side of J2000; their
+// powers of time would run away beyond. There the periodic terms keep their
+// arguments, the mean motions (the first powers' constant terms) run on, and
+// the slow secular terms keep the size they have at the edge, so that the
+// Sun and the Moon keep moving as they do at the edge of the series.
+constexpr double kSeriesMillennia = 4.0;
+constexpr double kPrecessionCenturies = 100.0;  // Laskar's precession holds for ±10000 years
+
+double clamp(double x, double limit) { return x < -limit ? -limit : x > limit ? limit : x; }
+
+// Σ over powers p of τ^p · Σ A cos(B + C τ).
+double vsop(const VsopTerm* terms, const int* start, const int* coarseEnd, int powers, double tau, Precision precision) {
+    const double edge = clamp(tau, kSeriesMillennia);
+    double total = 0, power = 1;
+    for (int p = 0; p < powers; ++p, power *= edge) {
+        double sum = 0;
+        const int end = endOf(start, coarseEnd, p, precision);
+        for (int i = start[p]; i < end; ++i) {
+            const double term = terms[i].a * std::cos(terms[i].b + terms[i].c * tau);
+            sum += term;
+            if (p == 1 && terms[i].c == 0) total += term * (tau - edge);  // mean motion past the edge
+        }
+        total += sum * power;
+    }
+    return total;
+}
+
+// Σ over powers p of T^p · Σ A sin(φ(T)), in arcseconds.
+double elp(double t, Precision precision) {
+    double total = 0, power = 1;
+    const double edge = clamp(t, 10 * kSeriesMillennia);
+    for (int p = 0; p < kMoonLongitudePowers; ++p, power *= edge) {
+        double sum = 0;
+        const int end = endOf(kMoonLongitudeStart, kMoonLongitudeCoarseEnd, p, precision);
+        for (int i = kMoonLongitudeStart[p]; i < end; ++i) {
+            const ElpTerm& e = kMoonLongitude[i];
+            sum += e.a * std::sin(e.phase[0] + t * (e.phase[1] + t * (e.phase[2] + t * (e.phase[3] + t * e.phase[4]))));
+        }
+        total += sum * power;
+    }
+    return total;
+}
+
+double centuries(double jdTT) { return (jdTT - kJ2000) / 36525.0; }
+
+// Nutation in longitude, radians.
+double nutationInLongitude(double t, Precision precision) {
+    double arg[5];
+    for (int k = 0; k < 5; ++k) arg[k] = polynomial(kNutationArguments[k], t) * kDegree;
+    double sum = 0;
+    const int end = precision == Precision::fine ? int(std::size(kNutation)) : kNutationCoarse;
+    for (int i = 0; i < end; ++i) {
+        const NutationTerm& n = kNutation[i];
+        const double a = n.multiple[0] * arg[0] + n.multiple[1] * arg[1] + n.multiple[2] * arg[2] +
+                         n.multiple[3] * arg[3] + n.multiple[4] * arg[4];
+        sum += (n.s0 + n.s1 * t) * std::sin(a);
+    }
+    return sum * 1e-4 * kArcsec;
+}
+
+// From the mean ecliptic of date, measured from the departure point, to the
+// mean equinox of date.
+// Beyond ±10000 years the precession runs on at its rate at the edge.
+double precessed(double longitude, double t) {
+    const double edge = clamp(t, kPrecessionCenturies);
+    double rate = 0;
+    for (int i = int(std::size(kPrecessionInLongitude)) - 1; i >= 1; --i) rate = rate * edge + i * kPrecessionInLongitude[i];
+    return longitude + (polynomial(kPrecessionInLongitude, edge) + rate * (t - edge)) * kArcsec;
+}
+
+// Geometric longitudes on the mean ecliptic and equinox of date, as the
+// light left the body; the apparent ones add the nutation, which is the
+// same for both and drops out of their difference.
+double sunMeanLongitude(double jdTT, Precision precision) {
+    const double radius =
+        vsop(kEarthRadius, kEarthRadiusStart, kEarthRadiusCoarseEnd, kEarthRadiusPowers, (jdTT - kJ2000) / 365250.0, precision);
+    const double tau = (jdTT - radius * kLightDaysPerAu - kJ2000) / 365250.0;
+    const double lambda =
+        vsop(kEarthLongitude, kEarthLongitudeStart, kEarthLongitudeCoarseEnd, kEarthLongitudePowers, tau, precision) +
+        std::numbers::pi;
+    const double beta = -vsop(kEarthLatitude, kEarthLatitudeStart, kEarthLatitudeCoarseEnd, kEarthLatitudePowers, tau, precision);
+    // Geocentric, on the ecliptic of J2000, where the Sun's latitude grows to
+    // half a degree by −2000 as the ecliptic moves; turned onto the ecliptic
+    // of date by Laskar's P and Q.
+    const double t = centuries(jdTT);
+    const double p = polynomial(kEclipticP, clamp(t, kPrecessionCenturies)), q = polynomial(kEclipticQ, clamp(t, kPrecessionCenturies));
+    const double s = std::sqrt(1 - p * p - q * q);
+    const double x = std::cos(lambda) * std::cos(beta), y = std::sin(lambda) * std::cos(beta), z = std::sin(beta);
+    const double onDate = std::atan2(2 * p * q * x + (1 - 2 * q * q) * y + 2 * q * s * z,
+                                     (1 - 2 * p * p) * x + 2 * p * q * y - 2 * p * s * z);
+    return precessed(onDate + kFk5CorrectionArcsec * kArcsec, t);
+}
+
+double moonMeanLongitude(double jdTT, Precision precision) {
+    const double lightTime = kMoonMeanDistanceKm / kLightKmPerSecond / kSecondsPerDay;
+    const double t = centuries(jdTT - lightTime);
+    return precessed(polynomial(kMoonMeanLongitude, t) + elp(t, precision) * kArcsec, centuries(jdTT));
+}
+
+double normalized(double a) {
+    a = std::fmod(a, kTwoPi);
+    return a < 0 ? a + kTwoPi : a;
+}
+
+// An angle brought into (−π, π].
+double signedAngle(double a) {
+    a = std::fmod(a, kTwoPi);
+    if (a <= -std::numbers::pi) a += kTwoPi;
+    if (a > std::numbers::pi) a -= kTwoPi;
+    return a;
+}
+
+// Finds the t near `guess` where f(t) = 0, for an f that grows by about
+// `rate` a day and is continuous near the root: Newton's step with the mean
+// rate, then secant steps with the rate seen.
+// Stops once a step is below `tolerance` days.
+template <class F>
+double solve(F f, double guess, double rate, double tolerance) {
+    double t0 = guess, f0 = f(t0);
+    double t1 = t0 - f0 / rate;
+    for (int i = 0; i < 12; ++i) {
+        const double f1 = f(t1);
+        const double slope = t1 != t0 && f1 != f0 ? (f1 - f0) / (t1 - t0) : rate;
+        const double next = t1 - f1 / (slope > 0.5 * rate && slope < 2 * rate ? slope : rate);
+        t0 = t1, f0 = f1, t1 = next;
+        if (std::fabs(t1 - t0) < tolerance) break;
+    }
+    return t1;
+}
+
+// The coarse model is good to minutes, the whole series to a second or two.
+double toleranceOf(Precision precision) { return precision == Precision::fine ? 1e-6 : 1e-4; }
+
+}  // namespace
+
+double deltaT(double jd) {
+    const double fine = (jd - kDeltaTFineFirstJd) / 365.2425;
+    if (fine >= 0 && fine < kDeltaTFineCount - 1) {
+        const int i = int(fine);
+        const double f = fine - i;
+        return (kDeltaTFine[i] * (1 - f) + kDeltaTFine[i + 1] * f) / kSecondsPerDay;
+    }
+    double coarse = (jd - kDeltaTCoarseFirstJd) / 36524.25;
+    if (coarse < 0) coarse = 0;
+    if (coarse > kDeltaTCoarseCount - 1.000001) coarse = kDeltaTCoarseCount - 1.000001;
+    const int i = int(coarse);
+    const double f = coarse - i;
+    return (kDeltaTCoarse[i] * (1 - f) + kDeltaTCoarse[i + 1] * f) / kSecondsPerDay;
+}
+
+double sunLongitude(double jdTT, Precision precision) {
+    return normalized(sunMeanLongitude(jdTT, precision) + nutationInLongitude(centuries(jdTT), precision));
+}
+
+double moonLongitude(double jdTT, Precision precision) {
+    return normalized(moonMeanLongitude(jdTT, precision) + nutationInLongitude(centuries(jdTT), precision));
+}
+
+double sunReaches(double radians, double jdTT, Precision precision) {
+    return solve([=](double t) { return signedAngle(sunLongitude(t, precision) - radians); }, jdTT, kTwoPi / kTropicalYear,
+                 toleranceOf(precision));
+}
+
+double moonPhase(double radians, double jdTT, Precision precision) {
+    return solve([=](double t) { return signedAngle(moonMeanLongitude(t, precision) - sunMeanLongitude(t, precision) - radians); },
+                 jdTT, kTwoPi / kSynodicMonth, toleranceOf(precision));
+}
+
+}  // namespace tavrel::detail::astro
