@@ -1,10 +1,12 @@
 // Gregorian day to lunar date: the tables for 1900–2200, the engine's
-// computation for every other year.
+// historical reckoning for −849…1899, the month rule on the library's model
+// for every other year.
 #include "tavrel/lunar.h"
 
 #include <array>
 
 #include "Reckoning.h"
+#include "RuleCalendar.h"
 #include "TableLookup.h"
 #include "tables/NameTables.h"
 
@@ -52,6 +54,7 @@ result<lunar_date> to_lunar(sys_days d) {
                                                                n - kMonthStarts[size_t(i)] + 1);
         return lunar_date{l.year, l.month, l.day, l.leap};
     }
+    if (byRule(n)) return rulecal::lunarDateOf(n);
     const civil_date c = civilOf(n);
     const DateRec solar{std::int16_t(c.year), std::int16_t(c.month), std::int16_t(c.day), 0, 0};
     DateRec lunar{};

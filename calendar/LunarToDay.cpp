@@ -15,6 +15,7 @@
 
 #include "MonthIndex.h"
 #include "Reckoning.h"
+#include "RuleCalendar.h"
 #include "tavrel/lunar.h"
 
 namespace tavrel {
@@ -123,9 +124,15 @@ result<sys_days> fromIndex(const lunar_date& want) {
 result<sys_days> to_gregorian(lunar_date want) {
     if (want.month < 1 || want.month > 12) return errc::bad_month;
     if (want.day < 1 || want.day > 30) return errc::bad_day;
-    // January of −32768 still lies in lunar year −32769.
-    if (want.year < kFirstYear - 1 || want.year > kLastYear) return errc::out_of_range;
+    // January of −32768 still lies in lunar year −32769, and the last days of
+    // 32767 in lunar year 32768.
+    if (want.year < kFirstYear - 1 || want.year > kLastYear + 1) return errc::out_of_range;
     if (want.year >= MonthIndex::kFirstYear && want.year <= MonthIndex::kLastYear) return fromIndex(want);
+    if (yearByRule(want.year)) {
+        const result<sys_days> d = rulecal::dayOf(want);
+        if (d && (*d < first_day() || *d > last_day())) return errc::out_of_range;
+        return d;
+    }
     const result<sys_days> found = search(want);
     if (found) return found;
     return whyMissing(want);

@@ -1,8 +1,9 @@
-// Solar terms: the tables for 1900–2200, the engine's closed formula for
+// Solar terms: the tables for 1900–2200, the library's astronomical model for
 // every other year.
 #include <cmath>
 
 #include "Reckoning.h"
+#include "RuleCalendar.h"
 #include "TableLookup.h"
 #include "tables/NameTables.h"
 #include "tavrel/terms.h"
@@ -24,17 +25,11 @@ solar_term termMoment(int year, int n) {
         const civil_date date{year, month, t.day};
         return {n, date, t.hour, t.minute, dayOf(dayCountOf(date))};
     }
-    // The engine's formula gives the term as a fractional day of the year;
-    // its hour and minute are truncated, as the engine's own terms are.
-    const CYiDate e;
-    const double v = e.SolarTermDayOfYear(std::int16_t(year), std::int16_t(n), 1);
-    const double whole = std::floor(v);
-    const double f = v - whole;
-    const long double hours = static_cast<long double>(f) * 24;
-    const int hour = int(hours);
-    const int minute = int((hours - hour) * 60);
-    const std::int32_t day = e.DayNumber(std::int16_t(year), 1, 1) - kEngineDayOf1970 + std::int32_t(whole) - 1;
-    return {n, civilOf(day), hour, minute, dayOf(day)};
+    // Elsewhere the library's model, rounded to the minute as the tables are.
+    const std::int64_t minute = rulecal::termMinute(year, n);
+    const std::int64_t day = minute >= 0 ? minute / 1440 : -((-minute + 1439) / 1440);
+    const int ofDay = int(minute - day * 1440);
+    return {n, civilOf(std::int32_t(day)), ofDay / 60, ofDay % 60, dayOf(std::int32_t(day))};
 }
 
 bool yearServed(int year) { return year >= kFirstYear && year <= kLastYear; }

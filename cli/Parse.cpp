@@ -96,7 +96,7 @@ Parsed<tavrel::lunar_date> parseLunarFields(std::string_view text) {
     if (!month || !takeDash(text)) return {{}, kForm};
     const std::optional<long> day = takeNumber(text, false);
     if (!day || !text.empty()) return {{}, kForm};
-    if (*year < tavrel::kFirstYear - 1 || *year > tavrel::kLastYear) return {{}, reason(tavrel::errc::out_of_range)};
+    if (*year < tavrel::kFirstYear - 1 || *year > tavrel::kLastYear + 1) return {{}, reason(tavrel::errc::out_of_range)};
     if (*month < 1 || *month > 12) return {{}, reason(tavrel::errc::bad_month)};
     if (*day < 1 || *day > 30) return {{}, "no such day in a lunar month (1-30)"};
     return {tavrel::lunar_date{int(*year), int(*month), int(*day), leap}, {}};

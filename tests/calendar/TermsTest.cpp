@@ -38,9 +38,11 @@ TEST(Terms, TellingMoments) {
 // table through 2050, and the formula for the other years wherever the term
 // falls in its own month. (Not in 1582, whose October the engine numbers by
 // count of days, nor where it wraps a term past the month's end, as in −849.)
-TEST(Terms, AgreeWithTheEngine) {
+// Where both read the tables. Elsewhere the library's terms come from its
+// own model, which the model's tests hold against Swiss Ephemeris.
+TEST(Terms, AgreeWithTheEngineOnTheTables) {
     const CYiDate e;
-    for (int y : {-2000, -1, 0, 1000, 1583, 1800, 1899, 1900, 2000, 2050, 2300, 5000, 32767}) {
+    for (int y : {1900, 1901, 1999, 2000, 2049, 2050}) {
         for (int n = 1; n <= 24; ++n) {
             const solar_term t = *term_of(y, n);
             DateRec r{};

@@ -21,8 +21,14 @@ pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
 win=$(timeout 20 xdotool search --sync --name '^Tavrel万年历$' | head -1)
+# The window is found as soon as it has its title; on a busy machine it
+# takes its size a moment later.
+for _ in $(seq 100); do
+  eval "$(xdotool getwindowgeometry --shell "$win")"  # X Y WIDTH HEIGHT
+  [ "$WIDTH" -gt 1 ] && break
+  sleep 0.1
+done
 sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$win")"  # X Y WIDTH HEIGHT
 fail() { echo "window_e2e: $*" >&2; exit 1; }
 [ "$WIDTH" = 526 ] && [ "$HEIGHT" = 367 ] || fail "window is ${WIDTH}x${HEIGHT}, not 526x367"
 

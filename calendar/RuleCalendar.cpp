@@ -1,0 +1,200 @@
+#include "RuleCalendar.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "Astronomy.h"
+#include "MonthRule.h"
+#include "Reckoning.h"
+
+namespace tavrel::detail::rulecal {
+
+namespace {
+
+using astro::Precision;
+
+constexpr double kUnixEpochJd = 2440587.5;  // 1970-01-01 00:00 UT
+constexpr double kBeijing = 8.0 / 24.0;
+constexpr double kPi = std::numbers::pi;
+
+// The winter solstice of 2000, 21 December 13:37 UT, as a seed for finding
+// the others: suì k ends with the solstice that falls in December of year k
+// in our era.
+constexpr double kSolstice2000Tt = 2451900.068;
+
+// The coarse model's instants lie within 7.1 minutes of the whole series'
+// at any date (tested); an event this close to midnight in UTC+8 is found
+// again with the whole series before its day is taken.
+constexpr double kRefineMargin = 20.0 / 1440.0;
+
+double utOf(double jdTT) { return jdTT - astro::deltaT(jdTT); }
+double ttOf(double jdUT) { return jdUT + astro::deltaT(jdUT); }
+
+// Days and minutes in UTC+8 from 1970-01-01 00:00.
+double beijingDays(double jdTT) { return utOf(jdTT) - kUnixEpochJd + kBeijing; }
+std::int64_t beijingMinute(double jdTT) { return std::llround(beijingDays(jdTT) * 1440.0); }
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0); }
+
+// A day the whole series would give as well: the coarse instant, or when it
+// lies near a day's edge, the whole series' instant.
+template <class Solve, class Day>
+std::int64_t eventDay(Solve solve, Day day, double guess) {
+    const double coarse = solve(guess, Precision::coarse);
+    const double days = beijingDays(coarse);
+    const double edge = std::fabs(days - std::round(days));
+    return day(edge < kRefineMargin ? solve(coarse, Precision::fine) : coarse);
+}
+
+// A new moon starts its month on the day it falls; a term is placed on the
+// day of its minute, as the tables place it.
+std::int64_t newMoonDay(double jdTT) { return std::int64_t(std::floor(beijingDays(jdTT))); }
+std::int64_t termDay(double jdTT) { return floorDiv(beijingMinute(jdTT), 1440); }
+
+double solsticeGuess(std::int64_t k) { return kSolstice2000Tt + double(k - 2000) * astro::kTropicalYear; }
+
+// The months of one suì and the lunar year they run into.
+struct Sui {
+    std::int64_t key = 0;
+    bool valid = false;
+    int monthCount = 0;          // 12 or 13
+    std::int32_t starts[14]{};   // starts[monthCount] is the next suì's first day
+    RuleMonth months[13]{};
+    int firstMonthOne = 0;       // index of month 1
+    int lunarYear = 0;           // the year month 1 begins; the months before it belong to the one before
+};
+
+// Suì k: from the month holding the solstice of year k − 1 to the month
+// before the one holding the solstice of year k.
+Sui computeSui(std::int64_t k) {
+    Sui s;
+    s.key = k;
+    auto sunAt = [](double radians) {
+        return [radians](double t, Precision p) { return astro::sunReaches(radians, t, p); };
+    };
+    const auto newMoon = [](double t, Precision p) { return astro::moonPhase(0, t, p); };
+
+    // The solstice before, then the twelve principal terms up to the next.
+    const double previousSolstice = astro::sunReaches(1.5 * kPi, solsticeGuess(k - 1), Precision::coarse);
+    PrincipalTerm terms[13];
+    terms[0] = {eventDay(sunAt(1.5 * kPi), termDay, previousSolstice), 24};
+    for (int i = 1; i <= 12; ++i) {
+        const double longitude = std::fmod(1.5 * kPi + i * kPi / 6, 2 * kPi);
+        terms[i] = {eventDay(sunAt(longitude), termDay, previousSolstice + i * astro::kTropicalYear / 12), 2 * i};
+    }
+
+    // New moons from the one that begins the solstice's month.
+    std::int64_t starts[16];
+    double moon = astro::moonPhase(0, previousSolstice - astro::kSynodicMonth / 2, Precision::coarse);
+    std::int64_t first = eventDay(newMoon, newMoonDay, moon);
+    while (first > terms[0].day) {
+        moon = astro::moonPhase(0, moon - astro::kSynodicMonth, Precision::coarse);
+        first = eventDay(newMoon, newMoonDay, moon);
+    }
+    for (;;) {
+        const double next = astro::moonPhase(0, moon + astro::kSynodicMonth, Precision::coarse);
+        const std::int64_t nextDay = eventDay(newMoon, newMoonDay, next);
+        if (nextDay > terms[0].day) break;
+        moon = next;
+        first = nextDay;
+    }
+    int n = 0;
+    starts[n++] = first;
+    while (starts[n - 1] <= terms[12].day && n < 16) {
+        moon = astro::moonPhase(0, moon + astro::kSynodicMonth, Precision::coarse);
+        starts[n++] = eventDay(newMoon, newMoonDay, moon);
+    }
+    // starts[n - 2] begins the month of the solstice of year k.
+    RuleMonth numbered[15];
+    const NumberedSpan span = numberMonths(std::span<const std::int64_t>(starts, size_t(n)), terms, numbered);
+    if (span.count < 13 || span.first != 0 || span.count > 14) return s;  // not reached: the model keeps the rule's premises
+
+    s.monthCount = int(span.count) - 1;
+    for (int i = 0; i <= s.monthCount; ++i) s.starts[i] = std::int32_t(starts[i]);
+    for (int i = 0; i < s.monthCount; ++i) {
+        s.months[i] = numbered[i];
+        if (numbered[i].number == 1 && !numbered[i].leap) s.firstMonthOne = i;
+    }
+    // The lunar year takes the civil year in which its month 1 begins, which
+    // is k throughout the served years until 18979; from there on month 1
+    // begins in the December before as often as in January, and the years
+    // simply run on, one a suì.
+    s.lunarYear = int(k);
+    s.valid = true;
+    return s;
+}
+
+// A few suì per thread, the most recently computed replacing the oldest.
+const Sui& suiOf(std::int64_t k) {
+    constexpr int kKept = 8;
+    thread_local Sui kept[kKept];
+    thread_local int next = 0;
+    for (const Sui& s : kept)
+        if (s.valid && s.key == k) return s;
+    Sui& slot = kept[next];
+    next = (next + 1) % kKept;
+    slot = computeSui(k);
+    return slot;
+}
+
+// The suì that holds a day.
+const Sui& suiHolding(std::int32_t day) {
+    const double jd = ttOf(day + kUnixEpochJd);
+    std::int64_t k = 2001 + std::int64_t(std::floor((jd - kSolstice2000Tt) / astro::kTropicalYear));
+    for (int step = 0; step < 8; ++step) {
+        const Sui& s = suiOf(k);
+        if (day < s.starts[0]) --k;
+        else if (day >= s.starts[s.monthCount]) ++k;
+        else return s;
+    }
+    return suiOf(k);
+}
+
+// The suì whose month 1 begins lunar year `year`.
+const Sui& suiOfYear(int year) { return suiOf(year); }
+
+}  // namespace
+
+lunar_date lunarDateOf(std::int32_t day) {
+    const Sui& s = suiHolding(day);
+    int i = 0;
+    while (i + 1 < s.monthCount && s.starts[i + 1] <= day) ++i;
+    const RuleMonth m = s.months[i];
+    return {i >= s.firstMonthOne ? s.lunarYear : s.lunarYear - 1, m.number, int(day - s.starts[i] + 1), m.leap};
+}
+
+result<sys_days> dayOf(const lunar_date& want) {
+    // Months 1 … 10 (and a leap month among them) lie in the suì of the
+    // year's month 1; months 11 and 12 (and their leap months) in the next,
+    // before its month 1.
+    const Sui& own = suiOfYear(want.year);
+    const bool late = want.month >= 11;
+    const Sui& s = late ? suiOf(own.key + 1) : own;
+    const int from = late ? 0 : s.firstMonthOne, to = late ? s.firstMonthOne : s.monthCount;
+    int ordinary = -1;
+    for (int i = from; i < to; ++i) {
+        if (s.months[i].number != want.month) continue;
+        if (s.months[i].leap != want.leap) {
+            if (!s.months[i].leap) ordinary = i;
+            continue;
+        }
+        if (want.day > s.starts[i + 1] - s.starts[i]) return errc::short_month;
+        return detail::dayOf(s.starts[i] + want.day - 1);
+    }
+    return want.leap && ordinary >= 0 ? errc::no_leap_month : errc::not_found;
+}
+
+std::int64_t termMinute(int year, int number) {
+    // Term n of year y: the n-th after the solstice that ends suì y − 1, so
+    // that 冬至 (24) is the solstice ending suì y.
+    const double longitude = std::fmod(1.5 * kPi + number * kPi / 12, 2 * kPi);
+    const double solstice = astro::sunReaches(1.5 * kPi, solsticeGuess(std::int64_t(year) - 1), Precision::coarse);
+    const double guess = astro::sunReaches(longitude, solstice + number * astro::kTropicalYear / 24, Precision::coarse);
+    return beijingMinute(astro::sunReaches(longitude, guess, Precision::fine));
+}
+
+std::int64_t phaseMinute(int phase, std::int32_t nearDay) {
+    const double guess = ttOf(nearDay + kUnixEpochJd);
+    return beijingMinute(astro::moonPhase(phase * kPi / 2, guess, Precision::fine));
+}
+
+}  // namespace tavrel::detail::rulecal
