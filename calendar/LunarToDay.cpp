@@ -11,6 +11,7 @@
 // from a guess within a year two or three moves land on the day; every
 // answer is checked against the forward map, so no answer can be wrong,
 // only missing.
+#include <algorithm>
 #include <cmath>
 
 #include "MonthIndex.h"
@@ -38,8 +39,15 @@ long roundAway(double x) { return x < 0 ? -std::lround(-x) : std::lround(x); }
 
 int clampYear(int y) { return y < kFirstYear ? kFirstYear : y > kLastYear ? kLastYear : y; }
 
-std::int32_t clampDay(std::int64_t n) {
-    const std::int64_t lo = dayCount(first_day()), hi = dayCount(last_day());
+// The days a lunar year of the engine's reckoning may lie on: its own, from
+// the first day it reckons; the rule's days before carry some of the same
+// labels (lunar year −849's first months), and are not its answers.
+std::int64_t firstDayFor(int lunarYear) {
+    return lunarYear >= kHistoryFirstYear ? kHistoryFirstDay : dayCount(first_day());
+}
+
+std::int32_t clampDay(std::int64_t n, int lunarYear) {
+    const std::int64_t lo = firstDayFor(lunarYear), hi = dayCount(last_day());
     return std::int32_t(n < lo ? lo : n > hi ? hi : n);
 }
 
@@ -52,7 +60,7 @@ constexpr int kEvenlyNumberedFrom = -240;
 // circle. Then walk the months of the three civil years around the lunar
 // year, one probe a month, or in the earliest eras every day.
 result<sys_days> walk(const lunar_date& want) {
-    const std::int32_t first = dayCountOf({clampYear(want.year - 1), 1, 1});
+    const std::int32_t first = std::int32_t(std::max<std::int64_t>(dayCountOf({clampYear(want.year - 1), 1, 1}), firstDayFor(want.year)));
     const std::int32_t last = dayCountOf({clampYear(want.year + 1), 12, 31});
     if (want.year < kEvenlyNumberedFrom) {
         for (std::int32_t n = first; n <= last; ++n)
@@ -79,7 +87,7 @@ result<sys_days> search(const lunar_date& want) {
                      std::lround((want.month - 1 + (want.leap ? 0.5 : 0.0)) * kMeanLunation) + want.day - 1;
     std::int32_t seen[4] = {0, 0, 0, 0};
     for (int step = 0; step < 16; ++step) {
-        const std::int32_t probe = clampDay(n);
+        const std::int32_t probe = clampDay(n, want.year);
         const result<lunar_date> got = to_lunar(dayOf(probe));
         if (got && *got == want) return dayOf(probe);
         if (!got) break;

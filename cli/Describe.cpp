@@ -19,7 +19,6 @@ void appendDayLine(std::string& out, tavrel::sys_days day) {
     out += tavrel::weekday_name(d.weekday);
     out += ' ';
     out += tavrel::lunar_date_text(d.lunar);
-    if (d.lunar.day == 99) out += "(?)";
     for (tavrel::festival f : d.named_festivals()) {
         out += ' ';
         out += tavrel::name(f);

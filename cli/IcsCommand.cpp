@@ -110,7 +110,7 @@ void addLunarDays(const Request& r, IcsWriter& w) {
     const tavrel::sys_days last = *tavrel::to_days({r.to, 12, 31});
     for (tavrel::sys_days d = *tavrel::to_days({r.from, 1, 1}); d <= last; d += std::chrono::days(1)) {
         const auto l = tavrel::to_lunar(d);
-        if (!l || l->day > 30) continue;
+        if (!l) continue;
         IcsEvent e;
         e.uid = "lunar-day-" + tavrel::to_string(*tavrel::to_civil(d)) + std::string(kUidDomain);
         e.summary = l->day == 1 ? std::string(l->month_name()) : std::string(l->day_name());

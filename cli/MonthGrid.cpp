@@ -43,7 +43,7 @@ Cell cellOf(tavrel::sys_days day, const tavrel::civil_date& c, const std::option
     cell.today = style.today && *style.today == day;
     const tavrel::result<tavrel::lunar_date> l = tavrel::to_lunar(day);
     if (!l) return cell;
-    cell.label = l->day == 99 ? "?" : l->day == 1 ? monthLabel(*l) : std::string(l->day_name());
+    cell.label = l->day == 1 ? monthLabel(*l) : std::string(l->day_name());
     if (term) {
         cell.label = std::string(term->name());
         cell.mark = Mark::term;

@@ -5,19 +5,26 @@
 // begins, so the 11th and 12th months met in January belong to the year
 // before. A leap month bears the number of the month it follows.
 //
-// 1900–2200 is read from tables built from an ephemeris; every other year is
-// computed by the engine from a new-moon series and a table of historical
-// leap months, and the reverse conversion follows what that computation
-// gives, quirks and all:
-//  - Where the computed reckoning gives one lunar date to two days (before
-//    about −240, on a few dozen days of the years 9–24 and 237–241 where the
-//    month numbering changed, on 1 January 986, and after 2200, where it
-//    knows no leap months), to_gregorian gives one of those days.
-//  - From 6592 on the new-moon series starts too late for the first days of
-//    each year; to_lunar gives them lunar day 99, and to_gregorian never
-//    returns them (day 99 is bad_day).
-// Everywhere else, and on every day of 1900–2200, the two conversions are
-// exact inverses.
+// Every year is reckoned one of three ways:
+//  - 1900–2200: tables made from an ephemeris by the rule below.
+//  - Lunar years −849…1899: the engine's historical reckoning, from a
+//    new-moon series and the leap months the historical calendars had. Its
+//    quirks stay: before about −240, on a few dozen days of the years 9–24
+//    and 237–241 where the month numbering changed, and on 1 January 986,
+//    it gives one lunar date to two days, and to_gregorian gives one of them.
+//  - Every other year, from −32768 up to the historical reckoning and from
+//    2201 to 32767: the month rule of the calendar since 1645 on the library's own model of the
+//    Sun and the Moon (a month begins on the day of its new moon in UTC+8;
+//    the month of the winter solstice is month 11; in a span of 13 months
+//    from one month 11 to the next, the first without a principal term is
+//    the leap month). From 18979 on, where month 1 begins in the December
+//    before as often as in January, the years simply run on, one a year;
+//    the last days of 32767 lie in lunar year 32768.
+// The rule gives way to the historical reckoning on 12 December −849, when
+// that reckoning's lunar year −849 begins (with a 建子 month, the rule's
+// month 11); the rule's months 1–10 of −849 before that day keep their
+// dates, which to_gregorian gives to the historical year's days. Elsewhere
+// the two conversions are exact inverses.
 #pragma once
 
 #include <array>

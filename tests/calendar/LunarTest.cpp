@@ -87,6 +87,9 @@ TEST(RoundTrip, ComputedYears) {
             forEachDay(y, y, [&](sys_days d) {
                 const lunar_date l = lunar(d);
                 if (l.day == 99) return;  // early days of years from 6592 on
+                // The rule's months of lunar year −849, before the historical
+                // reckoning takes that year over (see Rule.RoundTripsEverySampledDay).
+                if (d >= calendartest::day(-849, 2, 20) && d <= calendartest::day(-849, 12, 11)) return;
                 const result<sys_days> back = to_gregorian(l);
                 ASSERT_TRUE(back.has_value()) << *to_civil(d) << " " << l << ": " << back.error();
                 if (*back != d) {

@@ -1,0 +1,166 @@
+// The month rule on the library's model: against the tables it was made to
+// continue, its invariants over every era it serves, and its seams with the
+// tables and with the historical reckoning.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "CalendarSupport.h"
+#include "Reckoning.h"
+#include "RuleCalendar.h"
+
+using namespace tavrel;
+using calendartest::day;
+
+namespace {
+
+namespace detail = tavrel::detail;
+
+// Fed its own instants for 1900–2200, the rule gives the tables' calendar but
+// for the months the generator starts a day early (new moons minutes after
+// midnight UTC+8, before midnight of Beijing's mean time, which the calendar
+// kept until 1929). Not one month differs by a near-midnight instant.
+TEST(Rule, GivesTheTablesCalendarOnTheModelsInstants) {
+    std::set<std::string> differing;
+    for (std::int32_t n = kTableFirstDay; n <= kTableLastDay; ++n) {
+        const lunar_date table = *to_lunar(detail::dayOf(n));
+        if (detail::rulecal::lunarDateOf(n) == table) continue;
+        differing.insert(to_string(detail::civilOf(n - table.day + 1)));
+    }
+    std::set<std::string> early;
+    std::ifstream data(TAVREL_TABLEGEN_DATA "/early_month_starts.txt");
+    for (std::string line; std::getline(data, line);)
+        if (!line.empty() && line[0] != '#') early.insert(line.substr(0, line.find(' ')));
+    ASSERT_EQ(early.size(), 3u);
+    EXPECT_EQ(differing, early);
+}
+
+// Where the user first looked.
+TEST(Rule, TellsTheYearsPastTheTablesAsThePeopleKeepThem) {
+    EXPECT_EQ(to_string(*to_lunar(day(2300, 2, 1))), "庚辰年正月十一");
+    EXPECT_EQ(to_lunar(day(2500, 2, 1))->month, 1);
+    EXPECT_EQ(to_lunar(day(3000, 2, 1))->month, 1);
+    const lunar_date y2201 = *to_lunar(day(2201, 1, 1));
+    EXPECT_EQ((y2201 == lunar_date{2200, 11, 26}), true) << to_string(y2201);
+    const sys_days newYear2201 = *to_gregorian({2201, 1, 1});
+    EXPECT_EQ(to_civil(newYear2201)->month, 2);
+    for (int y : {2200, 2201, -1000, -850, 32767, -32768}) {
+        const auto year = lunar_year_of(y);
+        ASSERT_TRUE(year.has_value()) << y << ": " << describe(year.error());
+        EXPECT_EQ(festivals_of_year(y)->count, kFestivalCount) << y;
+    }
+    // 1 January −1000 was in the lunar year before, and its 正月初一 follows.
+    const sys_days lunarNewYear = *to_gregorian({-1000, 1, 1});
+    EXPECT_GT(lunarNewYear, day(-1000, 1, 1));
+    EXPECT_LT(lunarNewYear, day(-1000, 4, 30));
+}
+
+// Checks one lunar year of the rule; `windowed` asks for 正月初一 within
+// 15 January … 28 February (see InvariantsHoldOverEveryEra).
+void checkYear(int y, bool windowed) {
+    SCOPED_TRACE(y);
+    const result<lunar_year> ly = lunar_year_of(y);
+    ASSERT_TRUE(ly.has_value()) << describe(ly.error());
+    ASSERT_TRUE(ly->month_count == 12 || ly->month_count == 13);
+    EXPECT_EQ(ly->leap_month != 0, ly->month_count == 13);
+    for (int i = 0; i < ly->month_count; ++i) {
+        const lunar_month& m = ly->months[size_t(i)];
+        EXPECT_TRUE(m.length == 29 || m.length == 30) << m.month;
+        if (i + 1 < ly->month_count) {
+            EXPECT_EQ(m.first_day + std::chrono::days(m.length), ly->months[size_t(i + 1)].first_day);
+        }
+    }
+    // (Lunar year −849 is the historical reckoning's, which begins later.)
+    const result<lunar_year> next = lunar_year_of(y + 1);
+    if (next && y + 1 != detail::kHistoryFirstYear) {
+        EXPECT_EQ(ly->end(), next->new_year());
+    }
+
+    // The principal terms of the civil years around: none in the leap month;
+    // 冬至 in a month 11.
+    const int civil = to_civil(ly->new_year())->year;
+    for (int cy = civil - 1; cy <= civil + 1; ++cy) {
+        for (int n = 2; n <= 24; n += 2) {
+            const result<solar_term> t = term_of(cy, n);
+            if (!t || t->day < ly->new_year() || t->day >= ly->end()) continue;
+            const lunar_date l = *to_lunar(t->day);
+            EXPECT_FALSE(l.leap) << t->name() << " in a leap month";
+            if (n == 24) {
+                EXPECT_EQ(l.month, 11) << "冬至 on " << to_string(t->date);
+            }
+        }
+    }
+    // 正月初一 two or three months after the month of 冬至 (month 11 of the
+    // year before), and from 2201 on, within 15 January … 28 February.
+    const result<sys_days> eleven = to_gregorian({y - 1, 11, 1});
+    if (eleven) {
+        const auto months = (ly->new_year() - *eleven).count() / 29.53;
+        EXPECT_GE(months, 1.9);
+        EXPECT_LE(months, 3.1);
+    }
+    if (windowed) {
+        const civil_date c = *to_civil(ly->new_year());
+        EXPECT_TRUE((c.month == 1 && c.day >= 15) || c.month == 2) << to_string(c);
+    }
+}
+
+// Sampled densely over every year the rule reckons. 正月初一 stays within
+// 15 January … 28 February only up to the 11,600s: the Gregorian year is
+// 26 s longer than the tropical year, and ΔT (2.4 days by 10000, 35 by
+// 32767) moves every instant earlier on the civil calendar, so later
+// 正月初一 fall in early January and then in December.
+TEST(Rule, InvariantsHoldOverEveryEra) {
+    for (int y = kFirstYear; y < detail::kHistoryFirstYear; y += 53) checkYear(y, false);
+    for (int y = detail::kHistoryFirstYear - 12; y < detail::kHistoryFirstYear; ++y) checkYear(y, false);
+    for (int y = 2201; y <= 2400; ++y) checkYear(y, true);
+    for (int y = 2401; y <= 11000; y += 7) checkYear(y, true);
+    for (int y = 11001; y < kLastYear; y += 53) checkYear(y, false);
+    for (int y : {kLastYear - 1, kLastYear}) checkYear(y, false);
+}
+
+// Every sampled day goes to its lunar date and back. The one span that does
+// not: the rule's months of lunar year −849 before the historical reckoning
+// takes over (20 February … 11 December −849), whose dates that reckoning
+// gives to later days.
+TEST(Rule, RoundTripsEverySampledDay) {
+    const sys_days seamFrom = day(-849, 2, 20), seamTo = day(-849, 12, 11);
+    auto trip = [&](int year) {
+        for (sys_days d = day(year, 1, 1); d <= day(year, 12, 31); d += std::chrono::days(1)) {
+            if (d >= seamFrom && d <= seamTo) continue;
+            const lunar_date l = *to_lunar(d);
+            const result<sys_days> back = to_gregorian(l);
+            ASSERT_TRUE(back.has_value()) << to_string(*to_civil(d)) << ": " << describe(back.error());
+            ASSERT_EQ(*back, d) << to_string(*to_civil(d));
+        }
+    };
+    for (int y = kFirstYear; y <= -850; y += 997) trip(y);
+    for (int y : {-32768, -32767, -852, -851, -850, 2200, 2201, 2202, 18978, 18979, 18980, 32766, 32767}) trip(y);
+    for (int y = 2203; y <= kLastYear; y += 991) trip(y);
+    // The span the historical reckoning takes over.
+    const lunar_date inSeam = *to_lunar(day(-849, 6, 1));
+    EXPECT_NE(*to_gregorian(inSeam), day(-849, 6, 1));
+}
+
+// Each seam: the last day of one reckoning and the first of the next are
+// days of consecutive months, or of the same month, with no day lost.
+TEST(Rule, SeamsJoinWithoutAJump) {
+    // Tables → rule: 2200-12-31 and 2201-01-01 in one month.
+    const lunar_date last = *to_lunar(day(2200, 12, 31)), first = *to_lunar(day(2201, 1, 1));
+    EXPECT_EQ(first.year, last.year);
+    EXPECT_EQ(first.month, last.month);
+    EXPECT_EQ(first.day, last.day + 1);
+    // Rule → history: a month of the rule ends where the historical
+    // reckoning's lunar year −849 begins.
+    const sys_days seam = detail::dayOf(detail::kHistoryFirstDay);
+    const lunar_date before = *to_lunar(seam - std::chrono::days(1)), at = *to_lunar(seam);
+    EXPECT_EQ(to_string(*to_civil(seam)), "-0849-12-12");
+    EXPECT_TRUE((at == lunar_date{-849, 1, 1})) << to_string(at);
+    // The rule's month ends the day before, 29 or 30 days long.
+    EXPECT_TRUE(before.day == 29 || before.day == 30) << to_string(before);
+    EXPECT_EQ(to_lunar(seam - std::chrono::days(before.day))->day, 1);
+    EXPECT_EQ(*to_gregorian({-849, 1, 1}), seam);
+}
+
+}  // namespace
