@@ -146,26 +146,39 @@ double signedAngle(double a) {
     return a;
 }
 
+// A root and the slope of f there, as the last secant step saw it.
+struct Root {
+    double t, slope;
+};
+
 // Finds the t near `guess` where f(t) = 0, for an f that grows by about
 // `rate` a day and is continuous near the root: Newton's step with the mean
-// rate, then secant steps with the rate seen.
-// Stops once a step is below `tolerance` days.
+// rate, then secant steps with the rate seen, until a step is below
+// `tolerance` days.
 template <class F>
-double solve(F f, double guess, double rate, double tolerance) {
+Root solve(F f, double guess, double rate, double tolerance) {
     double t0 = guess, f0 = f(t0);
-    double t1 = t0 - f0 / rate;
+    double t1 = t0 - f0 / rate, slope = rate;
     for (int i = 0; i < 12; ++i) {
         const double f1 = f(t1);
-        const double slope = t1 != t0 && f1 != f0 ? (f1 - f0) / (t1 - t0) : rate;
-        const double next = t1 - f1 / (slope > 0.5 * rate && slope < 2 * rate ? slope : rate);
+        const double seen = t1 != t0 && f1 != f0 ? (f1 - f0) / (t1 - t0) : rate;
+        slope = seen > 0.5 * rate && seen < 2 * rate ? seen : rate;
+        const double next = t1 - f1 / slope;
         t0 = t1, f0 = f1, t1 = next;
         if (std::fabs(t1 - t0) < tolerance) break;
     }
-    return t1;
+    return {t1, slope};
 }
 
-// The coarse model is good to minutes, the whole series to a second or two.
-double toleranceOf(Precision precision) { return precision == Precision::fine ? 1e-6 : 1e-4; }
+// The root of the whole series: the coarse model's root to within a second
+// (its own error is minutes), then one Newton step on the whole series with
+// the slope the coarse steps saw. The two models' slopes differ by a part in
+// a million, so that step lands within a millisecond.
+template <class F>
+double refined(F f, double guess, double rate) {
+    const Root coarse = solve([&](double t) { return f(t, Precision::coarse); }, guess, rate, 1e-4);
+    return coarse.t - f(coarse.t, Precision::fine) / coarse.slope;
+}
 
 }  // namespace
 
@@ -193,13 +206,18 @@ double moonLongitude(double jdTT, Precision precision) {
 }
 
 double sunReaches(double radians, double jdTT, Precision precision) {
-    return solve([=](double t) { return signedAngle(sunLongitude(t, precision) - radians); }, jdTT, kTwoPi / kTropicalYear,
-                 toleranceOf(precision));
+    const auto f = [radians](double t, Precision p) { return signedAngle(sunLongitude(t, p) - radians); };
+    if (precision == Precision::fine) return refined(f, jdTT, kTwoPi / kTropicalYear);
+    return solve([&](double t) { return f(t, Precision::coarse); }, jdTT, kTwoPi / kTropicalYear, 1e-3).t;
 }
 
 double moonPhase(double radians, double jdTT, Precision precision) {
-    return solve([=](double t) { return signedAngle(moonMeanLongitude(t, precision) - sunMeanLongitude(t, precision) - radians); },
-                 jdTT, kTwoPi / kSynodicMonth, toleranceOf(precision));
+    // The nutation moves both alike and drops out.
+    const auto f = [radians](double t, Precision p) {
+        return signedAngle(moonMeanLongitude(t, p) - sunMeanLongitude(t, p) - radians);
+    };
+    if (precision == Precision::fine) return refined(f, jdTT, kTwoPi / kSynodicMonth);
+    return solve([&](double t) { return f(t, Precision::coarse); }, jdTT, kTwoPi / kSynodicMonth, 1e-3).t;
 }
 
 }  // namespace tavrel::detail::astro

@@ -1,12 +1,16 @@
 // A day told in words.
 #include "tavrel/describe.h"
 
+#include "FestivalsOf.h"
+
 namespace tavrel {
 
 result<day_description> describe_day(sys_days day) {
     const result<civil_date> c = to_civil(day);
     if (!c) return c.error();
-    return day_description{*c, std::chrono::weekday(day), *to_lunar(day), festivals_on(day), term_on(day)};
+    const lunar_date lunar = *to_lunar(day);
+    const std::optional<solar_term> term = term_on(day);
+    return day_description{*c, std::chrono::weekday(day), lunar, detail::festivalsOf(day, lunar, term), term};
 }
 
 festival_set day_description::named_festivals() const {

@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "tavrel/festivals.h"
+
+#include "FestivalsOf.h"
 #include "tavrel/lunar.h"
 #include "tavrel/terms.h"
 
@@ -70,26 +72,34 @@ std::string_view key(festival f) {
     return {};
 }
 
-festival_set festivals_on(sys_days d) {
+namespace detail {
+
+festival_set festivalsOf(sys_days d, const lunar_date& l, const std::optional<solar_term>& term) {
     festival_set set;
     auto add = [&set](festival f) {
         if (set.count < int(set.items.size())) set.items[size_t(set.count++)] = f;
     };
-    const result<lunar_date> l = to_lunar(d);
-    if (!l) return set;
-    if (!l->leap)
+    if (!l.leap)
         for (const FixedFestival& f : kFixed)
-            if (f.month == l->month && f.day == l->day) add(f.which);
-    if (const std::optional<solar_term> t = term_on(d)) {
-        if (t->number == kQingming) add(festival::qingming);
-        if (t->number == kWinterSolstice) add(festival::winter_solstice);
+            if (f.month == l.month && f.day == l.day) add(f.which);
+    if (term) {
+        if (term->number == kQingming) add(festival::qingming);
+        if (term->number == kWinterSolstice) add(festival::winter_solstice);
     }
     // 除夕 closes the year, on day 29 or 30 of its last month.
-    if (l->day >= 29 && d < last_day()) {
+    if (l.day >= 29 && d < last_day()) {
         const result<lunar_date> next = to_lunar(d + std::chrono::days(1));
         if (next && next->month == 1 && !next->leap && next->day == 1) add(festival::new_years_eve);
     }
     return set;
+}
+
+}  // namespace detail
+
+festival_set festivals_on(sys_days d) {
+    const result<lunar_date> l = to_lunar(d);
+    if (!l) return {};
+    return detail::festivalsOf(d, *l, term_on(d));
 }
 
 result<festival_list> festivals_of_year(int lunarYear) {

@@ -35,22 +35,52 @@ double beijingDays(double jdTT) { return utOf(jdTT) - kUnixEpochJd + kBeijing; }
 std::int64_t beijingMinute(double jdTT) { return std::llround(beijingDays(jdTT) * 1440.0); }
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0); }
 
-// A day the whole series would give as well: the coarse instant, or when it
-// lies near a day's edge, the whole series' instant.
-template <class Solve, class Day>
-std::int64_t eventDay(Solve solve, Day day, double guess) {
-    const double coarse = solve(guess, Precision::coarse);
+// The day of a new moon that the whole series would give as well: that of
+// the coarse instant, or when it lies near a day's edge, of the whole
+// series' instant.
+std::int64_t newMoonDay(double coarse) {
     const double days = beijingDays(coarse);
-    const double edge = std::fabs(days - std::round(days));
-    return day(edge < kRefineMargin ? solve(coarse, Precision::fine) : coarse);
+    if (std::fabs(days - std::round(days)) >= kRefineMargin) return std::int64_t(std::floor(days));
+    return std::int64_t(std::floor(beijingDays(astro::moonPhase(0, coarse, Precision::fine))));
 }
 
-// A new moon starts its month on the day it falls; a term is placed on the
-// day of its minute, as the tables place it.
-std::int64_t newMoonDay(double jdTT) { return std::int64_t(std::floor(beijingDays(jdTT))); }
-std::int64_t termDay(double jdTT) { return floorDiv(beijingMinute(jdTT), 1440); }
 
 double solsticeGuess(std::int64_t k) { return kSolstice2000Tt + double(k - 2000) * astro::kTropicalYear; }
+
+// Term n of year y: the n-th after the solstice that ends suì y − 1, so that
+// 冬至 (24) is the solstice ending suì y. A year's 24 are found together,
+// each from the one before with the Sun's pace there, and kept like the suì.
+struct TermYear {
+    int year = 0;
+    bool valid = false;
+    std::int64_t minutes[24]{};
+    std::int32_t days[24]{};  // the days of those minutes
+    double solstice = 0;      // TT of 冬至, the 24th
+};
+
+const TermYear& termYear(int year) {
+    constexpr int kKept = 8;
+    thread_local TermYear kept[kKept];
+    thread_local int next = 0;
+    for (const TermYear& t : kept)
+        if (t.valid && t.year == year) return t;
+    TermYear& slot = kept[next];
+    next = (next + 1) % kKept;
+    double instant = astro::sunReaches(1.5 * kPi, solsticeGuess(std::int64_t(year) - 1), Precision::coarse);
+    double step = astro::kTropicalYear / 24;
+    for (int n = 1; n <= 24; ++n) {
+        const double longitude = std::fmod(1.5 * kPi + n * kPi / 12, 2 * kPi);
+        const double found = astro::sunReaches(longitude, instant + step, Precision::fine);
+        step = found - instant;  // the next term lies about as far on
+        instant = found;
+        slot.minutes[n - 1] = beijingMinute(instant);
+        slot.days[n - 1] = std::int32_t(floorDiv(slot.minutes[n - 1], 1440));
+    }
+    slot.solstice = instant;
+    slot.year = year;
+    slot.valid = true;
+    return slot;
+}
 
 // The months of one suì and the lunar year they run into.
 struct Sui {
@@ -68,31 +98,27 @@ struct Sui {
 Sui computeSui(std::int64_t k) {
     Sui s;
     s.key = k;
-    auto sunAt = [](double radians) {
-        return [radians](double t, Precision p) { return astro::sunReaches(radians, t, p); };
-    };
-    const auto newMoon = [](double t, Precision p) { return astro::moonPhase(0, t, p); };
 
-    // The solstice before, then the twelve principal terms up to the next.
-    const double previousSolstice = astro::sunReaches(1.5 * kPi, solsticeGuess(k - 1), Precision::coarse);
+    // The solstice before, then the twelve principal terms up to the next,
+    // on the days of their minutes.
+    const TermYear& before = termYear(int(k - 1));
+    const double previousSolstice = before.solstice;
     PrincipalTerm terms[13];
-    terms[0] = {eventDay(sunAt(1.5 * kPi), termDay, previousSolstice), 24};
-    for (int i = 1; i <= 12; ++i) {
-        const double longitude = std::fmod(1.5 * kPi + i * kPi / 6, 2 * kPi);
-        terms[i] = {eventDay(sunAt(longitude), termDay, previousSolstice + i * astro::kTropicalYear / 12), 2 * i};
-    }
+    terms[0] = {before.days[23], 24};
+    const TermYear& own = termYear(int(k));
+    for (int i = 1; i <= 12; ++i) terms[i] = {own.days[2 * i - 1], 2 * i};
 
     // New moons from the one that begins the solstice's month.
     std::int64_t starts[16];
     double moon = astro::moonPhase(0, previousSolstice - astro::kSynodicMonth / 2, Precision::coarse);
-    std::int64_t first = eventDay(newMoon, newMoonDay, moon);
+    std::int64_t first = newMoonDay(moon);
     while (first > terms[0].day) {
         moon = astro::moonPhase(0, moon - astro::kSynodicMonth, Precision::coarse);
-        first = eventDay(newMoon, newMoonDay, moon);
+        first = newMoonDay(moon);
     }
     for (;;) {
         const double next = astro::moonPhase(0, moon + astro::kSynodicMonth, Precision::coarse);
-        const std::int64_t nextDay = eventDay(newMoon, newMoonDay, next);
+        const std::int64_t nextDay = newMoonDay(next);
         if (nextDay > terms[0].day) break;
         moon = next;
         first = nextDay;
@@ -101,7 +127,7 @@ Sui computeSui(std::int64_t k) {
     starts[n++] = first;
     while (starts[n - 1] <= terms[12].day && n < 16) {
         moon = astro::moonPhase(0, moon + astro::kSynodicMonth, Precision::coarse);
-        starts[n++] = eventDay(newMoon, newMoonDay, moon);
+        starts[n++] = newMoonDay(moon);
     }
     // starts[n - 2] begins the month of the solstice of year k.
     RuleMonth numbered[15];
@@ -183,13 +209,14 @@ result<sys_days> dayOf(const lunar_date& want) {
     return want.leap && ordinary >= 0 ? errc::no_leap_month : errc::not_found;
 }
 
-std::int64_t termMinute(int year, int number) {
-    // Term n of year y: the n-th after the solstice that ends suì y − 1, so
-    // that 冬至 (24) is the solstice ending suì y.
-    const double longitude = std::fmod(1.5 * kPi + number * kPi / 12, 2 * kPi);
-    const double solstice = astro::sunReaches(1.5 * kPi, solsticeGuess(std::int64_t(year) - 1), Precision::coarse);
-    const double guess = astro::sunReaches(longitude, solstice + number * astro::kTropicalYear / 24, Precision::coarse);
-    return beijingMinute(astro::sunReaches(longitude, guess, Precision::fine));
+std::int64_t termMinute(int year, int number) { return termYear(year).minutes[number - 1]; }
+
+int termOnDay(int year, std::int32_t day) {
+    const TermYear& t = termYear(year);
+    if (day < t.days[0] || day > t.days[23]) return 0;
+    for (int n = 0; n < 24; ++n)
+        if (t.days[n] == day) return n + 1;
+    return 0;
 }
 
 std::int64_t phaseMinute(int phase, std::int32_t nearDay) {

@@ -68,14 +68,14 @@ std::optional<solar_term> term_on(sys_days d) {
         }
         return std::nullopt;
     }
-    // Terms lie 14–16 days apart: estimate the term nearest the day from the
-    // year's first, then look at it and its neighbours.
-    const solar_term first = termMoment(year, 1);
-    const int estimate = 1 + int(std::lround(double((d - first.day).count()) / 15.2184));
-    for (int n = estimate - 1; n <= estimate + 1; ++n) {
-        if (n < -23 || n > 48 || (year == kFirstYear && n < 1) || (year == kLastYear && n > 24)) continue;
-        const solar_term t = termMoment(year, n);
-        if (t.day == d && yearServed(t.date.year)) return t;
+    // The model's terms of the year and of those either side (far from the
+    // present the civil calendar drifts, and a year's terms reach into the
+    // next), compared by their days.
+    const std::int32_t n = dayCount(d);
+    for (int y = year - 1; y <= year + 1; ++y) {
+        if (!yearServed(y)) continue;
+        const int number = rulecal::termOnDay(y, n);
+        if (number > 0) return termMoment(y, number);
     }
     return std::nullopt;
 }
