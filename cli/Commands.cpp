@@ -165,6 +165,42 @@ int terms(const std::vector<std::string>& args, size_t from, Io& io) {
     return kOk;
 }
 
+// ---- moon ----
+
+int moon(const std::vector<std::string>& args, size_t from, Io& io) {
+    static constexpr Option kOptions[] = {kJson, kHelp};
+    const Arguments a = parseArguments(args, from, kOptions);
+    if (a.has("help")) return io.out += moonHelp(), kOk;
+    if (!a.error.empty()) return usage(io, "moon", a.error);
+    if (a.operands.size() > 1) return usage(io, "moon", "too many arguments");
+    int year = io.now.date.year;
+    if (!a.operands.empty()) {
+        const std::optional<int> y = parseInteger(a.operands[0], tavrel::kFirstYear, tavrel::kLastYear);
+        if (!y) return badData(io, a.operands[0], "not a year from -32768 to 32767");
+        year = *y;
+    }
+    const auto phases = tavrel::moon_phases(year);
+    if (!phases) return badData(io, std::to_string(year), std::string(tavrel::describe(phases.error())));
+    for (const tavrel::moon_phase_time& p : *phases) {
+        const std::string date = tavrel::to_string(p.date), clock = tavrel::clock_text(p.hour, p.minute);
+        if (a.has("json")) {
+            JsonWriter(io.out)
+                .beginObject()
+                .member("phase", tavrel::key(p.phase))
+                .member("name", tavrel::name(p.phase))
+                .member("date", date)
+                .member("weekday", int(std::chrono::weekday(p.day).iso_encoding()))
+                .member("time", clock)
+                .member("datetime", dateTimeText(p.date, p.hour, p.minute))
+                .endObject();
+            io.out += '\n';
+        } else {
+            io.out += padRight(tavrel::name(p.phase), 4) + "  " + date + " " + weekdayText(p.day) + " " + clock + "\n";
+        }
+    }
+    return kOk;
+}
+
 // ---- pillars ----
 
 int pillars(const std::vector<std::string>& args, size_t from, Io& io) {
@@ -231,6 +267,7 @@ int run(const std::vector<std::string>& args, Io& io) {
     if (first == "convert") return convert(args, 1, io);
     if (first == "terms") return terms(args, 1, io);
     if (first == "pillars") return pillars(args, 1, io);
+    if (first == "moon") return moon(args, 1, io);
     if (first == "ics") return ics(args, 1, io);
     // Like cal: `tavrel 2024`, `tavrel 2 2024`, `tavrel -3`.
     if (first == "-3" || first.rfind("--color", 0) == 0 || parseInteger(first, -2147483647, 2147483647) || parseMonth(first))

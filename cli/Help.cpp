@@ -13,6 +13,7 @@ std::string_view mainHelp() {
            "  cal [[MONTH] YEAR]     a month, or a whole year, with lunar dates (default)\n"
            "  convert [DATE]...      Gregorian dates to lunar dates, or back with --lunar\n"
            "  terms [YEAR]           the 24 solar terms of a year, to the minute\n"
+           "  moon [YEAR]            the phases of the Moon (朔, 上弦, 望, 下弦) of a year\n"
            "  pillars [DATE [TIME]]  the four pillars of a moment (default: now)\n"
            "  ics [WHAT]...          an iCalendar file of terms, festivals, lunar dates\n"
            "                         and lunar anniversaries\n"
@@ -72,6 +73,16 @@ std::string_view termsHelp() {
            "  -h, --help    display this help and exit\n";
 }
 
+std::string_view moonHelp() {
+    return "Usage: tavrel moon [OPTION]... [YEAR]\n"
+           "List the phases of the Moon in YEAR (default: this year): new moon (朔),\n"
+           "first quarter (上弦), full moon (望) and last quarter (下弦), with weekday,\n"
+           "date and time to the minute in UTC+8.\n"
+           "\n"
+           "  -j, --json    one JSON object a line\n"
+           "  -h, --help    display this help and exit\n";
+}
+
 std::string_view pillarsHelp() {
     return "Usage: tavrel pillars [OPTION]... [DATE [TIME]]\n"
            "Show the four pillars (四柱: year, month, day and hour 干支) of a moment\n"
@@ -90,6 +101,7 @@ std::string_view icsHelp() {
            "GNOME Calendar, Thunderbird, Evolution, Nextcloud, Outlook, phones.\n"
            "WHAT is any of (default: terms festivals lunar):\n"
            "  terms                  the 24 solar terms (节气), at their minute\n"
+           "  moon                   the phases of the Moon (朔, 上弦, 望, 下弦), at their minute\n"
            "  festivals              the festivals (春节, 端午, 中秋, ...) as all-day events\n"
            "  lunar                  the first day of each lunar month (正月, 闰二月, ...);\n"
            "                         with --daily every day's lunar date\n"
@@ -108,8 +120,10 @@ std::string_view icsHelp() {
            "the ordinary month of the same number (and with --also-leap in the leap\n"
            "month as well, when the year has it); day 30 is kept on the 29th in years\n"
            "whose month has 29 days. The event's description says when it was moved.\n"
-           "Terms are written in UTC, so every program shows them at the right moment\n"
-           "in its own time zone. Each event keeps its UID from one export to the\n"
+           "Terms and phases are written in UTC, so every program shows them at the\n"
+           "right moment in its own time zone. A span in which nothing asked for falls\n"
+           "is an error, and no file is written.\n"
+           "Each event keeps its UID from one export to the\n"
            "next, so importing a longer span again updates instead of duplicating.\n"
            "Years run from 1 to 9999.\n"
            "\n"

@@ -9,6 +9,7 @@ std::string_view mainHelp();
 std::string_view calHelp();
 std::string_view convertHelp();
 std::string_view termsHelp();
+std::string_view moonHelp();
 std::string_view pillarsHelp();
 std::string_view icsHelp();
 std::string_view versionText();

@@ -99,6 +99,7 @@ void IcsWriter::drain(size_t atLeast) {
 }
 
 void IcsWriter::add(const IcsEvent& e) {
+    ++events_;
     if (failed_) return;
     appendLine(out_, "BEGIN", "VEVENT");
     appendLine(out_, "UID", e.uid);

@@ -32,6 +32,8 @@ public:
     // Starts the calendar: VERSION, PRODID, CALSCALE, METHOD and its name.
     IcsWriter(Sink sink, std::string_view calendarName, std::chrono::sys_seconds stamp);
     void add(const IcsEvent& event);
+    // Events added so far.
+    std::size_t events() const { return events_; }
     // Ends the calendar and hands over the rest; false if the sink failed
     // at any time.
     bool finish();
@@ -48,6 +50,7 @@ private:
     std::string out_;
     std::string stamp_;  // DTSTAMP, UTC
     bool failed_ = false;
+    std::size_t events_ = 0;
 };
 
 }  // namespace cli

@@ -25,7 +25,7 @@ struct Anniversary {
 };
 
 struct Request {
-    bool terms = false, festivals = false, lunar = false, daily = false, alsoLeap = false;
+    bool terms = false, moon = false, festivals = false, lunar = false, daily = false, alsoLeap = false;
     std::vector<Anniversary> anniversaries;
     int from = 0, to = 0;
     std::optional<std::string> output;
@@ -64,6 +64,25 @@ void addTerms(const Request& r, IcsWriter& w) {
             e.category = "节气";
             e.allDay = false;
             e.start = t.utc();
+            w.add(e);
+        }
+    }
+}
+
+void addMoonPhases(const Request& r, IcsWriter& w) {
+    for (int y = r.from; y <= r.to; ++y) {
+        const auto phases = tavrel::moon_phases(y);
+        if (!phases) continue;
+        for (const tavrel::moon_phase_time& p : *phases) {
+            IcsEvent e;
+            // Named by lunation and phase, which a later, finer minute keeps.
+            e.uid = "moon-" + std::to_string(p.lunation) + "-" + std::string(tavrel::key(p.phase)) + std::string(kUidDomain);
+            e.summary = std::string(tavrel::name(p.phase));
+            e.description = std::string(tavrel::name(p.phase)) + " " + tavrel::to_string(p.date) + " " +
+                            tavrel::clock_text(p.hour, p.minute) + "（北京时间，UTC+8）";
+            e.category = "月相";
+            e.allDay = false;
+            e.start = p.utc();
             w.add(e);
         }
     }
@@ -156,6 +175,7 @@ void addAnniversaries(const Request& r, IcsWriter& w) {
 std::string calendarName(const Request& r) {
     std::string name = "农历";
     if (r.terms) name += " 节气";
+    if (r.moon) name += " 月相";
     if (r.festivals) name += " 节日";
     for (const Anniversary& a : r.anniversaries) name += " " + a.name;
     return name + " " + std::to_string(r.from) + "–" + std::to_string(r.to);
@@ -192,6 +212,7 @@ int ics(const std::vector<std::string>& args, size_t from, Io& io) {
     for (size_t i = 0; i < what.size(); ++i) {
         const std::string& w = what[i];
         if (w == "terms") r.terms = true;
+        else if (w == "moon") r.moon = true;
         else if (w == "festivals") r.festivals = true;
         else if (w == "lunar") r.lunar = true;
         else if (w == "anniversary") {
@@ -207,7 +228,7 @@ int ics(const std::vector<std::string>& args, size_t from, Io& io) {
                 return badData(io, text, std::string(tavrel::describe(d.error())));
             r.anniversaries.push_back({name, std::string(trim(text)), *date.value});
         } else {
-            return usage(io, "ics", "unknown WHAT '" + w + "' (terms, festivals, lunar, anniversary NAME DATE)");
+            return usage(io, "ics", "unknown WHAT '" + w + "' (terms, moon, festivals, lunar, anniversary NAME DATE)");
         }
     }
     if (what.empty()) r.terms = r.festivals = r.lunar = true;
@@ -229,9 +250,13 @@ int ics(const std::vector<std::string>& args, size_t from, Io& io) {
     };
     IcsWriter writer(sink, calendarName(r), io.utcNow);
     if (r.terms) addTerms(r, writer);
+    if (r.moon) addMoonPhases(r, writer);
     if (r.festivals) addFestivals(r, writer);
     if (r.lunar) (r.daily ? addLunarDays : addLunarMonths)(r, writer);
     addAnniversaries(r, writer);
+    // A span in which nothing asked for falls is not a calendar.
+    if (writer.events() == 0)
+        return badData(io, std::to_string(r.from) + "-" + std::to_string(r.to), "nothing to export in these years");
     if (!writer.finish() || (file && !file->commit(error))) return badData(io, *r.output, error);
     return kOk;
 }

@@ -104,6 +104,7 @@ int main(int argc, char** argv) {
     } commands[] = {{"cal", cli::calHelp()},
                     {"convert", cli::convertHelp()},
                     {"terms", cli::termsHelp()},
+                    {"moon", cli::moonHelp()},
                     {"pillars", cli::pillarsHelp()},
                     {"ics", cli::icsHelp()}};
 

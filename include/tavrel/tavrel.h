@@ -7,6 +7,7 @@
 #include "describe.h"
 #include "festivals.h"
 #include "lunar.h"
+#include "moon.h"
 #include "names.h"
 #include "pillars.h"
 #include "terms.h"

@@ -193,4 +193,34 @@ TEST(TermsAndPillars, TellingYearsAndMoments) {
     EXPECT_EQ(runTavrel({"pillars", "2008-02-30"}).status, 1);
 }
 
+// The phases of the Moon: every phase of the year in order, four kinds in
+// turn, each a minute the model gives.
+TEST(Moon, ListsEveryPhaseOfTheYearInTurn) {
+    const Outcome o = runTavrel({"moon", "2025"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    const std::vector<std::string> ls = lines(o.out);
+    ASSERT_GE(ls.size(), 49u);
+    ASSERT_LE(ls.size(), 51u);
+    EXPECT_EQ(ls[3], "朔    2025-01-29 星期三 20:36");  // 12:36 UTC
+    const tavrel::moon_phase_list phases = *tavrel::moon_phases(2025);
+    for (size_t i = 1; i < size_t(phases.count); ++i) {
+        EXPECT_EQ(int(phases.items[i].phase), (int(phases.items[i - 1].phase) + 1) % 4);
+        EXPECT_GT(phases.items[i].utc(), phases.items[i - 1].utc());
+    }
+    const Outcome j = runTavrel({"moon", "--json", "2025"});
+    EXPECT_NE(j.out.find(R"({"phase":"new_moon","name":"朔","date":"2025-01-29","weekday":3,"time":"20:36","datetime":"2025-01-29T20:36:00+08:00"})"),
+              std::string::npos);
+    EXPECT_EQ(runTavrel({"moon", "40000"}).status, 1);
+    EXPECT_EQ(runTavrel({"moon", "--frob"}).status, 2);
+    // Far beyond the tables the same model still answers.
+    EXPECT_EQ(lines(runTavrel({"moon", "5000"}).out).size() >= 49, true);
+}
+
+TEST(Convert, YearsPastTheTablesKeepTheirMonths) {
+    EXPECT_NE(runTavrel({"convert", "2300-02-01"}).out.find(" 庚辰年（龙）正月十一"), std::string::npos);
+    const Outcome back = runTavrel({"convert", "--lunar", "2201-1-1"});
+    EXPECT_EQ(back.status, 0);
+    EXPECT_EQ(back.out.substr(0, 10), tavrel::to_string(*tavrel::to_civil(*tavrel::to_gregorian({2201, 1, 1}))));
+}
+
 }  // namespace

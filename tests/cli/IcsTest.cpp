@@ -110,6 +110,27 @@ TEST(Ics, FestivalsOnTheirLibraryDays) {
         for (int g = 0; g < f; ++g) EXPECT_NE(tavrel::key(tavrel::festival(f)), tavrel::key(tavrel::festival(g)));
 }
 
+TEST(Ics, MoonPhasesAtTheirMinuteAndNothingIsAnError) {
+    const Export e = exportWith({"--from", "2025", "--to", "2025", "moon"});
+    ASSERT_EQ(e.status, 0) << e.err;
+    const tavrel::moon_phase_list phases = *tavrel::moon_phases(2025);
+    ASSERT_EQ(e.events.size(), size_t(phases.count));
+    std::set<std::string> uids;
+    for (const Event& ev : e.events) uids.insert(ev["UID"]);
+    EXPECT_EQ(uids.size(), e.events.size());
+    EXPECT_EQ(e.events[3]["DTSTART"], "20250129T123600Z");
+    EXPECT_EQ(e.events[3]["SUMMARY"], "朔");
+    // Festivals past the tables are there, and a span with nothing to export
+    // is an error that writes nothing.
+    EXPECT_EQ(exportWith({"--from", "2201", "--to", "2201", "festivals"}).events.size(), 15u);
+    // 十一月十一 fell in December 2013 and, after 2014's leap month, in
+    // January 2015: never in 2014.
+    const Export none = exportWith({"--from", "2014", "--to", "2014", "anniversary", "生日", "2000-11-11"});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.text, "");
+    EXPECT_NE(none.err.find("nothing to export"), std::string::npos);
+}
+
 TEST(Ics, ANameMayStartWithADashAfterTheEndOfOptions) {
     const Export e = exportWith({"--from", "2024", "--to", "2024", "--", "anniversary", "-阿婆-", "1960-8-15"});
     ASSERT_EQ(e.status, 0) << e.err;

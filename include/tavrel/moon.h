@@ -1,0 +1,48 @@
+// The phases of the Moon: new moon (朔), first quarter (上弦), full moon (望)
+// and last quarter (下弦), to the minute in UTC+8, from the library's
+// astronomical model for every year.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <string_view>
+
+#include "date.h"
+
+namespace tavrel {
+
+enum class moon_phase : std::uint8_t { new_moon, first_quarter, full_moon, last_quarter };
+
+// 朔, 上弦, 望, 下弦.
+std::string_view name(moon_phase phase);
+// "new_moon", "first_quarter", "full_moon", "last_quarter".
+std::string_view key(moon_phase phase);
+
+struct moon_phase_time {
+    moon_phase phase;
+    civil_date date;
+    int hour;    // [0:23], UTC+8
+    int minute;  // [0:59]
+    sys_days day;
+    // Lunations since the new moon of 6 January 2000 (its new moon is 0), so
+    // that each phase has a number of its own.
+    std::int64_t lunation;
+
+    std::chrono::sys_time<std::chrono::minutes> utc() const {
+        return std::chrono::sys_time<std::chrono::minutes>(day) + std::chrono::minutes(hour * 60 + minute - 8 * 60);
+    }
+};
+
+// Every phase whose minute falls in a civil year, in order: 49 to 51.
+struct moon_phase_list {
+    std::array<moon_phase_time, 52> items{};
+    int count = 0;
+    const moon_phase_time* begin() const { return items.data(); }
+    const moon_phase_time* end() const { return items.data() + count; }
+};
+
+// out_of_range outside −32768 … 32767.
+result<moon_phase_list> moon_phases(int year);
+
+}  // namespace tavrel
