@@ -101,6 +101,60 @@ void BM_PillarsOf(benchmark::State& state) {
     }
 }
 
+// The years the month rule reckons on the model: the first use of a year,
+// when its months and terms are computed (one year after another, as a
+// calendar pages on, or a lone year far from any used before), and a
+// conversion in a year already used.
+void BM_RuleFirstUseOfYearInTurn(benchmark::State& state) {
+    int y = 3000;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tavrel::to_gregorian({y, 6, 1}));
+        if (++y > 32000) y = 3000;
+    }
+}
+
+void BM_RuleFirstUseOfLoneYear(benchmark::State& state) {
+    int y = 3000;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tavrel::to_gregorian({y, 6, 1}));
+        if ((y += 97) > 32000) y -= 29000;
+    }
+}
+
+void BM_RuleToLunarCachedYear(benchmark::State& state) {
+    const auto days = daysOf(2500, 2500, 1);
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tavrel::to_lunar(days[i]));
+        if (++i == days.size()) i = 0;
+    }
+}
+
+void BM_RuleToGregorianCachedYear(benchmark::State& state) {
+    const auto dates = lunarOf(daysOf(2500, 2500, 1));
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tavrel::to_gregorian(dates[i]));
+        if (++i == dates.size()) i = 0;
+    }
+}
+
+void BM_TermsOfYearModel(benchmark::State& state) {
+    int y = 3000;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tavrel::terms_of_year(y));
+        if (++y > 32000) y = 3000;
+    }
+}
+
+void BM_MoonPhasesOfYear(benchmark::State& state) {
+    int y = 2000;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tavrel::moon_phases(y));
+        if (++y > 3000) y = 2000;
+    }
+}
+
 BENCHMARK(BM_ToLunarTable);
 BENCHMARK(BM_ToGregorianTable);
 BENCHMARK(BM_IcuChineseFieldsToTime);
@@ -108,6 +162,12 @@ BENCHMARK(BM_ToGregorianComputed);
 BENCHMARK(BM_TermsOfYearTable);
 BENCHMARK(BM_FestivalsOn);
 BENCHMARK(BM_PillarsOf);
+BENCHMARK(BM_RuleFirstUseOfYearInTurn);
+BENCHMARK(BM_RuleFirstUseOfLoneYear);
+BENCHMARK(BM_RuleToLunarCachedYear);
+BENCHMARK(BM_RuleToGregorianCachedYear);
+BENCHMARK(BM_TermsOfYearModel);
+BENCHMARK(BM_MoonPhasesOfYear);
 
 }  // namespace
 

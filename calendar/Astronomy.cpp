@@ -156,9 +156,14 @@ struct Root {
 // rate, then secant steps with the rate seen, until a step is below
 // `tolerance` days.
 template <class F>
-Root solve(F f, double guess, double rate, double tolerance) {
+Root solve(F f, double guess, double rate, double tolerance, double pace = 0) {
     double t0 = guess, f0 = f(t0);
-    double t1 = t0 - f0 / rate, slope = rate;
+    // A pace seen at the last root nearby is a better first slope.
+    double slope = pace > 0.5 * rate && pace < 2 * rate ? pace : rate;
+    double t1 = t0 - f0 / slope;
+    // From a guess at the root itself, step aside, so that the secant
+    // measures the slope there (a refinement steps by it).
+    if (std::fabs(t1 - t0) < 1e-4) t1 = t0 + 1e-4;
     for (int i = 0; i < 12; ++i) {
         const double f1 = f(t1);
         const double seen = t1 != t0 && f1 != f0 ? (f1 - f0) / (t1 - t0) : rate;
@@ -175,9 +180,19 @@ Root solve(F f, double guess, double rate, double tolerance) {
 // the slope the coarse steps saw. The two models' slopes differ by a part in
 // a million, so that step lands within a millisecond.
 template <class F>
-double refined(F f, double guess, double rate) {
-    const Root coarse = solve([&](double t) { return f(t, Precision::coarse); }, guess, rate, 1e-4);
-    return coarse.t - f(coarse.t, Precision::fine) / coarse.slope;
+Root refined(F f, double guess, double rate, double pace) {
+    const Root coarse = solve([&](double t) { return f(t, Precision::coarse); }, guess, rate, 2e-4, pace);
+    return {coarse.t - f(coarse.t, Precision::fine) / coarse.slope, coarse.slope};
+}
+
+// Either precision, handing back the pace at the root when asked.
+template <class F>
+double find(F f, double guess, double rate, Precision precision, double* pace) {
+    const Root r = precision == Precision::fine
+                       ? refined(f, guess, rate, pace ? *pace : 0)
+                       : solve([&](double t) { return f(t, Precision::coarse); }, guess, rate, 1e-3, pace ? *pace : 0);
+    if (pace) *pace = r.slope;
+    return r.t;
 }
 
 }  // namespace
@@ -205,19 +220,17 @@ double moonLongitude(double jdTT, Precision precision) {
     return normalized(moonMeanLongitude(jdTT, precision) + nutationInLongitude(centuries(jdTT), precision));
 }
 
-double sunReaches(double radians, double jdTT, Precision precision) {
+double sunReaches(double radians, double jdTT, Precision precision, double* pace) {
     const auto f = [radians](double t, Precision p) { return signedAngle(sunLongitude(t, p) - radians); };
-    if (precision == Precision::fine) return refined(f, jdTT, kTwoPi / kTropicalYear);
-    return solve([&](double t) { return f(t, Precision::coarse); }, jdTT, kTwoPi / kTropicalYear, 1e-3).t;
+    return find(f, jdTT, kTwoPi / kTropicalYear, precision, pace);
 }
 
-double moonPhase(double radians, double jdTT, Precision precision) {
+double moonPhase(double radians, double jdTT, Precision precision, double* pace) {
     // The nutation moves both alike and drops out.
     const auto f = [radians](double t, Precision p) {
         return signedAngle(moonMeanLongitude(t, p) - sunMeanLongitude(t, p) - radians);
     };
-    if (precision == Precision::fine) return refined(f, jdTT, kTwoPi / kSynodicMonth);
-    return solve([&](double t) { return f(t, Precision::coarse); }, jdTT, kTwoPi / kSynodicMonth, 1e-3).t;
+    return find(f, jdTT, kTwoPi / kSynodicMonth, precision, pace);
 }
 
 }  // namespace tavrel::detail::astro

@@ -39,12 +39,14 @@ double moonLongitude(double jdTT, Precision precision = Precision::fine);
 // The first instant (TT) at or after roughly `jdTT` − 10 days at which the
 // Sun's apparent longitude is `radians`; the caller passes a time within a
 // few days of it.
-double sunReaches(double radians, double jdTT, Precision precision = Precision::fine);
+// `pace`, when given, holds the pace (radians a day) seen at a root nearby,
+// which saves a step, and receives the pace at this one.
+double sunReaches(double radians, double jdTT, Precision precision = Precision::fine, double* pace = nullptr);
 
 // The instant (TT) nearest `jdTT` (within about a week) at which the Moon
 // stands `radians` east of the Sun: 0 new moon, π/2 first quarter, π full
 // moon, 3π/2 last quarter.
-double moonPhase(double radians, double jdTT, Precision precision = Precision::fine);
+double moonPhase(double radians, double jdTT, Precision precision = Precision::fine, double* pace = nullptr);
 
 // The mean length of a lunation and of a tropical year, in days.
 constexpr double kSynodicMonth = 29.530588861;

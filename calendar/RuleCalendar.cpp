@@ -35,6 +35,16 @@ double beijingDays(double jdTT) { return utOf(jdTT) - kUnixEpochJd + kBeijing; }
 std::int64_t beijingMinute(double jdTT) { return std::llround(beijingDays(jdTT) * 1440.0); }
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0); }
 
+// The day of a term's minute, as the tables place it, that the whole series
+// would give as well: from the coarse instant, or when it lies near a day's
+// edge, from the whole series' instant.
+std::int64_t termDay(double longitude, double coarse) {
+    const double days = beijingDays(coarse);
+    const double instant =
+        std::fabs(days - std::round(days)) >= kRefineMargin ? coarse : astro::sunReaches(longitude, coarse, Precision::fine);
+    return floorDiv(beijingMinute(instant), 1440);
+}
+
 // The day of a new moon that the whole series would give as well: that of
 // the coarse instant, or when it lies near a day's edge, of the whole
 // series' instant.
@@ -67,10 +77,10 @@ const TermYear& termYear(int year) {
     TermYear& slot = kept[next];
     next = (next + 1) % kKept;
     double instant = astro::sunReaches(1.5 * kPi, solsticeGuess(std::int64_t(year) - 1), Precision::coarse);
-    double step = astro::kTropicalYear / 24;
+    double step = astro::kTropicalYear / 24, pace = 0;
     for (int n = 1; n <= 24; ++n) {
         const double longitude = std::fmod(1.5 * kPi + n * kPi / 12, 2 * kPi);
-        const double found = astro::sunReaches(longitude, instant + step, Precision::fine);
+        const double found = astro::sunReaches(longitude, instant + step, Precision::fine, &pace);
         step = found - instant;  // the next term lies about as far on
         instant = found;
         slot.minutes[n - 1] = beijingMinute(instant);
@@ -100,13 +110,18 @@ Sui computeSui(std::int64_t k) {
     s.key = k;
 
     // The solstice before, then the twelve principal terms up to the next,
-    // on the days of their minutes.
-    const TermYear& before = termYear(int(k - 1));
-    const double previousSolstice = before.solstice;
+    // each from the one before.
+    const double previousSolstice = astro::sunReaches(1.5 * kPi, solsticeGuess(k - 1), Precision::coarse);
     PrincipalTerm terms[13];
-    terms[0] = {before.days[23], 24};
-    const TermYear& own = termYear(int(k));
-    for (int i = 1; i <= 12; ++i) terms[i] = {own.days[2 * i - 1], 2 * i};
+    terms[0] = {termDay(1.5 * kPi, previousSolstice), 24};
+    double instant = previousSolstice, step = astro::kTropicalYear / 12, pace = 0;
+    for (int i = 1; i <= 12; ++i) {
+        const double longitude = std::fmod(1.5 * kPi + i * kPi / 6, 2 * kPi);
+        const double found = astro::sunReaches(longitude, instant + step, Precision::coarse, &pace);
+        step = found - instant;
+        instant = found;
+        terms[i] = {termDay(longitude, found), 2 * i};
+    }
 
     // New moons from the one that begins the solstice's month.
     std::int64_t starts[16];
@@ -125,8 +140,9 @@ Sui computeSui(std::int64_t k) {
     }
     int n = 0;
     starts[n++] = first;
+    double moonPace = 0;
     while (starts[n - 1] <= terms[12].day && n < 16) {
-        moon = astro::moonPhase(0, moon + astro::kSynodicMonth, Precision::coarse);
+        moon = astro::moonPhase(0, moon + astro::kSynodicMonth, Precision::coarse, &moonPace);
         starts[n++] = newMoonDay(moon);
     }
     // starts[n - 2] begins the month of the solstice of year k.

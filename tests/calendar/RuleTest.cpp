@@ -3,12 +3,15 @@
 // tables and with the historical reckoning.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <numbers>
 #include <set>
 #include <sstream>
 
 #include "CalendarSupport.h"
 #include "Reckoning.h"
+#include "Astronomy.h"
 #include "RuleCalendar.h"
 
 using namespace tavrel;
@@ -35,6 +38,66 @@ TEST(Rule, GivesTheTablesCalendarOnTheModelsInstants) {
         if (!line.empty() && line[0] != '#') early.insert(line.substr(0, line.find(' ')));
     ASSERT_EQ(early.size(), 3u);
     EXPECT_EQ(differing, early);
+}
+
+// The calendar finds its instants with a coarse model and refines those near
+// midnight; it must give exactly what the whole series gives when solved to
+// the end, by Newton's method on its own derivative.
+namespace reference {
+
+namespace astro = tavrel::detail::astro;
+
+double angle(double a) {
+    a = std::fmod(a, 2 * std::numbers::pi);
+    if (a > std::numbers::pi) a -= 2 * std::numbers::pi;
+    if (a <= -std::numbers::pi) a += 2 * std::numbers::pi;
+    return a;
+}
+
+template <class F>
+double root(F f, double t) {
+    for (int i = 0; i < 60; ++i) {
+        const double step = f(t) / ((f(t + 1e-4) - f(t - 1e-4)) / 2e-4);
+        t -= step;
+        if (std::fabs(step) < 1e-9) break;
+    }
+    return t;
+}
+
+double newMoon(double near) {
+    return root([](double t) { return angle(astro::moonLongitude(t) - astro::sunLongitude(t)); }, near);
+}
+double term(double longitude, double near) {
+    return root([longitude](double t) { return angle(astro::sunLongitude(t) - longitude); }, near);
+}
+// Days and minutes in UTC+8 from 1970.
+double beijingDays(double tt) { return tt - astro::deltaT(tt) - 2440587.5 + 8.0 / 24; }
+
+}  // namespace reference
+
+TEST(Rule, MonthsBeginOnTheDaysOfTheWholeSeriesNewMoons) {
+    for (const auto& [from, to] : {std::pair{2524600.0, 2634200.0}, std::pair{625000.0, 650000.0},
+                                   std::pair{-10'000'000.0, -9'980'000.0}, std::pair{13'600'000.0, 13'620'000.0}}) {
+        for (double t = reference::newMoon(from); t < to; t = reference::newMoon(t + 29.53)) {
+            const auto day = std::int32_t(std::floor(reference::beijingDays(t)));
+            ASSERT_EQ(to_lunar(detail::dayOf(day))->day, 1) << "new moon at JD " << t << " (TT)";
+        }
+    }
+}
+
+TEST(Rule, TermsAreTheWholeSeriesMinutes) {
+    for (int year : {2201, 2345, 2999, 4000, 9999, -2000, -32767, 32766}) {
+        const auto terms = *terms_of_year(year);
+        for (const solar_term& t : terms) {
+            const double longitude = std::fmod(1.5 * std::numbers::pi + t.number * std::numbers::pi / 12, 2 * std::numbers::pi);
+            const double guess = (t.utc().time_since_epoch().count() / 1440.0) + 2440587.5;
+            const double minutes = reference::beijingDays(reference::term(longitude, guess + reference::astro::deltaT(guess))) * 1440;
+            // A minute that half a second would tip either way may go either way.
+            if (std::fabs(minutes - std::floor(minutes) - 0.5) < 0.01) continue;
+            const std::int64_t ours = std::int64_t(detail::dayCount(t.day)) * 1440 + t.hour * 60 + t.minute;
+            EXPECT_EQ(ours, std::llround(minutes)) << year << " " << t.name();
+        }
+    }
 }
 
 // Where the user first looked.
