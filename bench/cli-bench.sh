@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The tavrel command against its peers, as whole processes on this machine:
 #   1. convert --json over one million dates from standard input, against
-#      the same through a Node script with lunar-javascript (one run each);
+#      the same through a Node script with lunar-javascript (one run each):
+#      1900–2099 over and over, then the million days from 2201 on, which
+#      the library reckons on its own model;
 #   2. cal for one month, against cal from ncal (hyperfine, many runs);
 #   3. ics for 1900–2200, against lunar-javascript with ical-generator.
 #   bench/cli-bench.sh [TAVREL_BINARY]
@@ -27,6 +29,21 @@ ours=$(seconds "$tavrel" convert --json)
 peer=$(seconds node "$here/node/convert.js")
 [ "$(wc -l <"$work/out")" -eq 1000000 ] || { echo "the Node peer did not answer every date" >&2; exit 1; }
 printf 'convert --json, 1,000,000 dates: tavrel %.2f s, Node with lunar-javascript %.2f s: %.0fx faster\n' \
+  "$ours" "$peer" "$(echo "$peer / $ours" | bc -l)"
+
+# The same past the tables: 1 January 2201 and the 999,999 days after it.
+python3 - "$work/dates" <<'PY'
+import datetime, sys
+start = datetime.date(2201, 1, 1)
+with open(sys.argv[1], "w") as f:
+    for i in range(1_000_000):
+        f.write((start + datetime.timedelta(days=i)).isoformat() + "\n")
+PY
+ours=$(seconds "$tavrel" convert --json)
+[ "$(wc -l <"$work/out")" -eq 1000000 ] || { echo "tavrel did not answer every date" >&2; exit 1; }
+peer=$(seconds node "$here/node/convert.js")
+[ "$(wc -l <"$work/out")" -eq 1000000 ] || { echo "the Node peer did not answer every date" >&2; exit 1; }
+printf 'convert --json, 1,000,000 dates from 2201: tavrel %.2f s, Node with lunar-javascript %.2f s: %.0fx faster\n' \
   "$ours" "$peer" "$(echo "$peer / $ours" | bc -l)"
 
 hyperfine -N --warmup 20 --runs 500 --export-json "$work/cal.json" "$tavrel cal 2 2024" "cal 2 2024" >/dev/null
