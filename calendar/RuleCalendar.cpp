@@ -55,27 +55,48 @@ std::int64_t newMoonDay(double coarse) {
 }
 
 
+// The last few values computed on this thread, the newest replacing the
+// oldest: bounded memory, and no lock on the way to a date.
+template <class Value, class Key>
+class PerThread {
+public:
+    template <class Compute>
+    static const Value& get(Key key, Compute compute) {
+        thread_local Slot slots[kKept];
+        thread_local int next = 0;
+        for (const Slot& s : slots)
+            if (s.used && s.key == key) return s.value;
+        Slot& slot = slots[next];
+        next = (next + 1) % kKept;
+        slot.used = false;  // until the new value stands
+        slot.value = compute(key);
+        slot.key = key;
+        slot.used = true;
+        return slot.value;
+    }
+
+private:
+    static constexpr int kKept = 8;
+    struct Slot {
+        Key key{};
+        bool used = false;
+        Value value{};
+    };
+};
+
 double solsticeGuess(std::int64_t k) { return kSolstice2000Tt + double(k - 2000) * astro::kTropicalYear; }
 
 // Term n of year y: the n-th after the solstice that ends suì y − 1, so that
 // 冬至 (24) is the solstice ending suì y. A year's 24 are found together,
 // each from the one before with the Sun's pace there, and kept like the suì.
 struct TermYear {
-    int year = 0;
-    bool valid = false;
     std::int64_t minutes[24]{};
     std::int32_t days[24]{};  // the days of those minutes
     double solstice = 0;      // TT of 冬至, the 24th
 };
 
-const TermYear& termYear(int year) {
-    constexpr int kKept = 8;
-    thread_local TermYear kept[kKept];
-    thread_local int next = 0;
-    for (const TermYear& t : kept)
-        if (t.valid && t.year == year) return t;
-    TermYear& slot = kept[next];
-    next = (next + 1) % kKept;
+TermYear computeTermYear(int year) {
+    TermYear t;
     double instant = astro::sunReaches(1.5 * kPi, solsticeGuess(std::int64_t(year) - 1), Precision::coarse);
     double step = astro::kTropicalYear / 24, pace = 0;
     for (int n = 1; n <= 24; ++n) {
@@ -83,19 +104,18 @@ const TermYear& termYear(int year) {
         const double found = astro::sunReaches(longitude, instant + step, Precision::fine, &pace);
         step = found - instant;  // the next term lies about as far on
         instant = found;
-        slot.minutes[n - 1] = beijingMinute(instant);
-        slot.days[n - 1] = std::int32_t(floorDiv(slot.minutes[n - 1], 1440));
+        t.minutes[n - 1] = beijingMinute(instant);
+        t.days[n - 1] = std::int32_t(floorDiv(t.minutes[n - 1], 1440));
     }
-    slot.solstice = instant;
-    slot.year = year;
-    slot.valid = true;
-    return slot;
+    t.solstice = instant;
+    return t;
 }
+
+const TermYear& termYear(int year) { return PerThread<TermYear, int>::get(year, computeTermYear); }
 
 // The months of one suì and the lunar year they run into.
 struct Sui {
     std::int64_t key = 0;
-    bool valid = false;
     int monthCount = 0;          // 12 or 13
     std::int32_t starts[14]{};   // starts[monthCount] is the next suì's first day
     RuleMonth months[13]{};
@@ -148,7 +168,8 @@ Sui computeSui(std::int64_t k) {
     // starts[n - 2] begins the month of the solstice of year k.
     RuleMonth numbered[15];
     const NumberedSpan span = numberMonths(std::span<const std::int64_t>(starts, size_t(n)), terms, numbered);
-    if (span.count < 13 || span.first != 0 || span.count > 14) return s;  // not reached: the model keeps the rule's premises
+    // Not reached: the model keeps the rule's premises everywhere (tested).
+    if (span.count < 13 || span.first != 0 || span.count > 14) return s;
 
     s.monthCount = int(span.count) - 1;
     for (int i = 0; i <= s.monthCount; ++i) s.starts[i] = std::int32_t(starts[i]);
@@ -161,22 +182,10 @@ Sui computeSui(std::int64_t k) {
     // begins in the December before as often as in January, and the years
     // simply run on, one a suì.
     s.lunarYear = int(k);
-    s.valid = true;
     return s;
 }
 
-// A few suì per thread, the most recently computed replacing the oldest.
-const Sui& suiOf(std::int64_t k) {
-    constexpr int kKept = 8;
-    thread_local Sui kept[kKept];
-    thread_local int next = 0;
-    for (const Sui& s : kept)
-        if (s.valid && s.key == k) return s;
-    Sui& slot = kept[next];
-    next = (next + 1) % kKept;
-    slot = computeSui(k);
-    return slot;
-}
+const Sui& suiOf(std::int64_t k) { return PerThread<Sui, std::int64_t>::get(k, computeSui); }
 
 // The suì that holds a day.
 const Sui& suiHolding(std::int32_t day) {

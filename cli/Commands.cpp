@@ -46,6 +46,17 @@ int forEachInputLine(Io& io, OnLine onLine) {
     return status;
 }
 
+// The one optional YEAR of a command (this year when none is given).
+int yearOperand(const Arguments& a, Io& io, const std::string& command, int& year) {
+    if (a.operands.size() > 1) return usage(io, command, "too many arguments");
+    year = io.now.date.year;
+    if (a.operands.empty()) return kOk;
+    const std::optional<int> y = parseInteger(a.operands[0], tavrel::kFirstYear, tavrel::kLastYear);
+    if (!y) return badData(io, a.operands[0], "not a year from -32768 to 32767");
+    year = *y;
+    return kOk;
+}
+
 // ---- cal ----
 
 int cal(const std::vector<std::string>& args, size_t from, Io& io) {
@@ -136,13 +147,8 @@ int terms(const std::vector<std::string>& args, size_t from, Io& io) {
     const Arguments a = parseArguments(args, from, kOptions);
     if (a.has("help")) return io.out += termsHelp(), kOk;
     if (!a.error.empty()) return usage(io, "terms", a.error);
-    if (a.operands.size() > 1) return usage(io, "terms", "too many arguments");
-    int year = io.now.date.year;
-    if (!a.operands.empty()) {
-        const std::optional<int> y = parseInteger(a.operands[0], tavrel::kFirstYear, tavrel::kLastYear);
-        if (!y) return badData(io, a.operands[0], "not a year from -32768 to 32767");
-        year = *y;
-    }
+    int year = 0;
+    if (const int status = yearOperand(a, io, "terms", year); status != kOk) return status;
     const auto list = tavrel::terms_of_year(year);
     if (!list) return badData(io, std::to_string(year), std::string(tavrel::describe(list.error())));
     for (const tavrel::solar_term& t : *list) {
@@ -172,13 +178,8 @@ int moon(const std::vector<std::string>& args, size_t from, Io& io) {
     const Arguments a = parseArguments(args, from, kOptions);
     if (a.has("help")) return io.out += moonHelp(), kOk;
     if (!a.error.empty()) return usage(io, "moon", a.error);
-    if (a.operands.size() > 1) return usage(io, "moon", "too many arguments");
-    int year = io.now.date.year;
-    if (!a.operands.empty()) {
-        const std::optional<int> y = parseInteger(a.operands[0], tavrel::kFirstYear, tavrel::kLastYear);
-        if (!y) return badData(io, a.operands[0], "not a year from -32768 to 32767");
-        year = *y;
-    }
+    int year = 0;
+    if (const int status = yearOperand(a, io, "moon", year); status != kOk) return status;
     const auto phases = tavrel::moon_phases(year);
     if (!phases) return badData(io, std::to_string(year), std::string(tavrel::describe(phases.error())));
     for (const tavrel::moon_phase_time& p : *phases) {
