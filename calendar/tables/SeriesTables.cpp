@@ -259,7 +259,7 @@ const VsopTerm kEarthLatitude[42] = {
 };
 
 const int kEarthRadiusStart[7] = {0, 6, 9, 11, 12, 12, 12};
-const int kEarthRadiusCoarseEnd[6] = {6, 9, 11, 12, 12, 12};
+const int kEarthRadiusCoarseEnd[6] = {2, 7, 9, 11, 12, 12};
 const VsopTerm kEarthRadius[12] = {
     {1.00013988784, 0.0, 0.0},
     {0.01670699632, 3.09846350258, 6283.0758499914},
