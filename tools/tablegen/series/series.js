@@ -96,7 +96,9 @@ async function main() {
       starts.push(lines.length);
       const kept = series[String(p)].filter((r) => keep(r, p)).sort((a, b) => Math.abs(b[0]) - Math.abs(a[0]));
       coarseEnds.push(lines.length + kept.filter((r) => coarse(r, p)).length);
-      for (const r of kept) lines.push(`    {${r.map(num).join(', ')}},`);
+      // An ELP term is its amplitude and the five coefficients of its phase.
+      const row = (r) => (r.length === 6 ? `${num(r[0])}, {${r.slice(1).map(num).join(', ')}}` : r.map(num).join(', '));
+      for (const r of kept) lines.push(`    {${row(r)}},`);
     }
     starts.push(lines.length);
     counts[name] = lines.length;
