@@ -18,8 +18,9 @@ lintian --tag-display-limit 0 "${debs[@]}" >"$work/lintian.log" 2>&1 || true
 if grep -E '^[EW]: ' "$work/lintian.log" >&2; then rm -rf "$work"; echo "package_test: lintian reports the lines above" >&2; exit 1; fi
 for deb in "${debs[@]}"; do
   name=$(dpkg-deb -f "$deb" Package)
+  contents=$(dpkg-deb -c "$deb")
   for f in copyright changelog.gz; do
-    dpkg-deb -c "$deb" | grep -q "/usr/share/doc/$name/$f\$" || { rm -rf "$work"; echo "package_test: $name lacks $f" >&2; exit 1; }
+    grep -q "/usr/share/doc/$name/$f\$" <<<"$contents" || { rm -rf "$work"; echo "package_test: $name lacks $f" >&2; exit 1; }
   done
 done
 # Everything the packages hold, to check it is gone after the removal.
