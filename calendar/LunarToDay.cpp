@@ -2,9 +2,11 @@
 //
 // For lunar years 1900–2199 an index of month starts, built once from the
 // tables, answers in a few steps: it holds the same months the forward map
-// reads, so the answer is exact by construction.
+// reads, so the answer is exact by construction. The years the month rule
+// reckons are read from its own months, the same way.
 //
-// Elsewhere the forward map is the only truth, and the day is found by a
+// For the historical reckoning (and lunar year 2200, half in the tables and
+// half in the rule) the forward map is the only truth, and the day is found by a
 // secant search over it: guess a day, read its lunar date, and move by the
 // months and days still missing, until the forward map gives the date asked
 // for. Lunar months are 29 or 30 days and a year holds 12 or 13 of them, so
