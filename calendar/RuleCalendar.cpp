@@ -23,8 +23,9 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kSolstice2000Tt = 2451900.068;
 
 // The coarse model's instants lie within 7.1 minutes of the whole series'
-// at any date (tested); an event this close to midnight in UTC+8 is found
-// again with the whole series before its day is taken.
+// at any date (the tests hold them within 10); an event this close to
+// midnight in UTC+8 is found again with the whole series before its day is
+// taken.
 constexpr double kRefineMargin = 20.0 / 1440.0;
 
 double utOf(double jdTT) { return jdTT - astro::deltaT(jdTT); }
@@ -53,7 +54,6 @@ std::int64_t newMoonDay(double coarse) {
     if (std::fabs(days - std::round(days)) >= kRefineMargin) return std::int64_t(std::floor(days));
     return std::int64_t(std::floor(beijingDays(astro::moonPhase(0, coarse, Precision::fine))));
 }
-
 
 // The last few values computed on this thread, the newest replacing the
 // oldest: bounded memory, and no lock on the way to a date.
