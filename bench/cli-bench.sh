@@ -14,37 +14,30 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 (cd "$here/node" && npm ci --no-audit --no-fund --silent)
 
-# One million days, 1900–2099 over and over.
-python3 - "$work/dates" <<'PY'
+seconds() { local s e; s=$(date +%s.%N); "$@" <"$work/dates" >"$work/out"; e=$(date +%s.%N); echo "$e - $s" | bc -l; }
+
+# One million days from FIRST, running over the SPAN days from it again and
+# again, both ways; LABEL names them in the line printed.
+compare_convert() {  # FIRST SPAN LABEL
+  python3 - "$work/dates" "$1" "$2" <<'PY'
 import datetime, sys
-start, span = datetime.date(1900, 1, 1), (datetime.date(2100, 1, 1) - datetime.date(1900, 1, 1)).days
+start, span = datetime.date.fromisoformat(sys.argv[2]), int(sys.argv[3])
 with open(sys.argv[1], "w") as f:
     for i in range(1_000_000):
         f.write((start + datetime.timedelta(days=i % span)).isoformat() + "\n")
 PY
-
-seconds() { local s e; s=$(date +%s.%N); "$@" <"$work/dates" >"$work/out"; e=$(date +%s.%N); echo "$e - $s" | bc -l; }
-ours=$(seconds "$tavrel" convert --json)
-[ "$(wc -l <"$work/out")" -eq 1000000 ] || { echo "tavrel did not answer every date" >&2; exit 1; }
-peer=$(seconds node "$here/node/convert.js")
-[ "$(wc -l <"$work/out")" -eq 1000000 ] || { echo "the Node peer did not answer every date" >&2; exit 1; }
-printf 'convert --json, 1,000,000 dates: tavrel %.2f s, Node with lunar-javascript %.2f s: %.0fx faster\n' \
-  "$ours" "$peer" "$(echo "$peer / $ours" | bc -l)"
-
-# The same past the tables: 1 January 2201 and the 999,999 days after it.
-python3 - "$work/dates" <<'PY'
-import datetime, sys
-start = datetime.date(2201, 1, 1)
-with open(sys.argv[1], "w") as f:
-    for i in range(1_000_000):
-        f.write((start + datetime.timedelta(days=i)).isoformat() + "\n")
-PY
-ours=$(seconds "$tavrel" convert --json)
-[ "$(wc -l <"$work/out")" -eq 1000000 ] || { echo "tavrel did not answer every date" >&2; exit 1; }
-peer=$(seconds node "$here/node/convert.js")
-[ "$(wc -l <"$work/out")" -eq 1000000 ] || { echo "the Node peer did not answer every date" >&2; exit 1; }
-printf 'convert --json, 1,000,000 dates from 2201: tavrel %.2f s, Node with lunar-javascript %.2f s: %.0fx faster\n' \
-  "$ours" "$peer" "$(echo "$peer / $ours" | bc -l)"
+  local ours peer
+  ours=$(seconds "$tavrel" convert --json)
+  [ "$(wc -l <"$work/out")" -eq 1000000 ] || { echo "tavrel did not answer every date" >&2; exit 1; }
+  peer=$(seconds node "$here/node/convert.js")
+  [ "$(wc -l <"$work/out")" -eq 1000000 ] || { echo "the Node peer did not answer every date" >&2; exit 1; }
+  printf 'convert --json, 1,000,000 dates %s: tavrel %.2f s, Node with lunar-javascript %.2f s: %.0fx faster\n' \
+    "$3" "$ours" "$peer" "$(echo "$peer / $ours" | bc -l)"
+}
+# 1900–2099 over and over; then the million days from 1 January 2201, which
+# the library reckons on its own model.
+compare_convert 1900-01-01 73049 "of 1900-2099"
+compare_convert 2201-01-01 1000000 "from 2201"
 
 hyperfine -N --warmup 20 --runs 500 --export-json "$work/cal.json" "$tavrel cal 2 2024" "cal 2 2024" >/dev/null
 python3 - "$work/cal.json" <<'PY'

@@ -1,5 +1,6 @@
-// Replays inputs through the command's fuzz target, without libFuzzer.
-//   cli_fuzz_tool replay FILE_OR_DIR…
+// Replays inputs through a fuzz target linked beside it, without libFuzzer:
+// the command's (cli_fuzz_tool) or the export's (ics_fuzz_tool).
+//   TOOL replay FILE_OR_DIR…
 #include <cstring>
 
 #include "Replay.h"
