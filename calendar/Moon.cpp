@@ -42,7 +42,7 @@ result<moon_phase_list> moon_phases(int year) {
         const int phase = int(((quarter % 4) + 4) % 4);
         const double near = kNewMoon2000 + double(quarter) * kSynodicMonth / 4;
         const std::int64_t minute = rulecal::phaseMinute(phase, std::int32_t(std::floor(near)));
-        const std::int64_t day = minute >= 0 ? minute / 1440 : -((-minute + 1439) / 1440);
+        const std::int64_t day = dayOfMinute(minute);
         if (day < first) continue;
         if (day > last || list.count == int(list.items.size())) break;
         const int ofDay = int(minute - day * 1440);

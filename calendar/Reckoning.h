@@ -31,6 +31,10 @@ constexpr int kHistoryFirstYear = -849;
 inline bool byRule(std::int32_t day) { return day < kHistoryFirstDay || day > kTableLastDay; }
 inline bool yearByRule(int lunarYear) { return lunarYear < kHistoryFirstYear || lunarYear > kTableLastYear; }
 
+// The day (count from 1970-01-01) of a minute counted from its midnight.
+constexpr std::int64_t dayOfMinute(std::int64_t minute) { return minute >= 0 ? minute / 1440 : -((-minute + 1439) / 1440); }
+static_assert(dayOfMinute(1439) == 0 && dayOfMinute(1440) == 1 && dayOfMinute(-1) == -1 && dayOfMinute(-1440) == -1);
+
 inline std::int32_t dayCount(sys_days d) { return std::int32_t(d.time_since_epoch().count()); }
 inline sys_days dayOf(std::int32_t n) { return sys_days(std::chrono::days(n)); }
 

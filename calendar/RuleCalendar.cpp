@@ -34,7 +34,6 @@ double ttOf(double jdUT) { return jdUT + astro::deltaT(jdUT); }
 // Days and minutes in UTC+8 from 1970-01-01 00:00.
 double beijingDays(double jdTT) { return utOf(jdTT) - kUnixEpochJd + kBeijing; }
 std::int64_t beijingMinute(double jdTT) { return std::llround(beijingDays(jdTT) * 1440.0); }
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0); }
 
 // The day of a term's minute, as the tables place it, that the whole series
 // would give as well: from the coarse instant, or when it lies near a day's
@@ -43,7 +42,7 @@ std::int64_t termDay(double longitude, double coarse) {
     const double days = beijingDays(coarse);
     const double instant =
         std::fabs(days - std::round(days)) >= kRefineMargin ? coarse : astro::sunReaches(longitude, coarse, Precision::fine);
-    return floorDiv(beijingMinute(instant), 1440);
+    return dayOfMinute(beijingMinute(instant));
 }
 
 // The day of a new moon that the whole series would give as well: that of
@@ -105,7 +104,7 @@ TermYear computeTermYear(int year) {
         step = found - instant;  // the next term lies about as far on
         instant = found;
         t.minutes[n - 1] = beijingMinute(instant);
-        t.days[n - 1] = std::int32_t(floorDiv(t.minutes[n - 1], 1440));
+        t.days[n - 1] = std::int32_t(dayOfMinute(t.minutes[n - 1]));
     }
     t.solstice = instant;
     return t;

@@ -27,7 +27,7 @@ solar_term termMoment(int year, int n) {
     }
     // Elsewhere the library's model, rounded to the minute as the tables are.
     const std::int64_t minute = rulecal::termMinute(year, n);
-    const std::int64_t day = minute >= 0 ? minute / 1440 : -((-minute + 1439) / 1440);
+    const std::int64_t day = dayOfMinute(minute);
     const int ofDay = int(minute - day * 1440);
     return {n, civilOf(std::int32_t(day)), ofDay / 60, ofDay % 60, dayOf(std::int32_t(day))};
 }
