@@ -35,7 +35,7 @@ int forEachInputLine(Io& io, OnLine onLine) {
     int status = kOk;
     std::string line;
     for (long number = 1; io.readLine && io.readLine(line); ++number) {
-        if (!isUtf8(line)) {
+        if (!yidate::isUtf8(line)) {
             io.err += "tavrel: standard input, line " + std::to_string(number) + ": not UTF-8 text\n";
             if (io.flushErr) io.flushErr();
             status = kBadData;
@@ -255,7 +255,7 @@ int pillars(const std::vector<std::string>& args, size_t from, Io& io) {
 
 int run(const std::vector<std::string>& args, Io& io) {
     for (size_t i = 0; i < args.size(); ++i)
-        if (!isUtf8(args[i])) {
+        if (!yidate::isUtf8(args[i])) {
             io.err += "tavrel: argument " + std::to_string(i + 1) + " is not UTF-8 text\n";
             if (io.flushErr) io.flushErr();
             return kBadData;

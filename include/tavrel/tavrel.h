@@ -1,11 +1,12 @@
 // The Chinese lunisolar calendar: days, lunar dates, solar terms, festivals
-// and the four pillars. Texts are UTF-8.
+// the four pillars, and the days off and make-up workdays of mainland China. Texts are UTF-8.
 #pragma once
 
 #include "anniversary.h"
 #include "date.h"
 #include "describe.h"
 #include "festivals.h"
+#include "holidays.h"
 #include "lunar.h"
 #include "moon.h"
 #include "names.h"

@@ -89,12 +89,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     require(status == 0 || status == 1 || status == 2, "an exit status other than 0, 1 or 2");
     require(status == 0 || !io.err.empty(), "a failure without a message");
     bool allText = true;
-    for (const std::string& n : names) allText = allText && cli::isUtf8(n);
+    for (const std::string& n : names) allText = allText && yidate::isUtf8(n);
     if (!allText) require(status != 0 && !kept.opened, "bytes that are not UTF-8 were accepted");
     if (status != 0) return require(!kept.committed, "a failed export was committed"), 0;
 
     require(kept.committed, "a good export was not committed");
-    require(cli::isUtf8(kept.text), "the calendar is not UTF-8");
+    require(yidate::isUtf8(kept.text), "the calendar is not UTF-8");
     const std::vector<std::string> lines = contentLines(kept.text);
     require(!lines.empty() && lines.front() == "BEGIN:VCALENDAR" && lines.back() == "END:VCALENDAR", "not one calendar");
     // Every anniversary falls in the year once or twice, under its name.

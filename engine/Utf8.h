@@ -1,11 +1,11 @@
-// Whether bytes are UTF-8 text. Everything the command reads (arguments,
-// standard-input lines, holiday files) is checked once, where it comes in,
-// so that nothing inside ever meets a broken character.
+// Whether bytes are UTF-8 text. Everything from outside (arguments,
+// standard-input lines, arrangement files) is checked where it comes in, so
+// that nothing inside ever meets a broken character.
 #pragma once
 
 #include <string_view>
 
-namespace cli {
+namespace yidate {
 
 // Well-formed UTF-8 (RFC 3629): no truncated or overlong sequences, no
 // surrogates, nothing above U+10FFFF.
@@ -41,4 +41,4 @@ constexpr bool isUtf8(std::string_view text) {
 static_assert(isUtf8("甲辰年 ok") && !isUtf8("\x80") && !isUtf8("\xe5\xa6") && !isUtf8("\xc0\xaf") &&
               !isUtf8("\xed\xa0\x80") && !isUtf8("\xff") && !isUtf8("\xf4\x90\x80\x80") && isUtf8("\xf0\x9f\x8c\x95"));
 
-}  // namespace cli
+}  // namespace yidate

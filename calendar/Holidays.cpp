@@ -1,0 +1,307 @@
+#include <algorithm>
+#include <charconv>
+
+#include "Regulation.h"
+#include "Utf8.h"
+#include "WorkdayMap.h"
+#include "tables/HolidayTable.h"
+#include "tavrel/holidays.h"
+
+namespace tavrel {
+namespace detail {
+namespace {
+
+using std::chrono::days;
+
+std::int32_t dayNumber(sys_days day) { return std::int32_t(day.time_since_epoch().count()); }
+
+bool isWeekend(std::int32_t day) {
+    const unsigned wd = std::chrono::weekday(sys_days(days(day))).c_encoding();
+    return wd == 0 || wd == 6;
+}
+
+day_reason byTheWeek(std::int32_t day) { return isWeekend(day) ? day_reason::weekend : day_reason::weekday; }
+
+int yearOf(std::int32_t day) { return int(std::chrono::year_month_day(sys_days(days(day))).year()); }
+
+// The generated table's holiday numbers are the enum's; 8, the 2015
+// commemoration, is the one special day built in.
+holiday tableHoliday(std::uint8_t n) { return holiday(n); }
+
+constexpr std::string_view kCommemoration = "抗战胜利纪念日";
+
+WorkdayMap buildBuiltin() {
+    WorkdayMap map{};
+    for (std::int32_t day = WorkdayMap::kFirst; day <= WorkdayMap::kLast; ++day)
+        map.set(day, WorkdayMap::pack(byTheWeek(day), holiday::none, false));
+
+    for (int year = WorkdayMap::kFirstYear; year <= WorkdayMap::kLastYear; ++year) {
+        const bool announced = year >= holidays::kAnnouncedFirstYear && year <= holidays::kAnnouncedLastYear;
+        map.announced[year - WorkdayMap::kFirstYear] = announced;
+        for (const StatutoryDay& s : statutoryDaysOf(year)) {
+            const std::int32_t day = dayNumber(s.day);
+            if (!WorkdayMap::serves(day)) continue;
+            // Unannounced, a statutory day is off and nothing else moves;
+            // announced, the arrangement below says what it was.
+            const day_reason reason = announced ? byTheWeek(day) : day_reason::holiday;
+            map.set(day, WorkdayMap::pack(reason, s.which, true));
+        }
+    }
+    for (const holidays::ArrangedDay& a : holidays::kArranged) {
+        const bool statutory = WorkdayMap::statutoryOf(map.code[a.day - WorkdayMap::kFirst]);
+        map.set(a.day, WorkdayMap::pack(a.work ? day_reason::make_up : day_reason::holiday, tableHoliday(a.holiday),
+                                        statutory));
+    }
+    map.recount();
+    return map;
+}
+
+// 元旦 … 国庆, with or without 节, as a holiday; special otherwise.
+holiday holidayNamed(std::string_view text) {
+    if (text.ends_with("节") && text != "春节" && text != "劳动节") text.remove_suffix(std::string_view("节").size());
+    for (holiday h : {holiday::new_year, holiday::spring_festival, holiday::qingming, holiday::labour_day,
+                      holiday::dragon_boat, holiday::mid_autumn, holiday::national_day})
+        if (name(h) == text) return h;
+    if (text == "劳动") return holiday::labour_day;
+    return holiday::special;
+}
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+// The next word of a line and the rest after it.
+std::string_view nextWord(std::string_view& rest) {
+    rest = trim(rest);
+    const size_t end = rest.find_first_of(" \t");
+    const std::string_view word = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end);
+    return word;
+}
+
+// YYYY-MM-DD, four-digit year, as a day; nothing for anything else.
+std::optional<std::int32_t> parseDate(std::string_view text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+    int y = 0, m = 0, d = 0;
+    auto number = [&](std::string_view digits, int& out) {
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
+        return ec == std::errc() && end == digits.data() + digits.size() && digits[0] != '-' && digits[0] != '+';
+    };
+    if (!number(text.substr(0, 4), y) || !number(text.substr(5, 2), m) || !number(text.substr(8, 2), d))
+        return std::nullopt;
+    const std::chrono::year_month_day date{std::chrono::year(y), std::chrono::month(unsigned(m)),
+                                           std::chrono::day(unsigned(d))};
+    if (!date.ok()) return std::nullopt;
+    return dayNumber(sys_days(date));
+}
+
+}  // namespace
+
+const WorkdayMap& WorkdayMap::builtin() {
+    static const WorkdayMap map = buildBuiltin();
+    return map;
+}
+
+void WorkdayMap::recount() {
+    before[0] = 0;
+    for (int w = 0; w < kWords; ++w) before[w + 1] = before[w] + std::popcount(work[w]);
+}
+
+std::int32_t WorkdayMap::nthWorkday(int count) const {
+    // The last word whose count before it is under `count`, then the bit.
+    const auto it = std::lower_bound(before.begin() + 1, before.end(), count);
+    const int w = int(it - before.begin()) - 1;
+    std::uint64_t bits = work[w];
+    for (int k = count - before[w]; k > 1; --k) bits &= bits - 1;
+    return kFirst + 64 * w + std::countr_zero(bits);
+}
+
+}  // namespace detail
+
+using detail::WorkdayMap;
+
+std::string_view name(holiday h) {
+    switch (h) {
+    case holiday::none: return "";
+    case holiday::new_year: return "元旦";
+    case holiday::spring_festival: return "春节";
+    case holiday::qingming: return "清明";
+    case holiday::labour_day: return "劳动节";
+    case holiday::dragon_boat: return "端午";
+    case holiday::mid_autumn: return "中秋";
+    case holiday::national_day: return "国庆";
+    case holiday::special: return "";
+    }
+    return "";
+}
+
+std::string_view key(holiday h) {
+    switch (h) {
+    case holiday::none: return "none";
+    case holiday::new_year: return "new_year";
+    case holiday::spring_festival: return "spring_festival";
+    case holiday::qingming: return "qingming";
+    case holiday::labour_day: return "labour_day";
+    case holiday::dragon_boat: return "dragon_boat";
+    case holiday::mid_autumn: return "mid_autumn";
+    case holiday::national_day: return "national_day";
+    case holiday::special: return "special";
+    }
+    return "none";
+}
+
+std::string_view key(day_reason r) {
+    switch (r) {
+    case day_reason::weekday: return "weekday";
+    case day_reason::weekend: return "weekend";
+    case day_reason::holiday: return "holiday";
+    case day_reason::make_up: return "make-up";
+    }
+    return "weekday";
+}
+
+// --- the overlay ---
+
+holiday_overlay::holiday_overlay() = default;
+holiday_overlay::~holiday_overlay() = default;
+holiday_overlay::holiday_overlay(const holiday_overlay&) = default;
+holiday_overlay& holiday_overlay::operator=(const holiday_overlay&) = default;
+holiday_overlay::holiday_overlay(holiday_overlay&&) noexcept = default;
+holiday_overlay& holiday_overlay::operator=(holiday_overlay&&) noexcept = default;
+
+const WorkdayMap& holiday_overlay::map() const { return map_ ? *map_ : WorkdayMap::builtin(); }
+
+std::string_view holiday_overlay::name_of(sys_days day) const {
+    const auto it = days_.find(detail::dayNumber(day));
+    return it == days_.end() ? std::string_view() : std::string_view(it->second.name);
+}
+
+std::optional<overlay_error> holiday_overlay::add(std::string_view text) {
+    std::map<std::int32_t, Day> lines;  // this text's days, kept apart until all of it parses
+    int number = 0;
+    for (size_t pos = 0; pos < text.size();) {
+        ++number;
+        const size_t end = std::min(text.find('\n', pos), text.size());
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        if (!yidate::isUtf8(line)) return overlay_error{number, "not UTF-8 text"};
+        if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        std::string_view rest = detail::trim(line);
+        if (rest.empty()) continue;
+        const std::string_view dateText = detail::nextWord(rest);
+        const std::optional<std::int32_t> day = detail::parseDate(dateText);
+        if (!day) return overlay_error{number, "not a date (YYYY-MM-DD): " + std::string(dateText)};
+        if (!WorkdayMap::serves(*day))
+            return overlay_error{number, std::string(dateText) + " is outside 1995-05-01 to 2200-12-31"};
+        const std::string_view kind = detail::nextWord(rest);
+        if (kind != "off" && kind != "work")
+            return overlay_error{number, kind.empty() ? std::string("off or work is missing")
+                                                      : "expected off or work, not " + std::string(kind)};
+        const std::string_view dayName = detail::trim(rest);
+        if (dayName.empty()) return overlay_error{number, "the name of the holiday is missing"};
+        if (std::any_of(dayName.begin(), dayName.end(), [](char c) { return (unsigned char)c < 0x20 || c == 0x7f; }))
+            return overlay_error{number, "the name holds a control character"};
+        Day entry{kind == "work", detail::holidayNamed(dayName), std::string(dayName)};
+        if (entry.which != holiday::special) entry.name = std::string(name(entry.which));
+        const auto [it, fresh] = lines.emplace(*day, entry);
+        if (!fresh && (it->second.work != entry.work || it->second.name != entry.name))
+            return overlay_error{number, std::string(dateText) + " is given twice, differently"};
+    }
+    for (auto& [day, entry] : lines) days_.insert_or_assign(day, std::move(entry));
+
+    auto map = std::make_shared<WorkdayMap>(WorkdayMap::builtin());
+    for (const auto& [day, entry] : days_) {
+        const bool statutory = WorkdayMap::statutoryOf(map->code[day - WorkdayMap::kFirst]);
+        map->set(day, WorkdayMap::pack(entry.work ? day_reason::make_up : day_reason::holiday, entry.which, statutory));
+        map->announced[detail::yearOf(day) - WorkdayMap::kFirstYear] = true;
+    }
+    map->recount();
+    map_ = std::move(map);
+    return std::nullopt;
+}
+
+// --- answers ---
+
+namespace {
+
+const holiday_overlay& noOverlay() {
+    static const holiday_overlay none;
+    return none;
+}
+
+}  // namespace
+
+result<day_status> status_of(sys_days day, const holiday_overlay& overlay) {
+    const std::int32_t n = detail::dayNumber(day);
+    if (!WorkdayMap::serves(n)) return errc::out_of_range;
+    const WorkdayMap& map = overlay.map();
+    const std::uint8_t code = map.code[n - WorkdayMap::kFirst];
+    day_status s{};
+    s.day = day;
+    s.reason = WorkdayMap::reasonOf(code);
+    s.workday = WorkdayMap::worked(s.reason);
+    s.which = WorkdayMap::holidayOf(code);
+    s.statutory = WorkdayMap::statutoryOf(code);
+    s.announced = map.announced[detail::yearOf(n) - WorkdayMap::kFirstYear];
+    if (s.which == holiday::special) {
+        s.name = overlay.name_of(day);
+        if (s.name.empty()) s.name = detail::kCommemoration;
+    } else {
+        s.name = name(s.which);
+    }
+    return s;
+}
+
+result<day_status> status_of(sys_days day) { return status_of(day, noOverlay()); }
+
+result<bool> is_workday(sys_days day, const holiday_overlay& overlay) {
+    const std::int32_t n = detail::dayNumber(day);
+    if (!WorkdayMap::serves(n)) return errc::out_of_range;
+    return overlay.map().isWorkday(n);
+}
+
+result<bool> is_workday(sys_days day) { return is_workday(day, noOverlay()); }
+
+result<int> workdays_between(sys_days from, sys_days to, const holiday_overlay& overlay) {
+    const std::int32_t a = detail::dayNumber(from), b = detail::dayNumber(to);
+    if (!WorkdayMap::serves(a) || !WorkdayMap::serves(b)) return errc::out_of_range;
+    if (a > b) return errc::bad_argument;
+    const WorkdayMap& map = overlay.map();
+    return map.countThrough(b) - (a == WorkdayMap::kFirst ? 0 : map.countThrough(a - 1));
+}
+
+result<int> workdays_between(sys_days from, sys_days to) { return workdays_between(from, to, noOverlay()); }
+
+result<sys_days> add_workdays(sys_days day, int n, const holiday_overlay& overlay) {
+    const std::int32_t d = detail::dayNumber(day);
+    if (!WorkdayMap::serves(d)) return errc::out_of_range;
+    if (n == 0) return day;
+    const WorkdayMap& map = overlay.map();
+    // The target's running count: n past this day's, or |n| back from the
+    // day before's.
+    const std::int64_t target = n > 0 ? std::int64_t(map.countThrough(d)) + n
+                                      : std::int64_t(d == WorkdayMap::kFirst ? 0 : map.countThrough(d - 1)) + n + 1;
+    if (target < 1 || target > map.total()) return errc::out_of_range;
+    return sys_days(std::chrono::days(map.nthWorkday(int(target))));
+}
+
+result<sys_days> add_workdays(sys_days day, int n) { return add_workdays(day, n, noOverlay()); }
+
+result<year_arrangement> arrangement_of(int year, const holiday_overlay& overlay) {
+    if (year < WorkdayMap::kFirstYear || year > WorkdayMap::kLastYear) return errc::out_of_range;
+    const WorkdayMap& map = overlay.map();
+    year_arrangement out{year, map.announced[year - WorkdayMap::kFirstYear], {}};
+    const sys_days first = std::max(sys_days(std::chrono::year(year) / 1 / 1), first_workday_day());
+    const sys_days last = sys_days(std::chrono::year(year) / 12 / 31);
+    for (sys_days day = first; day <= last; day += std::chrono::days(1)) {
+        const day_reason r = WorkdayMap::reasonOf(map.code[detail::dayNumber(day) - WorkdayMap::kFirst]);
+        if (r == day_reason::holiday || r == day_reason::make_up) out.days.push_back(*status_of(day, overlay));
+    }
+    return out;
+}
+
+result<year_arrangement> arrangement_of(int year) { return arrangement_of(year, noOverlay()); }
+
+}  // namespace tavrel

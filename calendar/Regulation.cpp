@@ -1,0 +1,147 @@
+#include "Regulation.h"
+
+#include <algorithm>
+#include <cassert>
+#include <span>
+
+#include "tavrel/lunar.h"
+#include "tavrel/terms.h"
+
+namespace tavrel::detail {
+namespace {
+
+using std::chrono::days;
+
+// Where a run of statutory days is counted from.
+enum class Anchor : std::uint8_t {
+    civil,  // a civil month and day
+    lunar,  // a lunar month and day of the lunar year that begins in the civil year
+    qingming,  // the day of the solar term 清明
+};
+
+// Days `first` … `last` from the anchor: 春节 −1 … 2 is 除夕 to 初三.
+struct Run {
+    holiday which;
+    Anchor anchor;
+    int month;  // [1:12]
+    int day;    // [1:31]
+    int first;  // [-1:0]
+    int last;   // [0:2]
+};
+
+struct Version {
+    int issued;
+    sys_days inForce;
+    std::span<const Run> runs;
+};
+
+constexpr Run k1949[] = {
+    {holiday::new_year, Anchor::civil, 1, 1, 0, 0},
+    {holiday::spring_festival, Anchor::lunar, 1, 1, 0, 2},
+    {holiday::labour_day, Anchor::civil, 5, 1, 0, 0},
+    {holiday::national_day, Anchor::civil, 10, 1, 0, 1},
+};
+constexpr Run k1999[] = {
+    {holiday::new_year, Anchor::civil, 1, 1, 0, 0},
+    {holiday::spring_festival, Anchor::lunar, 1, 1, 0, 2},
+    {holiday::labour_day, Anchor::civil, 5, 1, 0, 2},
+    {holiday::national_day, Anchor::civil, 10, 1, 0, 2},
+};
+constexpr Run k2007[] = {
+    {holiday::new_year, Anchor::civil, 1, 1, 0, 0},
+    {holiday::spring_festival, Anchor::lunar, 1, 1, -1, 1},
+    {holiday::qingming, Anchor::qingming, 0, 0, 0, 0},
+    {holiday::labour_day, Anchor::civil, 5, 1, 0, 0},
+    {holiday::dragon_boat, Anchor::lunar, 5, 5, 0, 0},
+    {holiday::mid_autumn, Anchor::lunar, 8, 15, 0, 0},
+    {holiday::national_day, Anchor::civil, 10, 1, 0, 2},
+};
+constexpr Run k2013[] = {
+    {holiday::new_year, Anchor::civil, 1, 1, 0, 0},
+    {holiday::spring_festival, Anchor::lunar, 1, 1, 0, 2},
+    {holiday::qingming, Anchor::qingming, 0, 0, 0, 0},
+    {holiday::labour_day, Anchor::civil, 5, 1, 0, 0},
+    {holiday::dragon_boat, Anchor::lunar, 5, 5, 0, 0},
+    {holiday::mid_autumn, Anchor::lunar, 8, 15, 0, 0},
+    {holiday::national_day, Anchor::civil, 10, 1, 0, 2},
+};
+constexpr Run k2024[] = {
+    {holiday::new_year, Anchor::civil, 1, 1, 0, 0},
+    {holiday::spring_festival, Anchor::lunar, 1, 1, -1, 2},
+    {holiday::qingming, Anchor::qingming, 0, 0, 0, 0},
+    {holiday::labour_day, Anchor::civil, 5, 1, 0, 1},
+    {holiday::dragon_boat, Anchor::lunar, 5, 5, 0, 0},
+    {holiday::mid_autumn, Anchor::lunar, 8, 15, 0, 0},
+    {holiday::national_day, Anchor::civil, 10, 1, 0, 2},
+};
+
+sys_days civilDay(int y, int m, int d) {
+    return sys_days(std::chrono::year(y) / m / d);
+}
+
+const Version kVersions[] = {
+    {1949, civilDay(1949, 12, 23), k1949},
+    {1999, civilDay(1999, 9, 18), k1999},
+    {2007, civilDay(2008, 1, 1), k2007},
+    {2013, civilDay(2014, 1, 1), k2013},
+    {2024, civilDay(2025, 1, 1), k2024},
+};
+
+const Version* versionAt(sys_days day) {
+    const Version* found = nullptr;
+    for (const Version& v : kVersions)
+        if (v.inForce <= day) found = &v;
+    return found;
+}
+
+sys_days anchorDay(const Run& run, int year) {
+    switch (run.anchor) {
+    case Anchor::civil:
+        return civilDay(year, run.month, run.day);
+    case Anchor::lunar: {
+        const result<sys_days> day = to_gregorian(lunar_date{year, run.month, run.day});
+        assert(day.has_value());  // every lunar year of the tables has these days
+        return *day;
+    }
+    case Anchor::qingming:
+        break;
+    }
+    const result<solar_term> term = term_of(year, 7);
+    assert(term.has_value());
+    return term->day;
+}
+
+}  // namespace
+
+int regulationInForce(sys_days day) {
+    const Version* v = versionAt(day);
+    return v ? v->issued : 0;
+}
+
+StatutoryDays statutoryDaysOf(int year) {
+    StatutoryDays out;
+    // Every version's runs, each day kept only where its own version is in
+    // force: in 1999 the days before 18 September follow the 1949 version.
+    for (const Version& version : kVersions) {
+        for (const Run& run : version.runs) {
+            const sys_days anchor = anchorDay(run, year);
+            for (int i = run.first; i <= run.last; ++i) {
+                const sys_days day = anchor + days(i);
+                if (versionAt(day) != &version) continue;
+                StatutoryDay* same = std::find_if(out.items.data(), out.items.data() + out.count,
+                                                  [&](const StatutoryDay& s) { return s.day == day; });
+                if (same != out.items.data() + out.count) {
+                    same->which = run.which;
+                    continue;
+                }
+                assert(out.count < kMaxStatutoryDays);
+                out.items[out.count++] = {day, run.which};
+            }
+        }
+    }
+    std::sort(out.items.data(), out.items.data() + out.count,
+              [](const StatutoryDay& a, const StatutoryDay& b) { return a.day < b.day; });
+    return out;
+}
+
+}  // namespace tavrel::detail

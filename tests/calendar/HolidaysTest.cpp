@@ -1,0 +1,242 @@
+// Days off and make-up workdays: the regulation in each version, the
+// announced years, the years not announced, a person's files, and the
+// working-day arithmetic over all of them.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "tavrel/holidays.h"
+#include "tavrel/lunar.h"
+#include "tavrel/terms.h"
+
+namespace {
+
+using namespace std::chrono;
+using tavrel::day_reason;
+using tavrel::holiday;
+
+sys_days on(year_month_day d) { return sys_days(d); }
+
+std::string text(year_month_day d) {
+    return std::to_string(int(d.year())) + "-" + std::to_string(unsigned(d.month())) + "-" + std::to_string(unsigned(d.day()));
+}
+
+TEST(Holidays, EachVersionOfTheRegulation) {
+    const struct {
+        year_month_day date;
+        bool statutory;
+        bool workday;
+        holiday which;
+    } cases[] = {
+        // 1949: 国庆 was two days; 1996 has no announced arrangement, so
+        // the statutory weekdays are off and nothing else.
+        {1996y / 10 / 2, true, false, holiday::national_day},
+        {1996y / 10 / 3, false, true, holiday::none},
+        {1997y / 5 / 1, true, false, holiday::labour_day},
+        {1997y / 5 / 2, false, true, holiday::none},
+        // 1999, in force from 18 September: three days each, but 2 May 1999
+        // still fell under 1949.
+        {1999y / 10 / 3, true, false, holiday::national_day},
+        {1999y / 5 / 2, false, false, holiday::none},
+        {2001y / 5 / 3, true, false, holiday::labour_day},
+        // 2007 (from 2008): 除夕 to 初二, 清明, one day of May.
+        {2008y / 2 / 6, true, false, holiday::spring_festival},
+        {2008y / 2 / 8, true, false, holiday::spring_festival},
+        {2008y / 2 / 9, false, false, holiday::spring_festival},
+        {2008y / 4 / 4, true, false, holiday::qingming},
+        {2008y / 5 / 2, false, false, holiday::labour_day},
+        // 2013 (from 2014): 初一 to 初三 again; 除夕 2014 and 2024 were worked,
+        // 除夕 2015 was off by arrangement only.
+        {2014y / 1 / 30, false, true, holiday::none},
+        {2014y / 2 / 2, true, false, holiday::spring_festival},
+        {2024y / 2 / 9, false, true, holiday::none},
+        {2015y / 2 / 18, false, false, holiday::spring_festival},
+        // 2024 (from 2025): 除夕 and two days of May.
+        {2025y / 1 / 28, true, false, holiday::spring_festival},
+        {2025y / 5 / 2, true, false, holiday::labour_day},
+        {2026y / 2 / 16, true, false, holiday::spring_festival},
+    };
+    for (const auto& c : cases) {
+        const auto s = tavrel::status_of(on(c.date));
+        ASSERT_TRUE(s.has_value()) << text(c.date);
+        EXPECT_EQ(s->statutory, c.statutory) << text(c.date);
+        EXPECT_EQ(s->workday, c.workday) << text(c.date);
+        EXPECT_EQ(s->which, c.which) << text(c.date);
+    }
+}
+
+TEST(Holidays, AnnouncedDays) {
+    // 班（春节）: a Saturday worked to make up the 春节 block.
+    const auto s = *tavrel::status_of(on(2026y / 2 / 14));
+    EXPECT_TRUE(s.workday);
+    EXPECT_EQ(s.reason, day_reason::make_up);
+    EXPECT_EQ(s.name, "春节");
+    EXPECT_FALSE(s.statutory);
+    EXPECT_TRUE(s.announced);
+    EXPECT_EQ(tavrel::key(s.reason), "make-up");
+
+    const auto commemoration = *tavrel::status_of(on(2015y / 9 / 3));
+    EXPECT_EQ(commemoration.which, holiday::special);
+    EXPECT_EQ(commemoration.name, "抗战胜利纪念日");
+    EXPECT_FALSE(commemoration.workday);
+
+    const auto plain = *tavrel::status_of(on(2026y / 3 / 10));
+    EXPECT_EQ(plain.reason, day_reason::weekday);
+    EXPECT_EQ(plain.which, holiday::none);
+    EXPECT_EQ(plain.name, "");
+    // Counted by hand from the State Council's notice for 2025: 261
+    // weekdays, 18 of them off, 5 weekend days worked.
+    EXPECT_EQ(*tavrel::workdays_between(on(2025y / 1 / 1), on(2025y / 12 / 31)), 248);
+}
+
+TEST(Holidays, AYearNotAnnounced) {
+    // 2027: the statutory weekdays are off; no make-up days, no swaps.
+    const auto year = *tavrel::arrangement_of(2027);
+    EXPECT_FALSE(year.announced);
+    for (const auto& d : year.days) {
+        EXPECT_TRUE(d.statutory);
+        EXPECT_EQ(d.reason, day_reason::holiday);
+        EXPECT_FALSE(d.announced);
+    }
+    // 元旦; 除夕 (Friday) to 初三 (Monday); 清明; 5-1, 5-2; 端午; 中秋; 国庆.
+    EXPECT_EQ(year.days.size(), 13u);
+    EXPECT_FALSE(*tavrel::is_workday(on(2027y / 2 / 5)));
+    EXPECT_FALSE(*tavrel::is_workday(on(2027y / 2 / 8)));
+    EXPECT_TRUE(*tavrel::is_workday(on(2027y / 2 / 10)));
+    EXPECT_FALSE(*tavrel::is_workday(on(2027y / 2 / 13)));  // a Saturday stays a Saturday
+}
+
+// Every year served: the statutory days are the regulation's, announced
+// years keep every statutory day off, and years not announced move nothing.
+TEST(Holidays, EveryYearServed) {
+    for (int y = 1996; y <= 2200; ++y) {
+        const int expected = y < 1999 ? 7 : y == 1999 ? 8 : y < 2008 ? 10 : y < 2025 ? 11 : 13;
+        const auto mid = tavrel::to_gregorian({y, 8, 15});
+        ASSERT_TRUE(mid.has_value());
+        // 中秋 on a day of 国庆 shares it (2020-10-01).
+        const bool shared = y >= 2008 && *mid >= on(year(y) / 10 / 1) && *mid <= on(year(y) / 10 / 3);
+        int statutory = 0, off = 0;
+        const auto arrangement = *tavrel::arrangement_of(y);
+        for (sys_days d = on(year(y) / 1 / 1); d <= on(year(y) / 12 / 31); d += days(1)) {
+            const auto s = *tavrel::status_of(d);
+            ASSERT_EQ(s.announced, y >= 2004 && y <= 2026) << y;
+            statutory += s.statutory;
+            if (s.statutory) {
+                EXPECT_FALSE(s.workday) << text(year_month_day(d));
+            }
+            if (!s.announced) {
+                EXPECT_NE(s.reason, day_reason::make_up);
+                EXPECT_EQ(s.reason == day_reason::holiday, s.statutory) << text(year_month_day(d));
+            }
+            off += s.reason == day_reason::holiday || s.reason == day_reason::make_up;
+        }
+        EXPECT_EQ(statutory, expected - shared) << y;
+        EXPECT_EQ(int(arrangement.days.size()), off) << y;
+    }
+}
+
+TEST(Holidays, Range) {
+    using tavrel::errc;
+    EXPECT_EQ(tavrel::status_of(on(1995y / 4 / 30)).error(), errc::out_of_range);
+    EXPECT_TRUE(tavrel::status_of(on(1995y / 5 / 1)).has_value());
+    EXPECT_TRUE(tavrel::status_of(on(2200y / 12 / 31)).has_value());
+    EXPECT_EQ(tavrel::is_workday(on(2201y / 1 / 1)).error(), errc::out_of_range);
+    EXPECT_EQ(tavrel::workdays_between(on(2026y / 2 / 1), on(2026y / 1 / 1)).error(), errc::bad_argument);
+    EXPECT_EQ(tavrel::add_workdays(on(2200y / 12 / 20), 30).error(), errc::out_of_range);
+    EXPECT_EQ(tavrel::add_workdays(on(1995y / 5 / 10), -30).error(), errc::out_of_range);
+    EXPECT_EQ(tavrel::arrangement_of(1994).error(), errc::out_of_range);
+    // 1995 is served from 1 May: 劳动节 and two days of 国庆 under 1949.
+    EXPECT_EQ(tavrel::arrangement_of(1995)->days.size(), 3u);
+}
+
+// The counts agree with asking day by day, at random spans and at the ends.
+TEST(Holidays, ArithmeticAgreesWithTheDays) {
+    const int first = tavrel::first_workday_day().time_since_epoch().count();
+    const int last = tavrel::last_workday_day().time_since_epoch().count();
+    std::vector<int> before{0};  // working days before each day
+    for (int d = first; d <= last; ++d) before.push_back(before.back() + *tavrel::is_workday(sys_days(days(d))));
+    auto count = [&](int a, int b) { return before[b - first + 1] - before[a - first]; };
+
+    std::mt19937 random(18);
+    std::uniform_int_distribution<int> day(first, last), step(-400, 400);
+    for (int i = 0; i < 20000; ++i) {
+        int a = day(random), b = day(random);
+        if (a > b) std::swap(a, b);
+        if (i == 0) a = first, b = last;
+        ASSERT_EQ(*tavrel::workdays_between(sys_days(days(a)), sys_days(days(b))), count(a, b)) << a << " " << b;
+
+        const int n = step(random);
+        const auto to = tavrel::add_workdays(sys_days(days(a)), n);
+        if (!to) continue;
+        const int t = to->time_since_epoch().count();
+        if (n == 0) {
+            EXPECT_EQ(t, a);
+            continue;
+        }
+        ASSERT_TRUE(*tavrel::is_workday(*to));
+        // Exactly |n| working days lie strictly between, counting the target.
+        EXPECT_EQ(n > 0 ? count(a + 1, t) : count(t, a - 1), std::abs(n)) << a << " " << n;
+    }
+    // Before and after a 春节 block: the Friday before 2026's, five working
+    // days on, is the Tuesday after it.
+    EXPECT_EQ(*tavrel::add_workdays(on(2026y / 2 / 13), 1), on(2026y / 2 / 14));
+    EXPECT_EQ(*tavrel::add_workdays(on(2026y / 2 / 14), 1), on(2026y / 2 / 24));
+    EXPECT_EQ(*tavrel::add_workdays(on(2026y / 2 / 24), -1), on(2026y / 2 / 14));
+    EXPECT_EQ(*tavrel::add_workdays(on(2026y / 2 / 22), -1), on(2026y / 2 / 14));
+}
+
+TEST(Holidays, OverlayFiles) {
+    tavrel::holiday_overlay overlay;
+    EXPECT_FALSE(overlay.add(R"(# 2027, as the notice will have it
+2027-02-05 off 春节
+2027-02-10 off 春节节
+2027-02-20 work 春节   # a Saturday
+
+2026-03-10 off 公司年会
+)"));
+    const auto s = *tavrel::status_of(on(2027y / 2 / 20), overlay);
+    EXPECT_TRUE(s.workday);
+    EXPECT_EQ(s.reason, day_reason::make_up);
+    EXPECT_EQ(s.which, holiday::spring_festival);
+    EXPECT_TRUE(s.announced);
+    EXPECT_FALSE(*tavrel::is_workday(on(2027y / 2 / 10), overlay));
+    // What the file does not name stays as the regulation has it.
+    EXPECT_FALSE(*tavrel::is_workday(on(2027y / 1 / 1), overlay));
+    const auto own = *tavrel::status_of(on(2026y / 3 / 10), overlay);
+    EXPECT_EQ(own.which, holiday::special);
+    EXPECT_EQ(own.name, "公司年会");
+    EXPECT_EQ(*tavrel::workdays_between(on(2026y / 3 / 9), on(2026y / 3 / 11), overlay), 2);
+    EXPECT_EQ(*tavrel::workdays_between(on(2026y / 3 / 9), on(2026y / 3 / 11)), 3);
+    EXPECT_TRUE(tavrel::arrangement_of(2027, overlay)->announced);
+    EXPECT_FALSE(tavrel::arrangement_of(2028, overlay)->announced);
+    // A later file wins.
+    EXPECT_FALSE(overlay.add("2026-03-10 work 公司年会\n"));
+    EXPECT_TRUE(*tavrel::is_workday(on(2026y / 3 / 10), overlay));
+
+    const struct {
+        const char* text;
+        int line;
+        const char* reason;
+    } bad[] = {
+        {"2027-02-30 off 春节", 1, "not a date (YYYY-MM-DD): 2027-02-30"},
+        {"# ok\n\n2027-2-5 off 春节", 3, "not a date (YYYY-MM-DD): 2027-2-5"},
+        {"2027-02-05 of 春节", 1, "expected off or work, not of"},
+        {"2027-02-05", 1, "off or work is missing"},
+        {"2027-02-05 off", 1, "the name of the holiday is missing"},
+        {"2027-02-05 off 春节\n2027-02-05 work 春节", 2, "2027-02-05 is given twice, differently"},
+        {"1990-01-01 off 元旦", 1, "1990-01-01 is outside 1995-05-01 to 2200-12-31"},
+        {"2027-02-05 off \xe6\x98", 1, "not UTF-8 text"},
+        {"2027-02-05 off a\x1b[31m", 1, "the name holds a control character"},
+    };
+    for (const auto& b : bad) {
+        tavrel::holiday_overlay o;
+        const auto error = o.add(b.text);
+        ASSERT_TRUE(error) << b.text;
+        EXPECT_EQ(error->line, b.line) << b.text;
+        EXPECT_EQ(error->reason, b.reason) << b.text;
+        // Nothing of a bad file is taken.
+        EXPECT_TRUE(o.empty());
+    }
+}
+
+}  // namespace
