@@ -15,4 +15,23 @@ int badData(Io& io, const std::string& input, const std::string& message) {
     return kBadData;
 }
 
+namespace {
+constexpr size_t kFlushAt = 1 << 16;
+}
+
+void flushAnswers(Io& io) {
+    if (!io.flush) return;
+    if (io.out.size() >= kFlushAt || (io.inputWaiting && !io.inputWaiting())) io.flush();
+}
+
+int yearOperand(const Arguments& a, Io& io, const std::string& command, int& year) {
+    if (a.operands.size() > 1) return usage(io, command, "too many arguments");
+    year = io.now.date.year;
+    if (a.operands.empty()) return kOk;
+    const std::optional<int> y = parseInteger(a.operands[0], tavrel::kFirstYear, tavrel::kLastYear);
+    if (!y) return badData(io, a.operands[0], "not a year from -32768 to 32767");
+    year = *y;
+    return kOk;
+}
+
 }  // namespace cli

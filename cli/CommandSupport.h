@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "Arguments.h"
 #include "Commands.h"
+#include "Parse.h"
+#include "Utf8.h"
 
 namespace cli {
 
@@ -16,7 +19,35 @@ int usage(Io& io, const std::string& command, const std::string& message);
 // "tavrel: 'INPUT': MESSAGE"; returns kBadData.
 int badData(Io& io, const std::string& input, const std::string& message);
 
-// tavrel ics ARGS… (args[from…]).
+// Hands the answers over when enough have gathered, or when no more input is
+// waiting: a program that writes one date and waits for its line must get it.
+void flushAnswers(Io& io);
+
+// The lines of standard input that hold something, each checked to be
+// UTF-8; a line that is not is named on standard error and skipped.
+template <class OnLine>
+int forEachInputLine(Io& io, OnLine onLine) {
+    int status = kOk;
+    std::string line;
+    for (long number = 1; io.readLine && io.readLine(line); ++number) {
+        if (!yidate::isUtf8(line)) {
+            io.err += "tavrel: standard input, line " + std::to_string(number) + ": not UTF-8 text\n";
+            if (io.flushErr) io.flushErr();
+            status = kBadData;
+            continue;
+        }
+        if (!trim(line).empty() && onLine(line) != kOk) status = kBadData;
+    }
+    return status;
+}
+
+// The one optional YEAR of a command (this year when none is given).
+int yearOperand(const Arguments& a, Io& io, const std::string& command, int& year);
+
+// The subcommands that live in files of their own, each over ARGS… (args[from…]).
 int ics(const std::vector<std::string>& args, size_t from, Io& io);
+int workday(const std::vector<std::string>& args, size_t from, Io& io);
+int workdays(const std::vector<std::string>& args, size_t from, Io& io);
+int holidays(const std::vector<std::string>& args, size_t from, Io& io);
 
 }  // namespace cli

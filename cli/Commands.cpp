@@ -5,6 +5,7 @@
 #include "CommandSupport.h"
 #include "Describe.h"
 #include "Arguments.h"
+#include "Arrangements.h"
 #include "Help.h"
 #include "Json.h"
 #include "MonthGrid.h"
@@ -16,51 +17,13 @@ namespace cli {
 
 namespace {
 
-constexpr size_t kFlushAt = 1 << 16;
-
-// Hands the answers over when enough have gathered, or when no more input is
-// waiting: a program that writes one date and waits for its line must get it.
-void flushAnswers(Io& io) {
-    if (!io.flush) return;
-    if (io.out.size() >= kFlushAt || (io.inputWaiting && !io.inputWaiting())) io.flush();
-}
-
 constexpr Option kHelp{'h', "help"};
 constexpr Option kJson{'j', "json"};
-
-// The lines of standard input that hold something, each checked to be
-// UTF-8; a line that is not is named on standard error and skipped.
-template <class OnLine>
-int forEachInputLine(Io& io, OnLine onLine) {
-    int status = kOk;
-    std::string line;
-    for (long number = 1; io.readLine && io.readLine(line); ++number) {
-        if (!yidate::isUtf8(line)) {
-            io.err += "tavrel: standard input, line " + std::to_string(number) + ": not UTF-8 text\n";
-            if (io.flushErr) io.flushErr();
-            status = kBadData;
-            continue;
-        }
-        if (!trim(line).empty() && onLine(line) != kOk) status = kBadData;
-    }
-    return status;
-}
-
-// The one optional YEAR of a command (this year when none is given).
-int yearOperand(const Arguments& a, Io& io, const std::string& command, int& year) {
-    if (a.operands.size() > 1) return usage(io, command, "too many arguments");
-    year = io.now.date.year;
-    if (a.operands.empty()) return kOk;
-    const std::optional<int> y = parseInteger(a.operands[0], tavrel::kFirstYear, tavrel::kLastYear);
-    if (!y) return badData(io, a.operands[0], "not a year from -32768 to 32767");
-    year = *y;
-    return kOk;
-}
 
 // ---- cal ----
 
 int cal(const std::vector<std::string>& args, size_t from, Io& io) {
-    static constexpr Option kOptions[] = {{'3', "three"}, {0, "color", Option::optional}, kHelp};
+    static constexpr Option kOptions[] = {{'3', "three"}, {0, "color", Option::optional}, kHolidaysOption, kHelp};
     const Arguments a = parseArguments(args, from, kOptions);
     if (a.has("help")) return io.out += calHelp(), kOk;
     if (!a.error.empty()) return usage(io, "cal", a.error);
@@ -95,6 +58,10 @@ int cal(const std::vector<std::string>& args, size_t from, Io& io) {
     GridStyle style;
     style.color = color == "always" || (color == "auto" && io.outIsTerminal && !io.noColorSet);
     if (const auto today = tavrel::to_days(io.now.date)) style.today = *today;
+    style.thisYear = io.now.date.year;
+    tavrel::holiday_overlay overlay;
+    if (loadArrangements(a, io, overlay) != kOk) return kBadData;
+    style.holidays = &overlay;
 
     std::vector<std::pair<int, int>> months;
     if (wholeYear) {
@@ -270,6 +237,9 @@ int run(const std::vector<std::string>& args, Io& io) {
     if (first == "pillars") return pillars(args, 1, io);
     if (first == "moon") return moon(args, 1, io);
     if (first == "ics") return ics(args, 1, io);
+    if (first == "workday") return workday(args, 1, io);
+    if (first == "workdays") return workdays(args, 1, io);
+    if (first == "holidays") return holidays(args, 1, io);
     // Like cal: `tavrel 2024`, `tavrel 2 2024`, `tavrel -3`.
     if (first == "-3" || first.rfind("--color", 0) == 0 || parseInteger(first, -2147483647, 2147483647) || parseMonth(first))
         return cal(args, 0, io);

@@ -36,6 +36,7 @@ struct Io {
     std::function<std::unique_ptr<OutputFile>(const std::string& path, std::string& error)> openFile;
     bool outIsTerminal = false;
     bool noColorSet = false;  // NO_COLOR is set and not empty
+    std::string holidayFolder;  // the folder of arrangement files; none when empty
     LocalMoment now{};       // the local clock
     std::chrono::sys_seconds utcNow{};  // the same moment in UTC
 };

@@ -7,7 +7,8 @@ namespace cli {
 std::string_view mainHelp() {
     return "Usage: tavrel [COMMAND] [ARGUMENT]...\n"
            "The Chinese lunisolar calendar (农历) on the command line: lunar dates,\n"
-           "the 24 solar terms (节气), festivals and the four pillars (四柱).\n"
+           "the 24 solar terms (节气), festivals, the four pillars (四柱), and the days\n"
+           "off and make-up workdays (休 and 班) of mainland China.\n"
            "\n"
            "Commands:\n"
            "  cal [[MONTH] YEAR]     a month, or a whole year, with lunar dates (default)\n"
@@ -15,8 +16,12 @@ std::string_view mainHelp() {
            "  terms [YEAR]           the 24 solar terms of a year, to the minute\n"
            "  moon [YEAR]            the phases of the Moon (朔, 上弦, 望, 下弦) of a year\n"
            "  pillars [DATE [TIME]]  the four pillars of a moment (default: now)\n"
-           "  ics [WHAT]...          an iCalendar file of terms, festivals, lunar dates\n"
-           "                         and lunar anniversaries\n"
+           "  workday [DATE]...      whether a day is worked in mainland China (班 or 休)\n"
+           "  workdays FROM TO       the working days from FROM to TO, both included\n"
+           "  workdays DATE +N       the date N working days after DATE (or -N before)\n"
+           "  holidays [YEAR]        a year's days off and make-up workdays\n"
+           "  ics [WHAT]...          an iCalendar file of terms, festivals, lunar dates,\n"
+           "                         days off and lunar anniversaries\n"
            "\n"
            "  -h, --help     display this help and exit\n"
            "  -V, --version  output version information and exit\n"
@@ -33,13 +38,15 @@ std::string_view calHelp() {
            "Show a month as cal does, Monday first, with each day's lunar date\n"
            "beneath it, the solar terms and festivals marked on their days, and the\n"
            "month's terms (to the minute, UTC+8) and festivals listed below.\n"
+           "Days off are marked 休 and make-up workdays 班 beside the day.\n"
            "With one number, show that whole year; with none, this month.\n"
            "MONTH is 1-12 or an English month name.\n"
            "\n"
            "  -3                 show the previous, this and the next month\n"
-           "      --color[=WHEN]  colour terms, festivals and today: auto (the\n"
-           "                     default: on a terminal unless NO_COLOR is set),\n"
+           "      --color[=WHEN]  colour terms, festivals, days off and today: auto\n"
+           "                     (the default: on a terminal unless NO_COLOR is set),\n"
            "                     always or never\n"
+           "      --holidays=FILE  read an arrangement file too (see tavrel workday)\n"
            "  -h, --help         display this help and exit\n";
 }
 
@@ -105,6 +112,8 @@ std::string_view icsHelp() {
            "  festivals              the festivals (春节, 端午, 中秋, ...) as all-day events\n"
            "  lunar                  the first day of each lunar month (正月, 闰二月, ...);\n"
            "                         with --daily every day's lunar date\n"
+           "  holidays               the days off (春节 休) and make-up workdays (春节 补班)\n"
+           "                         of the years whose arrangement is announced\n"
            "  anniversary NAME DATE  NAME on lunar DATE (YEAR-MONTH-DAY, 闰 or L before a\n"
            "                         leap month) in every lunar year; may be repeated\n"
            "\n"
@@ -114,6 +123,7 @@ std::string_view icsHelp() {
            "      --daily        label every day with its lunar date\n"
            "      --also-leap    keep a leap-month anniversary in the leap month too, in\n"
            "                     the years that have one\n"
+           "      --holidays=FILE  read an arrangement file too (see tavrel workday)\n"
            "  -h, --help         display this help and exit\n"
            "\n"
            "Anniversaries follow the common custom: a date in a leap month is kept in\n"
@@ -130,6 +140,67 @@ std::string_view icsHelp() {
            "Examples:\n"
            "  tavrel ics terms festivals -o lunar.ics\n"
            "  tavrel ics --from 2025 --to 2074 anniversary 妈妈生日 1960-8-15 -o mama.ics\n";
+}
+
+std::string_view workdayHelp() {
+    return "Usage: tavrel workday [OPTION]... [DATE]...\n"
+           "Tell whether each DATE is a working day in mainland China: 班 when it is\n"
+           "worked, 休 when it is not, with the holiday it belongs to, as in\n"
+           "'2026-02-14 星期六 班（春节）'. Without DATE, read one date a line from\n"
+           "standard input and answer line by line.\n"
+           "\n"
+           "  -j, --json           answer with one JSON object a line: date, workday,\n"
+           "                       reason (weekday, weekend, holiday or make-up),\n"
+           "                       holiday (its name or null), statutory, announced\n"
+           "      --holidays=FILE  read an arrangement file too; may be repeated\n"
+           "  -h, --help           display this help and exit\n"
+           "\n"
+           "A day is decided by the week (Monday to Friday are worked), then by the\n"
+           "regulation on public holidays in the version in force that day (its days\n"
+           "are statutory, 法定), then by the arrangement the State Council announced\n"
+           "for the year (built in for 2004-2026), then by arrangement files.\n"
+           "In a year with no announced arrangement only the statutory days that fall\n"
+           "on weekdays are off: no make-up days are guessed, and the answer says so.\n"
+           "Working days are known from 1995-05-01, when the five-day week began, to\n"
+           "2200-12-31.\n"
+           "\n"
+           "An arrangement file holds lines 'YYYY-MM-DD off NAME' or\n"
+           "'YYYY-MM-DD work NAME', with # comments and blank lines. Each line applies\n"
+           "over the built-in answer, and a year a file names counts as announced.\n"
+           "Every *.txt in $XDG_CONFIG_HOME/tavrel/holidays/ (~/.config/tavrel/\n"
+           "holidays/) is read first, then each --holidays FILE. A malformed line is\n"
+           "named as FILE:LINE, and nothing is answered.\n"
+           "\n"
+           "Examples:\n"
+           "  tavrel workday 2026-02-14\n"
+           "  tavrel workday --holidays 2027.txt 2027-02-06\n";
+}
+
+std::string_view workdaysHelp() {
+    return "Usage: tavrel workdays [OPTION]... FROM TO\n"
+           "  or:  tavrel workdays [OPTION]... DATE +N|-N\n"
+           "Count the working days from FROM to TO, both included; or give the date N\n"
+           "working days after DATE (+N) or before it (-N). Days are judged as by\n"
+           "tavrel workday; a span over a year with no announced arrangement is noted\n"
+           "on standard error.\n"
+           "\n"
+           "      --holidays=FILE  read an arrangement file too; may be repeated\n"
+           "  -h, --help           display this help and exit\n"
+           "\n"
+           "Examples:\n"
+           "  tavrel workdays 2026-01-01 2026-12-31\n"
+           "  tavrel workdays 2026-02-13 +5\n";
+}
+
+std::string_view holidaysHelp() {
+    return "Usage: tavrel holidays [OPTION]... [YEAR]\n"
+           "List the days off (休) and make-up workdays (班) of YEAR (default: this\n"
+           "year) with the holiday of each, marking the statutory days (法定). A year\n"
+           "with no announced arrangement lists its statutory days and says so.\n"
+           "\n"
+           "  -j, --json           one JSON object a line, as tavrel workday --json\n"
+           "      --holidays=FILE  read an arrangement file too; may be repeated\n"
+           "  -h, --help           display this help and exit\n";
 }
 
 std::string_view versionText() { return "tavrel " TAVREL_VERSION "\n"; }

@@ -12,6 +12,9 @@ std::string_view termsHelp();
 std::string_view moonHelp();
 std::string_view pillarsHelp();
 std::string_view icsHelp();
+std::string_view workdayHelp();
+std::string_view workdaysHelp();
+std::string_view holidaysHelp();
 std::string_view versionText();
 
 }  // namespace cli

@@ -106,6 +106,9 @@ int main(int argc, char** argv) {
                     {"terms", cli::termsHelp()},
                     {"moon", cli::moonHelp()},
                     {"pillars", cli::pillarsHelp()},
+                    {"workday", cli::workdayHelp()},
+                    {"workdays", cli::workdaysHelp()},
+                    {"holidays", cli::holidaysHelp()},
                     {"ics", cli::icsHelp()}};
 
     std::string page;
@@ -125,11 +128,15 @@ int main(int argc, char** argv) {
             ".TP\n.B 2\nThe command line was wrong; \\fBtavrel \\-\\-help\\fR tells how it goes.\n";
     page += ".SH ENVIRONMENT\n"
             ".TP\n.B NO_COLOR\nWhen set and not empty, \\fBcal\\fR prints no colour unless \\fB\\-\\-color=always\\fR asks for it.\n"
+            ".TP\n.B XDG_CONFIG_HOME\nWhere the folder of arrangement files lies (see \\fBFILES\\fR); \\fI~/.config\\fR when unset.\n"
             ".TP\n.B TZ\nThe time zone of \"today\" and \"now\"; the terms and pillars themselves are\n"
             "always reckoned in UTC+8.\n";
     page += ".SH FILES\n"
             "\\fBtavrel ics \\-o\\fR \\fIFILE\\fR writes a temporary file beside \\fIFILE\\fR and renames it into place\n"
-            "once it is complete, so \\fIFILE\\fR is either the old calendar or the whole new one.\n";
+            "once it is complete, so \\fIFILE\\fR is either the old calendar or the whole new one.\n"
+            ".TP\n.I $XDG_CONFIG_HOME/tavrel/holidays/*.txt\n"
+            "A person's arrangement files, read by every command that tells working days\n"
+            "(and by the window), before any \\fB\\-\\-holidays\\fR \\fIFILE\\fR.\n";
     page += ".SH EXAMPLES\n"
             ".nf\n"
             "tavrel                        # this month\n"
@@ -139,6 +146,9 @@ int main(int argc, char** argv) {
             "tavrel convert \\-\\-lunar 2023\\-闰2\\-1\n"
             "tavrel terms 2025\n"
             "tavrel pillars 2008\\-02\\-04 19:01\n"
+            "tavrel workday 2026\\-02\\-14         # 2026\\-02\\-14 星期六 班（春节）\n"
+            "tavrel workdays 2026\\-02\\-13 +5\n"
+            "tavrel holidays 2026\n"
             "tavrel ics terms festivals \\-o lunar.ics\n"
             "tavrel ics \\-\\-from 2025 \\-\\-to 2074 anniversary 妈妈生日 1960\\-8\\-15 \\-o mama.ics\n"
             ".fi\n";

@@ -6,6 +6,7 @@
 
 #include "Describe.h"
 #include "Text.h"
+#include "WorkdayText.h"
 
 namespace cli {
 
@@ -26,6 +27,7 @@ struct Cell {
     std::string label;   // 初二, 立春, 春节, 闰二月
     Mark mark = Mark::none;
     bool today = false;
+    std::string work;    // 休, 班 or nothing
 };
 
 // The month's name on its first day; the last two by their old names, so
@@ -63,11 +65,15 @@ std::string paint(const std::string& text, const char* code, bool color) {
 
 std::string cellText(const std::string& text, const Cell& cell, bool label, const GridStyle& style) {
     std::string s = center(text, kCell);
+    // A one- or two-digit number centred in six columns leaves two spaces
+    // after it for the mark.
+    if (!label && !cell.work.empty()) s = s.substr(0, s.size() - 2) + cell.work;
     if (!style.color) return s;
     std::string codes;
     if (cell.today) codes += kReverse;
     if (label && cell.mark == Mark::term) codes += kGreen;
     if (label && cell.mark == Mark::festival) codes += kRed;
+    if (!label && cell.work == "休") codes += kRed;
     return codes.empty() ? s : codes + s + kReset;
 }
 
@@ -123,6 +129,7 @@ void appendMonth(std::string& out, int year, int month, const GridStyle& style) 
 
     // Weeks: the day numbers above, the lunar labels below.
     std::vector<std::string> terms, festivals;
+    bool unannounced = false;  // a day off of a year whose arrangement is not announced
     std::array<std::optional<Cell>, 7> week{};
     auto flush = [&] {
         for (bool label : {false, true}) {
@@ -143,6 +150,12 @@ void appendMonth(std::string& out, int year, int month, const GridStyle& style) 
         const std::optional<tavrel::solar_term> t = tavrel::term_on(d);
         const tavrel::festival_set dayFestivals = tavrel::festivals_on(d);
         week[column] = cellOf(d, c, t, dayFestivals, style);
+        static const tavrel::holiday_overlay kNone;
+        const auto status = tavrel::status_of(d, style.holidays ? *style.holidays : kNone);
+        if (status && (status->reason == tavrel::day_reason::holiday || status->reason == tavrel::day_reason::make_up)) {
+            week[column]->work = status->workday ? "班" : "休";
+            unannounced = unannounced || !status->announced;
+        }
         if (t)
             terms.push_back(paint(std::string(t->name()), kGreen, style.color) + " " + monthDay(c) + " " + tavrel::clock_text(t->hour, t->minute));
         for (tavrel::festival f : dayFestivals)
@@ -152,6 +165,7 @@ void appendMonth(std::string& out, int year, int month, const GridStyle& style) 
     if (std::any_of(week.begin(), week.end(), [](const auto& c) { return c.has_value(); })) flush();
     appendList(out, "节气", terms);
     appendList(out, "节日", festivals);
+    if (unannounced) out += "休班  " + unannouncedNote(year, style.thisYear) + "，只标出法定节假日\n";
 }
 
 }  // namespace cli

@@ -11,13 +11,17 @@
 namespace cli {
 
 struct GridStyle {
-    bool color = false;                // terms green, festivals red, today reversed
+    bool color = false;                // terms green, festivals and days off red, today reversed
     std::optional<tavrel::sys_days> today;  // highlighted when colour is on
+    int thisYear = 0;                  // to say whether an unannounced year is still to come
+    const tavrel::holiday_overlay* holidays = nullptr;  // a person's arrangements, if any
 };
 
 // Columns of one month: seven cells of six columns and the spaces between.
 constexpr int kMonthWidth = 7 * 6 + 6;
 
+// Days off carry 休 and make-up workdays 班 in the two columns after the day's
+// number, which keeps its place above the lunar label.
 // Appends the month (lines end in '\n', none longer than kMonthWidth columns
 // but the lists below the grid, which wrap before 80).
 void appendMonth(std::string& out, int year, int month, const GridStyle& style);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "Arrangements.h"
 #include "Commands.h"
 
 namespace {
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     io.outIsTerminal = isatty(STDOUT_FILENO) == 1;
     const char* noColor = std::getenv("NO_COLOR");
     io.noColorSet = noColor && *noColor;
+    io.holidayFolder = cli::holidayFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
     io.now = localNow();
     io.utcNow = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
     StdinLines input;

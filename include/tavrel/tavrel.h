@@ -1,5 +1,6 @@
-// The Chinese lunisolar calendar: days, lunar dates, solar terms, festivals
-// the four pillars, and the days off and make-up workdays of mainland China. Texts are UTF-8.
+// The Chinese lunisolar calendar: days, lunar dates, solar terms, festivals,
+// the four pillars, and the days off and make-up workdays of mainland China.
+// Texts are UTF-8.
 #pragma once
 
 #include "anniversary.h"

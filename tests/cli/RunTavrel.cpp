@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -29,9 +30,14 @@ Outcome runTavrel(const std::vector<std::string>& args, const std::string& input
     for (auto& a : argStrings) argv.push_back(a.data());
     argv.push_back(nullptr);
     std::vector<std::string> envStrings;
+    // Nothing of the person running the tests: no NO_COLOR, and arrangement
+    // files only where a test puts them.
     for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "NO_COLOR=", 9) != 0) envStrings.push_back(*e);
+        if (std::strncmp(*e, "NO_COLOR=", 9) != 0 && std::strncmp(*e, "XDG_CONFIG_HOME=", 16) != 0)
+            envStrings.push_back(*e);
     envStrings.insert(envStrings.end(), env.begin(), env.end());
+    if (std::none_of(env.begin(), env.end(), [](const std::string& e) { return e.rfind("XDG_CONFIG_HOME=", 0) == 0; }))
+        envStrings.push_back("XDG_CONFIG_HOME=/nonexistent/tavrel-tests");
     std::vector<char*> envp;
     for (auto& e : envStrings) envp.push_back(e.data());
     envp.push_back(nullptr);

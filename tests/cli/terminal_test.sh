@@ -22,7 +22,7 @@ capture() {
   local server="tavrel-test-$$-$name"
   servers+=("$server")
   tmux -L "$server" -f /dev/null new-session -d -x 100 -y 60 \
-    "env -u NO_COLOR TERM=xterm-256color LANG=C.UTF-8 ASAN_OPTIONS=verify_asan_link_order=0 $command; echo __done__; sleep 60"
+    "env -u NO_COLOR XDG_CONFIG_HOME=/nonexistent/tavrel-tests TERM=xterm-256color LANG=C.UTF-8 ASAN_OPTIONS=verify_asan_link_order=0 $command; echo __done__; sleep 60"
   for _ in $(seq 100); do
     tmux -L "$server" capture-pane -p | grep -q __done__ && break
     sleep 0.1

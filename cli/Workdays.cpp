@@ -1,0 +1,155 @@
+// tavrel workday, workdays and holidays: days off and make-up workdays (休 and
+// 班), and counting in working days.
+#include <set>
+
+#include "Arrangements.h"
+#include "CommandSupport.h"
+#include "Describe.h"
+#include "Help.h"
+#include "Json.h"
+#include "Parse.h"
+#include "WorkdayText.h"
+
+namespace cli {
+
+namespace {
+
+const std::string kRangeMessage = "working days are known from 1995-05-01 to 2200-12-31";
+
+std::string message(tavrel::errc e) {
+    return e == tavrel::errc::out_of_range ? kRangeMessage : std::string(tavrel::describe(e));
+}
+
+}  // namespace
+
+std::string unannouncedNote(int year, int thisYear) {
+    // A year to come is not yet announced; one gone by is simply not in the
+    // built-in data.
+    return std::to_string(year) + (year >= thisYear ? "年放假安排尚未公布" : "年放假安排未收录");
+}
+
+std::string statusWord(const tavrel::day_status& s) {
+    std::string word = s.workday ? "班" : "休";
+    if (!s.name.empty()) word += "（" + std::string(s.name) + "）";
+    return word;
+}
+
+void appendStatusLine(std::string& out, const tavrel::day_status& s, const Io& io) {
+    out += tavrel::to_string(*tavrel::to_civil(s.day)) + " " + weekdayText(s.day) + " " + statusWord(s);
+    if (!s.announced) out += "  （" + unannouncedNote(tavrel::to_civil(s.day)->year, io.now.date.year) + "，按法定节假日）";
+    out += '\n';
+}
+
+void appendStatusJson(std::string& out, const tavrel::day_status& s) {
+    JsonWriter j(out);
+    j.beginObject()
+        .member("date", tavrel::to_string(*tavrel::to_civil(s.day)))
+        .member("workday", s.workday)
+        .member("reason", tavrel::key(s.reason));
+    j.key("holiday");
+    if (s.name.empty()) j.null();
+    else j.value(s.name);
+    j.member("statutory", s.statutory).member("announced", s.announced).endObject();
+    out += '\n';
+}
+
+int workday(const std::vector<std::string>& args, size_t from, Io& io) {
+    static constexpr Option kOptions[] = {{'j', "json"}, kHolidaysOption, {'h', "help"}};
+    const Arguments a = parseArguments(args, from, kOptions);
+    if (a.has("help")) return io.out += workdayHelp(), kOk;
+    if (!a.error.empty()) return usage(io, "workday", a.error);
+    tavrel::holiday_overlay overlay;
+    if (loadArrangements(a, io, overlay) != kOk) return kBadData;
+    const bool json = a.has("json");
+
+    auto answer = [&](const std::string& input) {
+        const Parsed<tavrel::sys_days> d = parseGregorian(input);
+        if (!d) return badData(io, std::string(trim(input)), d.error);
+        const auto s = tavrel::status_of(*d.value, overlay);
+        if (!s) return badData(io, std::string(trim(input)), message(s.error()));
+        if (json) appendStatusJson(io.out, *s);
+        else appendStatusLine(io.out, *s, io);
+        flushAnswers(io);
+        return kOk;
+    };
+    if (a.operands.empty()) return forEachInputLine(io, answer);
+    int status = kOk;
+    for (const std::string& arg : a.operands)
+        if (answer(arg) != kOk) status = kBadData;
+    return status;
+}
+
+// Names on standard error the years in [from, to] whose arrangement is not
+// announced, so that a count or a date is read for what it is.
+void noteUnannounced(tavrel::sys_days from, tavrel::sys_days to, const tavrel::holiday_overlay& overlay, Io& io) {
+    std::vector<int> years;
+    for (int y = tavrel::to_civil(from)->year; y <= tavrel::to_civil(to)->year; ++y) {
+        const auto arrangement = tavrel::arrangement_of(y, overlay);
+        if (arrangement && !arrangement->announced) years.push_back(y);
+    }
+    if (years.empty()) return;
+    std::string span = std::to_string(years.front());
+    if (years.size() > 1) span += "–" + std::to_string(years.back());
+    io.err += "tavrel: note: the arrangement of " + span + " is not announced" +
+              (years.size() > 1 ? " for some of these years" : "") +
+              "; only the statutory days that fall on weekdays are taken as days off\n";
+}
+
+int workdays(const std::vector<std::string>& args, size_t from, Io& io) {
+    static constexpr Option kOptions[] = {kHolidaysOption, {'h', "help"}};
+    const Arguments a = parseArguments(args, from, kOptions);
+    if (a.has("help")) return io.out += workdaysHelp(), kOk;
+    if (!a.error.empty()) return usage(io, "workdays", a.error);
+    if (a.operands.size() != 2) return usage(io, "workdays", a.operands.size() < 2 ? "give FROM TO, or DATE +N" : "too many arguments");
+    tavrel::holiday_overlay overlay;
+    if (loadArrangements(a, io, overlay) != kOk) return kBadData;
+
+    const Parsed<tavrel::sys_days> start = parseGregorian(a.operands[0]);
+    if (!start) return badData(io, a.operands[0], start.error);
+    const std::string& second = a.operands[1];
+    if (!second.empty() && (second[0] == '+' || second[0] == '-') && second.find('-', 1) == std::string::npos) {
+        const std::optional<int> n = parseInteger(second, -1000000, 1000000);
+        if (!n) return badData(io, second, "not a number of working days");
+        const auto to = tavrel::add_workdays(*start.value, *n, overlay);
+        if (!to) return badData(io, a.operands[0] + " " + second, message(to.error()));
+        io.out += tavrel::to_string(*tavrel::to_civil(*to)) + "\n";
+        noteUnannounced(std::min(*start.value, *to), std::max(*start.value, *to), overlay, io);
+        return kOk;
+    }
+    const Parsed<tavrel::sys_days> end = parseGregorian(second);
+    if (!end) return badData(io, second, end.error);
+    const auto count = tavrel::workdays_between(*start.value, *end.value, overlay);
+    if (!count)
+        return badData(io, a.operands[0] + " " + second,
+                       count.error() == tavrel::errc::bad_argument ? "FROM is after TO" : message(count.error()));
+    io.out += std::to_string(*count) + "\n";
+    noteUnannounced(*start.value, *end.value, overlay, io);
+    return kOk;
+}
+
+int holidays(const std::vector<std::string>& args, size_t from, Io& io) {
+    static constexpr Option kOptions[] = {{'j', "json"}, kHolidaysOption, {'h', "help"}};
+    const Arguments a = parseArguments(args, from, kOptions);
+    if (a.has("help")) return io.out += holidaysHelp(), kOk;
+    if (!a.error.empty()) return usage(io, "holidays", a.error);
+    int year = 0;
+    if (const int status = yearOperand(a, io, "holidays", year); status != kOk) return status;
+    tavrel::holiday_overlay overlay;
+    if (loadArrangements(a, io, overlay) != kOk) return kBadData;
+    const auto arrangement = tavrel::arrangement_of(year, overlay);
+    if (!arrangement) return badData(io, std::to_string(year), message(arrangement.error()));
+    if (a.has("json")) {
+        for (const tavrel::day_status& s : arrangement->days) appendStatusJson(io.out, s);
+        return kOk;
+    }
+    io.out += arrangement->announced ? std::to_string(year) + "年放假安排（已公布）\n"
+                                     : unannouncedNote(year, io.now.date.year) + "：只有落在工作日的法定节假日休息，不调休\n";
+    for (const tavrel::day_status& s : arrangement->days) {
+        io.out += tavrel::to_string(*tavrel::to_civil(s.day)) + " " + weekdayText(s.day) + " " + statusWord(s);
+        if (s.statutory) io.out += " 法定";
+        io.out += '\n';
+    }
+    return kOk;
+}
+
+}  // namespace cli
