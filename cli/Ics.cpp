@@ -106,7 +106,7 @@ void IcsWriter::add(const IcsEvent& e) {
     appendLine(out_, "DTSTAMP", stamp_);
     if (e.allDay) {
         appendLine(out_, "DTSTART;VALUE=DATE", dateValue(e.day));
-        appendLine(out_, "DTEND;VALUE=DATE", dateValue(e.day + std::chrono::days(1)));
+        appendLine(out_, "DTEND;VALUE=DATE", dateValue(e.day + std::chrono::days(e.days)));
     } else {
         // A term is an instant; the event lasts its minute.
         appendLine(out_, "DTSTART", dateTimeValue(e.start));

@@ -18,6 +18,7 @@ struct IcsEvent {
     std::string category;
     bool allDay = true;
     tavrel::sys_days day{};                                  // all-day events
+    int days = 1;                                            // … and how many days they last
     std::chrono::sys_time<std::chrono::minutes> start{};  // timed events, UTC
 };
 

@@ -1,9 +1,11 @@
-// tavrel ics: solar terms, festivals, lunar dates and lunar anniversaries as
-// an iCalendar file.
+// tavrel ics: solar terms, festivals, lunar dates, days off and lunar
+// anniversaries as an iCalendar file.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
 #include "Arguments.h"
+#include "Arrangements.h"
 #include "CommandSupport.h"
 #include "Describe.h"
 #include "Help.h"
@@ -26,6 +28,8 @@ struct Anniversary {
 
 struct Request {
     bool terms = false, moon = false, festivals = false, lunar = false, daily = false, alsoLeap = false;
+    bool holidays = false;
+    tavrel::holiday_overlay overlay;
     std::vector<Anniversary> anniversaries;
     int from = 0, to = 0;
     std::optional<std::string> output;
@@ -140,6 +144,54 @@ void addLunarDays(const Request& r, IcsWriter& w) {
     }
 }
 
+// The years of the span whose arrangement is announced.
+std::vector<int> announcedYears(const Request& r) {
+    std::vector<int> years;
+    for (int y = r.from; y <= r.to; ++y)
+        if (const auto a = tavrel::arrangement_of(y, r.overlay); a && a->announced) years.push_back(y);
+    return years;
+}
+
+// Days off as one event a block ("春节 休", 15–23 February), make-up days one
+// event each ("春节 补班"); a block that runs into the next year (元旦 from
+// 31 December) stays whole.
+void addHolidays(const Request& r, IcsWriter& w) {
+    std::vector<tavrel::day_status> days;
+    for (int y : announcedYears(r)) {
+        auto year = *tavrel::arrangement_of(y, r.overlay);
+        days.insert(days.end(), year.days.begin(), year.days.end());
+    }
+    for (size_t i = 0; i < days.size();) {
+        const tavrel::day_status& first = days[i];
+        size_t j = i + 1;
+        if (!first.workday)
+            while (j < days.size() && !days[j].workday && days[j].name == first.name &&
+                   days[j].day == days[j - 1].day + std::chrono::days(1))
+                ++j;
+        const std::string name = first.name.empty() ? std::string("调休") : std::string(first.name);
+        std::string key(tavrel::key(first.which));
+        if (first.which == tavrel::holiday::special) key += "-" + fnv1a(first.name);
+        const std::string start = tavrel::to_string(*tavrel::to_civil(first.day));
+        std::string uidDay = start;
+        uidDay.erase(std::remove(uidDay.begin(), uidDay.end(), '-'), uidDay.end());
+        IcsEvent e;
+        e.uid = "holiday-" + uidDay + "-" + key + (first.workday ? "-work" : "-off") + std::string(kUidDomain);
+        e.day = first.day;
+        e.days = int(j - i);
+        if (first.workday) {
+            e.summary = name + " 补班";
+            e.description = name + "调休，" + start + "上班。";
+        } else {
+            e.summary = name + " 休";
+            const std::string end = tavrel::to_string(*tavrel::to_civil(days[j - 1].day));
+            e.description = name + "放假" + (e.days == 1 ? start : start + "至" + end) + "，共" + std::to_string(e.days) + "天。";
+        }
+        e.category = "放假安排";
+        w.add(e);
+        i = j;
+    }
+}
+
 void addAnniversaries(const Request& r, IcsWriter& w) {
     for (const Anniversary& a : r.anniversaries) {
         const std::string key = fnv1a(a.name + "|" + std::to_string(a.date.year) + (a.date.leap ? "L" : "") +
@@ -177,6 +229,7 @@ std::string calendarName(const Request& r) {
     if (r.terms) name += " 节气";
     if (r.moon) name += " 月相";
     if (r.festivals) name += " 节日";
+    if (r.holidays) name += " 放假安排";
     for (const Anniversary& a : r.anniversaries) name += " " + a.name;
     return name + " " + std::to_string(r.from) + "–" + std::to_string(r.to);
 }
@@ -186,7 +239,8 @@ std::string calendarName(const Request& r) {
 int ics(const std::vector<std::string>& args, size_t from, Io& io) {
     static constexpr Option kOptions[] = {{'f', "from", Option::required}, {'t', "to", Option::required},
                                           {'o', "output", Option::required}, {0, "daily"},
-                                          {0, "also-leap"},                  {'h', "help"}};
+                                          {0, "also-leap"},                  kHolidaysOption,
+                                          {'h', "help"}};
     const Arguments a = parseArguments(args, from, kOptions);
     if (a.has("help")) return io.out += icsHelp(), kOk;
     if (!a.error.empty()) return usage(io, "ics", a.error);
@@ -215,6 +269,7 @@ int ics(const std::vector<std::string>& args, size_t from, Io& io) {
         else if (w == "moon") r.moon = true;
         else if (w == "festivals") r.festivals = true;
         else if (w == "lunar") r.lunar = true;
+        else if (w == "holidays") r.holidays = true;
         else if (w == "anniversary") {
             if (i + 2 >= what.size()) return usage(io, "ics", "anniversary needs a NAME and a lunar DATE");
             const std::string& name = what[i + 1];
@@ -228,11 +283,16 @@ int ics(const std::vector<std::string>& args, size_t from, Io& io) {
                 return badData(io, text, std::string(tavrel::describe(d.error())));
             r.anniversaries.push_back({name, std::string(trim(text)), *date.value});
         } else {
-            return usage(io, "ics", "unknown WHAT '" + w + "' (terms, moon, festivals, lunar, anniversary NAME DATE)");
+            return usage(io, "ics", "unknown WHAT '" + w + "' (terms, moon, festivals, lunar, holidays, anniversary NAME DATE)");
         }
     }
     if (what.empty()) r.terms = r.festivals = r.lunar = true;
     if (r.daily) r.lunar = true;
+    if (loadArrangements(a, io, r.overlay) != kOk) return kBadData;
+    // Days off are only exported as announced: a guess is no calendar entry.
+    if (r.holidays && announcedYears(r).empty())
+        return badData(io, std::to_string(r.from) + "-" + std::to_string(r.to),
+                       "no year in this span has an announced arrangement of days off");
 
     // The file is opened only now that the request is known to be good, and
     // filled as the events are made.
@@ -252,6 +312,7 @@ int ics(const std::vector<std::string>& args, size_t from, Io& io) {
     if (r.terms) addTerms(r, writer);
     if (r.moon) addMoonPhases(r, writer);
     if (r.festivals) addFestivals(r, writer);
+    if (r.holidays) addHolidays(r, writer);
     if (r.lunar) (r.daily ? addLunarDays : addLunarMonths)(r, writer);
     addAnniversaries(r, writer);
     // A span in which nothing asked for falls is not a calendar.

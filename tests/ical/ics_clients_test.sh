@@ -45,6 +45,29 @@ khal -c "$work/khal/config" list --format "{start} {title}" --day-format "" 2024
 diff "$work/expected.txt" "$work/khal.txt" >&2 || { echo "khal shows other events than the calendar has" >&2; exit 1; }
 echo "khal: $(wc -l <"$work/khal.txt") events, each on its day and minute"
 
+# Days off and make-up days of 2022-2026 and of a person's 2027: khal puts
+# "春节 休" on every day off (a block that runs from 31 December into the new
+# year too) and "春节 补班" on every make-up day, exactly as tavrel holidays
+# lists them.
+printf '2027-02-05 off 春节\n2027-02-06 off 春节\n2027-02-20 work 春节\n2027-03-10 off 公司年会\n' >"$work/2027.txt"
+"$tavrel" ics holidays --from 2022 --to 2027 --holidays "$work/2027.txt" -o "$work/holidays.ics"
+check "$work/holidays.ics" "$(grep -c '^BEGIN:VEVENT' "$work/holidays.ics")"
+for y in 2022 2023 2024 2025 2026 2027; do "$tavrel" holidays --json --holidays "$work/2027.txt" "$y"; done |
+  "$py" -c '
+import json, sys
+for line in sys.stdin:
+    d = json.loads(line)
+    name = d["holiday"] or "调休"
+    print(d["date"], name + (" 补班" if d["workday"] else " 休"))
+' | sort >"$work/holidays-expected.txt"
+rm -rf "$work/khal/cal" && mkdir -p "$work/khal/cal"
+khal -c "$work/khal/config" import --batch "$work/holidays.ics"
+khal -c "$work/khal/config" list --format "{title}" --day-format "@{date}" 2021-12-01 2028-01-01 |
+  awk '/^@/ {day = substr($0, 2); next} NF {print day, $0}' | sort >"$work/holidays-khal.txt"
+diff "$work/holidays-expected.txt" "$work/holidays-khal.txt" >&2 ||
+  { echo "khal shows other days off than tavrel holidays lists" >&2; exit 1; }
+echo "khal: $(wc -l <"$work/holidays-khal.txt") days off and make-up days, each on its day"
+
 # Every day labelled, anniversaries in leap months and on day 30, and a
 # name of 40 CJK characters that must fold.
 long=$(printf '农历生日%.0s' $(seq 10))

@@ -1,0 +1,149 @@
+// tavrel workday, workdays and holidays, with and without arrangement files.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "RunTavrel.h"
+
+using clitest::runTavrel;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of its own for each test, removed after it.
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "tavrel-workday-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~TempDir() { fs::remove_all(path); }
+    std::string write(const std::string& name, const std::string& text) const {
+        fs::create_directories((path / name).parent_path());
+        std::ofstream(path / name, std::ios::binary) << text;
+        return (path / name).string();
+    }
+};
+
+TEST(Workday, AnswersAsTextAndJson) {
+    const auto text = runTavrel({"workday", "2026-02-14", "2026-02-17", "2026-03-10", "2026-03-14"});
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.out,
+              "2026-02-14 星期六 班（春节）\n"
+              "2026-02-17 星期二 休（春节）\n"
+              "2026-03-10 星期二 班\n"
+              "2026-03-14 星期六 休\n");
+    const auto json = runTavrel({"workday", "--json"}, "2026-02-14\n2027-01-01\n");
+    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(json.out,
+              R"({"date":"2026-02-14","workday":true,"reason":"make-up","holiday":"春节","statutory":false,"announced":true})" "\n"
+              R"({"date":"2027-01-01","workday":false,"reason":"holiday","holiday":"元旦","statutory":true,"announced":false})" "\n");
+    // A year not announced says so in the text.
+    EXPECT_NE(runTavrel({"workday", "2027-02-05"}).out.find("2027年放假安排尚未公布"), std::string::npos);
+    // Outside the days known, and not a date: named, the rest answered.
+    const auto bad = runTavrel({"workday", "1990-01-01", "2026-02-30", "2026-10-01"});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.out, "2026-10-01 星期四 休（国庆）\n");
+    EXPECT_NE(bad.err.find("'1990-01-01': working days are known from 1995-05-01 to 2200-12-31"), std::string::npos);
+}
+
+TEST(Workdays, CountsAndSteps) {
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"workdays", "2025-01-01", "2025-12-31"}, "248\n"},
+        {{"workdays", "2026-02-13", "2026-02-13"}, "1\n"},
+        {{"workdays", "2026-02-15", "2026-02-23"}, "0\n"},
+        {{"workdays", "2026-02-13", "+1"}, "2026-02-14\n"},
+        {{"workdays", "2026-02-14", "+1"}, "2026-02-24\n"},
+        {{"workdays", "2026-02-24", "-2"}, "2026-02-13\n"},
+    };
+    for (const auto& c : cases) {
+        const auto r = runTavrel(c.args);
+        EXPECT_EQ(r.status, 0) << c.args[1] << " " << c.args[2] << r.err;
+        EXPECT_EQ(r.out, c.out) << c.args[1] << " " << c.args[2];
+        EXPECT_EQ(r.err, "");
+    }
+    // Over a year not announced: the count, and a note on standard error.
+    const auto ahead = runTavrel({"workdays", "2026-12-01", "2027-01-31"});
+    EXPECT_EQ(ahead.status, 0);
+    EXPECT_NE(ahead.err.find("the arrangement of 2027 is not announced"), std::string::npos);
+
+    EXPECT_EQ(runTavrel({"workdays", "2026-03-01", "2026-02-01"}).status, 1);
+    EXPECT_EQ(runTavrel({"workdays", "2200-12-01", "+100"}).status, 1);
+    EXPECT_EQ(runTavrel({"workdays", "2026-03-01"}).status, 2);
+}
+
+TEST(Holidays, ListsAYear) {
+    const auto year = runTavrel({"holidays", "2026"});
+    EXPECT_EQ(year.status, 0);
+    EXPECT_EQ(year.out.substr(0, year.out.find('\n')), "2026年放假安排（已公布）");
+    EXPECT_NE(year.out.find("2026-02-14 星期六 班（春节）\n"), std::string::npos);
+    EXPECT_NE(year.out.find("2026-02-16 星期一 休（春节） 法定\n"), std::string::npos);
+    const auto ahead = runTavrel({"holidays", "2027"});
+    EXPECT_EQ(ahead.out.substr(0, ahead.out.find('\n')), "2027年放假安排尚未公布：只有落在工作日的法定节假日休息，不调休");
+    EXPECT_EQ(runTavrel({"holidays", "1990"}).status, 1);
+}
+
+TEST(Holidays, ArrangementFiles) {
+    TempDir dir;
+    // The folder is read, by name; --holidays after it, so that it wins.
+    dir.write("config/tavrel/holidays/2027.txt", "# 2027\n2027-02-20 work 春节\n2027-02-10 off 春节\n");
+    dir.write("config/tavrel/holidays/notes.md", "this is not read\n");
+    const std::string env = "XDG_CONFIG_HOME=" + (dir.path / "config").string();
+    const auto r = runTavrel({"workday", "2027-02-20", "2027-02-10"}, "", {env});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "2027-02-20 星期六 班（春节）\n2027-02-10 星期三 休（春节）\n");
+    const std::string later = dir.write("later.txt", "2027-02-20 off 春节\n");
+    EXPECT_EQ(runTavrel({"workday", "--holidays", later, "2027-02-20"}, "", {env}).out, "2027-02-20 星期六 休（春节）\n");
+    const std::string listed = runTavrel({"holidays", "2027"}, "", {env}).out;
+    EXPECT_EQ(listed.substr(0, listed.find('\n')), "2027年放假安排（已公布）");
+
+    // A malformed line: FILE:LINE and the reason, exit 1, nothing answered;
+    // every command that reads the files says the same.
+    const std::string bad = dir.write("bad.txt", "2027-02-05 off 春节\n2027-02-06 of 春节\n");
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"workday", "--holidays", bad, "2027-02-05"},
+             {"workdays", "--holidays", bad, "2027-01-01", "2027-12-31"},
+             {"holidays", "--holidays", bad, "2027"},
+             {"cal", "--holidays", bad, "2", "2027"},
+             {"ics", "holidays", "--holidays", bad, "--from", "2026", "--to", "2027"}}) {
+        const auto out = runTavrel(args);
+        EXPECT_EQ(out.status, 1) << args[0];
+        EXPECT_EQ(out.out, "") << args[0];
+        EXPECT_EQ(out.err, "tavrel: " + bad + ":2: expected off or work, not of\n") << args[0];
+    }
+    const auto missing = runTavrel({"workday", "--holidays", (dir.path / "none.txt").string(), "2027-02-05"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("none.txt: No such file or directory"), std::string::npos);
+    const auto notText = runTavrel({"workday", "--holidays", dir.write("bin.txt", "2027-02-05 off \xff\n"), "2027-02-05"});
+    EXPECT_EQ(notText.status, 1);
+    EXPECT_NE(notText.err.find("bin.txt:1: not UTF-8 text"), std::string::npos);
+}
+
+TEST(Cal, MarksDaysOffAndMakeUpDays) {
+    const auto r = runTavrel({"cal", "2", "2026"});
+    EXPECT_NE(r.out.find("  13     14班   15休"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("尚未公布"), std::string::npos);
+    // In colour a day off is red; without, the mark alone tells it.
+    EXPECT_NE(runTavrel({"cal", "--color=always", "2", "2026"}).out.find("\x1b[31m  15休\x1b[0m"), std::string::npos);
+    EXPECT_NE(runTavrel({"cal", "2", "2027"}).out.find("休班  2027年放假安排尚未公布，只标出法定节假日"), std::string::npos);
+}
+
+TEST(Ics, HolidaysNeedAnAnnouncedYear) {
+    const auto none = runTavrel({"ics", "holidays", "--from", "2030", "--to", "2031"});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_NE(none.err.find("no year in this span has an announced arrangement"), std::string::npos);
+    const auto some = runTavrel({"ics", "holidays", "--from", "2026", "--to", "2027"});
+    EXPECT_EQ(some.status, 0);
+    EXPECT_NE(some.out.find("SUMMARY:春节 休\r\n"), std::string::npos);
+    EXPECT_NE(some.out.find("SUMMARY:春节 补班\r\n"), std::string::npos);
+    EXPECT_NE(some.out.find("UID:holiday-20260215-spring_festival-off@"), std::string::npos);
+    EXPECT_NE(some.out.find("DTSTART;VALUE=DATE:20260215\r\nDTEND;VALUE=DATE:20260224\r\n"), std::string::npos);
+}
+
+}  // namespace
