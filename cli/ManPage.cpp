@@ -69,6 +69,10 @@ std::string body(std::string_view help) {
             continue;
         }
         const size_t indent = indentOf(line);
+        if (line.rfind("  or:", 0) == 0) {  // a second form of the usage
+            out += ".br\n.B " + roff(line.substr(line.find("tavrel"))) + "\n.br\n";
+            continue;
+        }
         if (isEntry(line)) {
             // An entry: the term, then its text, which may go on in the
             // lines below that are indented deeper.

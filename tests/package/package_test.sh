@@ -70,6 +70,7 @@ for page in tavrel tavrel-wnl; do
   [ -z "$warnings" ] || fail "man $page warns: $warnings"
 done
 MANWIDTH=80 man tavrel 2>/dev/null | grep -q 'anniversary NAME DATE' || fail "tavrel(1) does not tell of ics"
+MANWIDTH=80 man tavrel 2>/dev/null | grep -q 'tavrel workdays \[OPTION\]... DATE +N|-N' || fail "tavrel(1) does not tell of workdays"
 
 # Completion, loaded the way bash-completion loads it.
 completions=$(bash -c '
@@ -78,8 +79,12 @@ completions=$(bash -c '
   COMP_WORDS=(tavrel con); COMP_CWORD=1; COMP_LINE="tavrel con"; COMP_POINT=${#COMP_LINE}
   _tavrel; echo "${COMPREPLY[*]}"
   COMP_WORDS=(tavrel ics --al); COMP_CWORD=2; COMP_LINE="tavrel ics --al"; COMP_POINT=${#COMP_LINE}
+  _tavrel; echo "${COMPREPLY[*]}"
+  COMP_WORDS=(tavrel work); COMP_CWORD=1; COMP_LINE="tavrel work"; COMP_POINT=${#COMP_LINE}
+  _tavrel; echo "${COMPREPLY[*]}"
+  COMP_WORDS=(tavrel workday --hol); COMP_CWORD=2; COMP_LINE="tavrel workday --hol"; COMP_POINT=${#COMP_LINE}
   _tavrel; echo "${COMPREPLY[*]}"')
-[ "$completions" = $'convert\n--also-leap' ] || fail "completion gave: $completions"
+[ "$completions" = $'convert\n--also-leap\nworkday workdays\n--holidays' ] || fail "completion gave: $completions"
 
 # Desktop entry and AppStream data, as installed.
 desktop-file-validate /usr/share/applications/tavrel-wnl.desktop || fail "the desktop entry does not validate"
