@@ -25,6 +25,21 @@ const QColor kFill(255, 255, 200);
 const QColor kGreen(0, 128, 0);
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
+const QColor kDarkGrey(80, 80, 80);
+
+// The 休 or 班 of a day off or make-up workday, in the top-right corner of its
+// cell, with nothing behind it.
+constexpr int kMarkPixels = 10;
+
+// "休（春节）" or "班（春节）" for a day off or a make-up workday; empty for
+// any other day, and outside the days whose working status is known.
+QString workMark(const tavrel::holiday_overlay& holidays, tavrel::sys_days day, bool withName) {
+    const auto s = tavrel::status_of(day, holidays);
+    if (!s || (s->reason != tavrel::day_reason::holiday && s->reason != tavrel::day_reason::make_up)) return {};
+    QString mark = s->workday ? QStringLiteral("班") : QStringLiteral("休");
+    if (withName && !s->name.empty()) mark += QStringLiteral("（") + ui::fromUtf8(s->name) + QStringLiteral("）");
+    return mark;
+}
 
 // Character heights at 96 dpi of the grid's point sizes 13, 14, 10 and 9.
 constexpr int kHeaderPixels = 17;  // 13 pt
@@ -166,13 +181,22 @@ void TFrmWnl::drawMonth() {
         size = measure(p, lunarText);
         textOut(p, x + (cw - size.width) / 2, y + ch / 2 + (ch / 2 - size.height) / 2, lunarText);
 
+        const tavrel::sys_days day = *tavrel::to_days({SelDate.Year, SelDate.Month, d});
+        if (const QString mark = workMark(Holidays, day, false); !mark.isEmpty()) {
+            setFont(kMarkPixels, mark == QStringLiteral("休") ? kRed : kDarkGrey);
+            const QFontMetrics fm = p.fontMetrics();
+            p.drawText(x + cw - 1 - fm.horizontalAdvance(mark), y + 2 + fm.ascent(), mark);
+        }
+
         if (d == SelDate.Day) {
             Shape1->move(Img1->x() + x, Img1->y() + y);
-            Img1->setAccessibleName(QStringLiteral("%1年%2月%3日 星期%4 %5")
-                                        .arg(SelDate.Year)
-                                        .arg(SelDate.Month)
-                                        .arg(d)
-                                        .arg(fromGb2312(WeekdayNames[(FirstCol + d - 1) % 7]), lunarText));
+            QString name = QStringLiteral("%1年%2月%3日 星期%4 %5")
+                               .arg(SelDate.Year)
+                               .arg(SelDate.Month)
+                               .arg(d)
+                               .arg(fromGb2312(WeekdayNames[(FirstCol + d - 1) % 7]), lunarText);
+            if (const QString mark = workMark(Holidays, day, true); !mark.isEmpty()) name += QLatin1Char(' ') + mark;
+            Img1->setAccessibleName(name);
         }
         x += cw;
         if ((FirstCol + d) % 7 == 0) {
@@ -196,5 +220,6 @@ QString TFrmWnl::DescribeDay(int day, bool oneLine) const {
     for (tavrel::festival f : d->named_festivals()) festivals << ui::fromUtf8(tavrel::name(f));
     if (!festivals.isEmpty()) lines << festivals.join(QLatin1Char(' '));
     if (d->term) lines << ui::fromUtf8(d->term->name()) + QLatin1Char(' ') + ui::fromUtf8(tavrel::clock_text(d->term->hour, d->term->minute));
+    if (const QString mark = workMark(Holidays, *tavrel::to_days(d->date), true); !mark.isEmpty()) lines << mark;
     return lines.join(oneLine ? QStringLiteral("，") : QStringLiteral("\n"));
 }

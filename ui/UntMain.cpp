@@ -15,6 +15,7 @@
 #include <QShortcut>
 #include <QToolButton>
 
+#include "platform/ArrangementFolder.h"
 #include "platform/Gb2312.h"
 #include "platform/Glyphs.h"
 #include "platform/GridImage.h"
@@ -215,6 +216,7 @@ void TFrmWnl::FormCreate() {
     selectNow();
     // The grid's face is set once; each refresh sets only size and colour.
     gridFont_ = QFont(ui::kSongFace);
+    HolidayProblems = ui::loadArrangementFolder(Holidays);
 }
 
 void TFrmWnl::selectNow() {
@@ -230,7 +232,13 @@ void TFrmWnl::selectNow() {
 
 int TFrmWnl::yearFromEdit() const { return ui::yearFromText(EdtYear->text()); }
 
-void TFrmWnl::FormShow() { RefreshView(); }
+void TFrmWnl::FormShow() {
+    RefreshView();
+    if (!HolidayProblems.isEmpty()) {
+        ui::showMessage(this, HolidayProblems, QStringLiteral("放假安排文件有误，未采用"), ui::MessageIcon::Error);
+        HolidayProblems.clear();
+    }
+}
 
 void TFrmWnl::FormClose() { FrmWnl = nullptr; }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "Yidate.h"
+#include "tavrel/holidays.h"
 #include "platform/UpDown.h"
 
 class QCheckBox;
@@ -53,6 +54,8 @@ public:
     std::int16_t FirstCol = 0;  // column of the 1st, Monday 0 … Sunday 6
     double Term1Time = 0;       // moments of the month's two solar terms
     double Term2Time = 0;
+    tavrel::holiday_overlay Holidays;  // the person's arrangement files
+    QString HolidayProblems;           // why a file of them was left out; shown once
 
     // Life of the window.
     void FormCreate();

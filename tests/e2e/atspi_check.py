@@ -69,7 +69,7 @@ if table.getColumnDescription(0) != "星期一":
 
 # February 2008 begins on a Friday, so the 1st is at row 0, column 4.
 expected = {
-    (1, 3): "2008年2月7日 星期四，戊子年（鼠）正月初一，春节",   # a festival
+    (1, 3): "2008年2月7日 星期四，戊子年（鼠）正月初一，春节，休（春节）",   # a festival, a day off
     (0, 0): "",
     (1, 0): "2008年2月4日 星期一，丁亥年（猪）十二月廿八，立春 19:01",  # a term
 }
@@ -91,7 +91,7 @@ pyatspi.Registry.registerEventListener(listen, "object:state-changed:focused")
 cell = selected.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
 subprocess.run(["xdotool", "mousemove", str(cell.x + cell.width // 2), str(cell.y + cell.height // 2), "click", "1"], check=True)
 pump_until(lambda: table.getAccessibleAt(1, 3).getState().contains(pyatspi.STATE_FOCUSED), 3)
-want = [("Right", "2008年2月8日 星期五，戊子年（鼠）正月初二"),
+want = [("Right", "2008年2月8日 星期五，戊子年（鼠）正月初二，休（春节）"),
         ("Down", "2008年2月15日 星期五，戊子年（鼠）正月初九"),
         ("Left", "2008年2月14日 星期四，戊子年（鼠）正月初八")]
 for key, name in want:

@@ -4,6 +4,8 @@
 # 7 February 2008, and a pyatspi client.
 #   atspi_test.sh PROGRAM
 set -euo pipefail
+# No arrangement files of the person running the tests.
+export XDG_CONFIG_HOME=/nonexistent/tavrel-tests
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${ATSPI_INSIDE:-}" ]; then

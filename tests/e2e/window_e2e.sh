@@ -5,6 +5,8 @@
 # each click reads the screen where the marker must be.
 #   window_e2e.sh PROGRAM SCREENSHOT_DIR
 set -euo pipefail
+# No arrangement files of the person running the tests.
+export XDG_CONFIG_HOME=/nonexistent/tavrel-tests
 program=$1
 shots=$2
 mkdir -p "$shots"

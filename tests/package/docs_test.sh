@@ -16,11 +16,11 @@ for p in "$page" "$src/packaging/man/tavrel-wnl.1"; do
 done
 rendered=$(MANWIDTH=200 man -l "$page" 2>/dev/null | sed 's/‐//g')
 completion=$(cat "$src/packaging/completion/tavrel")
-for command in "" cal convert terms pillars ics; do
+for command in "" cal convert terms moon pillars workday workdays holidays ics; do
   # shellcheck disable=SC2086
   help=$("$tavrel" $command --help)
   for option in $(grep -oE '(^|[ ,])--?[a-zA-Z0-9][a-zA-Z0-9-]*' <<<"$help" | tr -d ' ,' | sort -u); do
-    case $option in -[0-9][0-9]*) continue ;; esac  # years and dates such as -0849-01-21
+    case $option in -[0-9][0-9]* | -N) continue ;; esac  # years and dates such as -0849-01-21; -N working days
     grep -qF -- "$option" <<<"$rendered" || fail "tavrel(1) lacks '$option' of 'tavrel $command --help'"
     case $option in
       -h | -V | -l | -j | -m | -f | -t | -o) ;;  # short forms: the long ones are completed

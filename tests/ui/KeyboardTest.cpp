@@ -93,9 +93,10 @@ TEST_F(WindowTest, TooltipsTellTheWholeDay) {
         QToolTip::hideText();
         return text;
     };
-    EXPECT_EQ(tipAt(7), QStringLiteral("2008年2月7日 星期四\n戊子年（鼠）正月初一\n春节"));
+    EXPECT_EQ(tipAt(7), QStringLiteral("2008年2月7日 星期四\n戊子年（鼠）正月初一\n春节\n休（春节）"));
     EXPECT_EQ(tipAt(4), QStringLiteral("2008年2月4日 星期一\n丁亥年（猪）十二月廿八\n立春 19:01"));
-    EXPECT_EQ(tipAt(6), QStringLiteral("2008年2月6日 星期三\n丁亥年（猪）十二月三十\n除夕"));
+    EXPECT_EQ(tipAt(6), QStringLiteral("2008年2月6日 星期三\n丁亥年（猪）十二月三十\n除夕\n休（春节）"));
+    EXPECT_EQ(tipAt(3), QStringLiteral("2008年2月3日 星期日\n丁亥年（猪）十二月廿七\n班（春节）"));
     // The header and the empty cells have none.
     EXPECT_EQ(w().Img1->cellAt(QPoint(30, 20)), -1);
     EXPECT_EQ(w().Img1->cells().tip(0), QString());  // before the 1st, a Friday
@@ -110,7 +111,7 @@ TEST_F(WindowTest, GridIsATableOfDaysForAssistiveTechnology) {
     QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(w().Img1);
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->role(), QAccessible::Table);
-    EXPECT_EQ(grid->text(QAccessible::Name), QStringLiteral("2008年2月7日 星期四 正月初一"));
+    EXPECT_EQ(grid->text(QAccessible::Name), QStringLiteral("2008年2月7日 星期四 正月初一 休（春节）"));
     QAccessibleTableInterface* table = grid->tableInterface();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->columnCount(), 7);
@@ -120,7 +121,7 @@ TEST_F(WindowTest, GridIsATableOfDaysForAssistiveTechnology) {
     EXPECT_EQ(table->cellAt(0, 4)->text(QAccessible::Name), QStringLiteral("2008年2月1日 星期五，丁亥年（猪）十二月廿五"));
     EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), QString());
     QAccessibleInterface* seventh = table->cellAt(1, 3);
-    EXPECT_EQ(seventh->text(QAccessible::Name), QStringLiteral("2008年2月7日 星期四，戊子年（鼠）正月初一，春节"));
+    EXPECT_EQ(seventh->text(QAccessible::Name), QStringLiteral("2008年2月7日 星期四，戊子年（鼠）正月初一，春节，休（春节）"));
     EXPECT_TRUE(seventh->state().selected);
     EXPECT_EQ(table->selectedCells(), QList<QAccessibleInterface*>{seventh});
     QTest::keyClick(w().Img1, Qt::Key_Right);

@@ -1,5 +1,8 @@
 // The month view: checks, texts and the pixels of the grid.
 #include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "WindowFixture.h"
 
@@ -34,12 +37,13 @@ TEST_F(WindowTest, January2008) {
     // The marker over the 15th: row 3, column 1.
     EXPECT_EQ(w().Shape1->geometry(), QRect(4 + 64, 32 + 3 * 47, 64, 47));
 
-    // Term days in red, every other day in blue.
+    // Term days in red, every other day in blue; 1 January, a day off,
+    // carries a red 休.
     const QImage& grid = w().Img1->surface();
     for (int d = 1; d <= 31; ++d) {
         const QRect cell = cellRect(w().FirstCol + d - 1);
         const bool termDay = d == 6 || d == 21;
-        EXPECT_EQ(count(grid, cell, isReddish) > 20, termDay) << "day " << d;
+        EXPECT_EQ(count(grid, cell, isReddish) > 20, termDay || d == 1) << "day " << d;
         EXPECT_EQ(count(grid, cell, isBluish) > 20, !termDay) << "day " << d;
     }
     EXPECT_EQ(lunarTextOf(1), QStringLiteral("十一月廿三"));
@@ -171,3 +175,25 @@ TEST_F(WindowTest, MonthStartingOnSundayFillsSixRows) {
 }
 
 }  // namespace
+
+// The person's arrangement files: a good one counts; a malformed one is
+// left out and said once.
+TEST_F(WindowTest, ArrangementFilesFromTheConfigFolder) {
+    QTemporaryDir config;
+    ASSERT_TRUE(QDir().mkpath(config.filePath(QStringLiteral("tavrel/holidays"))));
+    auto write = [&](const char* name, const QByteArray& text) {
+        QFile f(config.filePath(QStringLiteral("tavrel/holidays/") + QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    write("2027.txt", "2027-02-10 off 春节\n");
+    write("bad.txt", "2027-02-11 off 春节\n2027-02-12 of 春节\n");
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    start(2027, 2, 10);
+    qputenv("XDG_CONFIG_HOME", saved);
+    EXPECT_TRUE(w().Img1->cells().tip(w().FirstCol + 9).endsWith(QStringLiteral("\n休（春节）")));
+    EXPECT_FALSE(w().Img1->cells().tip(w().FirstCol + 10).contains(QStringLiteral("休")));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.endsWith(QStringLiteral("bad.txt:2: expected off or work, not of")));
+}

@@ -78,3 +78,48 @@ TEST_F(WindowTest, MarkerAndClicksLandOnTheirCellsAtEveryRatio) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pixels of a cell's top-right corner, where the 休 or 班 goes, in the
+// surface's device pixels.
+std::vector<QRgb> cornerOf(const QImage& surface, int column, int row, qreal r) {
+    std::vector<QRgb> pixels;
+    const QRect corner(column * 64 + 64 - 12, row * 47 + 2, 10, 11);
+    for (int y = int(corner.top() * r); y < int((corner.bottom() + 1) * r); ++y)
+        for (int x = int(corner.left() * r); x < int((corner.right() + 1) * r); ++x) pixels.push_back(surface.pixel(x, y));
+    return pixels;
+}
+
+// Grey blended into the pale yellow fill, as the anti-aliased strokes of a
+// small grey glyph are: red and green equal, and darker than the fill's.
+bool isGrey(QRgb p) { return std::abs(qRed(p) - qGreen(p)) < 12 && qRed(p) < 0xE0; }
+
+}  // namespace
+
+TEST_F(WindowTest, WorkMarksSitInTheirCornersAtEveryRatio) {
+    const qreal r = expectedRatio();
+    start(2026, 2, 14);  // 14 February 2026: a Saturday worked for 春节; the 15th off
+    const QImage& surface = w().Img1->surface();
+    auto corner = [&](int day) {
+        const int k = w().FirstCol + day - 1;
+        return cornerOf(surface, k % 7, k / 7 + 1, r);
+    };
+    const auto made = corner(14), off = corner(15), plain = corner(10);
+    const long grey = std::count_if(made.begin(), made.end(), isGrey);
+    const long red = std::count_if(off.begin(), off.end(), isReddish);
+    // Drawn anew at the ratio: the glyph's pixels grow with its square.
+    EXPECT_GT(grey, long(12 * r * r)) << "no grey 班 on the 14th";
+    EXPECT_GT(red, long(12 * r * r)) << "no red 休 on the 15th";
+    EXPECT_EQ(std::count_if(off.begin(), off.end(), isGrey), 0);
+    EXPECT_EQ(std::count_if(made.begin(), made.end(), isReddish), 0);
+    // A plain Tuesday has nothing in its corner.
+    EXPECT_TRUE(std::all_of(plain.begin(), plain.end(), [](QRgb p) { return (p & 0xFFFFFF) == 0xFFFFC8; }));
+
+    // Told in the tooltip and to a screen reader.
+    const int cell14 = w().FirstCol + 13, cell15 = w().FirstCol + 14;
+    EXPECT_TRUE(w().Img1->cells().tip(cell14).endsWith(QStringLiteral("\n班（春节）")));
+    EXPECT_TRUE(w().Img1->cells().describe(cell15).endsWith(QStringLiteral("，休（春节）")));
+    EXPECT_FALSE(w().Img1->cells().tip(w().FirstCol + 9).contains(QStringLiteral("班")));
+    EXPECT_TRUE(w().Img1->accessibleName().endsWith(QStringLiteral(" 班（春节）")));
+}

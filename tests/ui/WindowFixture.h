@@ -97,7 +97,7 @@ protected:
     // way a screen reader gets it: "2008年1月15日 星期二 十二月初八".
     QString lunarTextOf(int day) {
         clickGrid(cellOf(day).x(), cellOf(day).y());
-        return QAccessible::queryAccessibleInterface(window->Img1)->text(QAccessible::Name).section(' ', 2);
+        return QAccessible::queryAccessibleInterface(window->Img1)->text(QAccessible::Name).section(' ', 2, 2);
     }
 
     QString selected() const {
