@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "Regulation.h"
 #include "Utf8.h"
@@ -104,6 +105,8 @@ const WorkdayMap& WorkdayMap::builtin() {
     return map;
 }
 
+const std::uint64_t* builtin_workday_bits() { return WorkdayMap::builtin().work.data(); }
+
 void WorkdayMap::recount() {
     before[0] = 0;
     for (int w = 0; w < kWords; ++w) before[w + 1] = before[w] + std::popcount(work[w]);
@@ -168,8 +171,19 @@ holiday_overlay::holiday_overlay() = default;
 holiday_overlay::~holiday_overlay() = default;
 holiday_overlay::holiday_overlay(const holiday_overlay&) = default;
 holiday_overlay& holiday_overlay::operator=(const holiday_overlay&) = default;
-holiday_overlay::holiday_overlay(holiday_overlay&&) noexcept = default;
-holiday_overlay& holiday_overlay::operator=(holiday_overlay&&) noexcept = default;
+// A moved-from overlay is empty again, and its bits no longer point into the
+// map it gave away.
+holiday_overlay::holiday_overlay(holiday_overlay&& o) noexcept
+    : days_(std::move(o.days_)), map_(std::move(o.map_)), bits_(std::exchange(o.bits_, nullptr)) {
+    o.days_.clear();
+}
+holiday_overlay& holiday_overlay::operator=(holiday_overlay&& o) noexcept {
+    days_ = std::move(o.days_);
+    o.days_.clear();
+    map_ = std::move(o.map_);
+    bits_ = std::exchange(o.bits_, nullptr);
+    return *this;
+}
 
 const WorkdayMap& holiday_overlay::map() const { return map_ ? *map_ : WorkdayMap::builtin(); }
 
@@ -218,6 +232,7 @@ std::optional<overlay_error> holiday_overlay::add(std::string_view text) {
         map->announced[detail::yearOf(day) - WorkdayMap::kFirstYear] = true;
     }
     map->recount();
+    bits_ = map->work.data();
     map_ = std::move(map);
     return std::nullopt;
 }
@@ -255,14 +270,6 @@ result<day_status> status_of(sys_days day, const holiday_overlay& overlay) {
 }
 
 result<day_status> status_of(sys_days day) { return status_of(day, noOverlay()); }
-
-result<bool> is_workday(sys_days day, const holiday_overlay& overlay) {
-    const std::int32_t n = detail::dayNumber(day);
-    if (!WorkdayMap::serves(n)) return errc::out_of_range;
-    return overlay.map().isWorkday(n);
-}
-
-result<bool> is_workday(sys_days day) { return is_workday(day, noOverlay()); }
 
 result<int> workdays_between(sys_days from, sys_days to, const holiday_overlay& overlay) {
     const std::int32_t a = detail::dayNumber(from), b = detail::dayNumber(to);

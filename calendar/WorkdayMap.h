@@ -52,10 +52,6 @@ struct WorkdayMap {
     // Counts again after set().
     void recount();
 
-    bool isWorkday(std::int32_t day) const {
-        const int i = day - kFirst;
-        return (work[i / 64] >> (i % 64)) & 1;
-    }
     // Working days from the first day served to `day`, both included.
     int countThrough(std::int32_t day) const {
         const int i = day - kFirst;

@@ -34,6 +34,9 @@ namespace tavrel {
 
 namespace detail {
 struct WorkdayMap;
+// A bit a day from first_workday_day() on, set for a working day: the
+// built-in answer, made on first use.
+const std::uint64_t* builtin_workday_bits();
 }
 
 // The first and last day whose working status is known.
@@ -109,6 +112,8 @@ public:
     const detail::WorkdayMap& map() const;
     // Internal: the name a line gave a day, if any.
     std::string_view name_of(sys_days day) const;
+    // Internal: the bit of every day, as the arrangements have it.
+    const std::uint64_t* workday_bits() const { return bits_ ? bits_ : detail::builtin_workday_bits(); }
 
 private:
     struct Day {
@@ -118,14 +123,24 @@ private:
     };
     std::map<std::int32_t, Day> days_;  // days from 1970-01-01
     std::shared_ptr<const detail::WorkdayMap> map_;  // null while empty
+    const std::uint64_t* bits_ = nullptr;            // map_'s bits
 };
 
 // The working status of a day.
 result<day_status> status_of(sys_days day, const holiday_overlay& overlay);
 result<day_status> status_of(sys_days day);
 
-result<bool> is_workday(sys_days day, const holiday_overlay& overlay);
-result<bool> is_workday(sys_days day);
+// Inline, being a load and a shift.
+inline result<bool> is_workday(sys_days day, const holiday_overlay& overlay) {
+    const auto i = (day - first_workday_day()).count();  // [0: 75119] when served
+    if (i < 0 || day > last_workday_day()) return errc::out_of_range;
+    return bool((overlay.workday_bits()[i >> 6] >> (i & 63)) & 1);
+}
+inline result<bool> is_workday(sys_days day) {
+    const auto i = (day - first_workday_day()).count();
+    if (i < 0 || day > last_workday_day()) return errc::out_of_range;
+    return bool((detail::builtin_workday_bits()[i >> 6] >> (i & 63)) & 1);
+}
 
 // The working days from `from` to `to`, both included; bad_argument when
 // `from` is after `to`.

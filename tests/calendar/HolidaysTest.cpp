@@ -240,3 +240,24 @@ TEST(Holidays, OverlayFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// Copies share the arrangements; a moved-from overlay is empty and answers
+// as the built-in data does.
+TEST(Holidays, OverlaysCopyAndMove) {
+    using namespace std::chrono;
+    tavrel::holiday_overlay a;
+    ASSERT_FALSE(a.add("2026-03-10 off 公司年会\n"));
+    const tavrel::holiday_overlay copy = a;
+    tavrel::holiday_overlay moved = std::move(a);
+    EXPECT_FALSE(*tavrel::is_workday(sys_days(2026y / 3 / 10), copy));
+    EXPECT_FALSE(*tavrel::is_workday(sys_days(2026y / 3 / 10), moved));
+    EXPECT_TRUE(a.empty());
+    EXPECT_TRUE(*tavrel::is_workday(sys_days(2026y / 3 / 10), a));
+    moved = tavrel::holiday_overlay();
+    EXPECT_TRUE(*tavrel::is_workday(sys_days(2026y / 3 / 10), moved));
+    EXPECT_EQ(tavrel::status_of(sys_days(2026y / 3 / 10), copy)->name, "公司年会");
+}
+
+}  // namespace

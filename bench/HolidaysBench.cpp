@@ -1,0 +1,76 @@
+// Working days: asking about a day, counting over a span and stepping by
+// working days, over the announced years 2004–2026 and over the whole range
+// served. bench/workday-bench.sh sets these beside chinese-days in Node.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "tavrel/holidays.h"
+
+namespace {
+
+using namespace std::chrono;
+
+const sys_days kAnnouncedFirst = sys_days(2004y / 1 / 1), kAnnouncedLast = sys_days(2026y / 12 / 31);
+
+// Every day of 2004–2026, in turn.
+void BM_IsWorkday(benchmark::State& state) {
+    const int first = kAnnouncedFirst.time_since_epoch().count(), span = (kAnnouncedLast - kAnnouncedFirst).count() + 1;
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tavrel::is_workday(sys_days(days(first + i))));
+        if (++i == span) i = 0;
+    }
+}
+
+// Spans spread over [first, last] by a rule the Node peer repeats:
+// span k runs between days (7919 k) mod D and (104729 k + 3) mod D.
+std::vector<std::pair<sys_days, sys_days>> spans(sys_days first, sys_days last) {
+    const long d = (last - first).count() + 1;
+    std::vector<std::pair<sys_days, sys_days>> out(4096);
+    for (long k = 0; k < 4096; ++k) {
+        sys_days a = first + days(7919 * k % d), b = first + days((104729 * k + 3) % d);
+        if (b < a) std::swap(a, b);
+        out[size_t(k)] = {a, b};
+    }
+    return out;
+}
+
+// Spans of any length: within 2004–2026, and anywhere from 1995 to 2200.
+void BM_WorkdaysBetween(benchmark::State& state) {
+    const auto list = state.range(0) ? spans(tavrel::first_workday_day(), tavrel::last_workday_day())
+                                     : spans(kAnnouncedFirst, kAnnouncedLast);
+    size_t i = 0;
+    for (auto _ : state) {
+        const auto& [a, b] = list[i++ & 4095];
+        benchmark::DoNotOptimize(tavrel::workdays_between(a, b));
+    }
+}
+
+// 250 working days on or back, from every day of 2004–2026 in turn.
+void BM_AddWorkdays(benchmark::State& state) {
+    const int n = int(state.range(0));
+    const int first = kAnnouncedFirst.time_since_epoch().count(), span = (kAnnouncedLast - kAnnouncedFirst).count() + 1;
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tavrel::add_workdays(sys_days(days(first + i)), n));
+        if (++i == span) i = 0;
+    }
+}
+
+void BM_StatusOf(benchmark::State& state) {
+    const int first = kAnnouncedFirst.time_since_epoch().count(), span = (kAnnouncedLast - kAnnouncedFirst).count() + 1;
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tavrel::status_of(sys_days(days(first + i))));
+        if (++i == span) i = 0;
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_IsWorkday);
+BENCHMARK(BM_WorkdaysBetween)->Arg(0)->Arg(1)->ArgName("whole_range");
+BENCHMARK(BM_AddWorkdays)->Arg(250)->Arg(-250);
+BENCHMARK(BM_StatusOf);
+BENCHMARK_MAIN();
