@@ -33,7 +33,7 @@ bool readFile(const std::string& path, std::string& text, std::string& error) {
 
 int addFile(const std::string& path, Io& io, tavrel::holiday_overlay& overlay) {
     std::string text, error;
-    if (!readFile(path, text, error)) {
+    if (!(io.readFile ? io.readFile(path, text, error) : readFile(path, text, error))) {
         io.err += "tavrel: " + path + ": " + error + "\n";
         return kBadData;
     }

@@ -34,6 +34,9 @@ struct Io {
     // Opens a file to be written whole or not at all (AtomicFile::open when
     // empty); null and a reason on failure.
     std::function<std::unique_ptr<OutputFile>(const std::string& path, std::string& error)> openFile;
+    // Reads an arrangement file whole into `text`; false and a reason on
+    // failure (the file system when empty).
+    std::function<bool(const std::string& path, std::string& text, std::string& error)> readFile;
     bool outIsTerminal = false;
     bool noColorSet = false;  // NO_COLOR is set and not empty
     std::string holidayFolder;  // the folder of arrangement files; none when empty

@@ -1,7 +1,8 @@
 // Raw bytes as a tavrel command line and its standard input: arguments are
 // separated by NUL bytes, and what follows the last NUL is standard input.
 // The command must answer every input with status 0, 1 or 2, and a date
-// the parsers accept must be told as that very date.
+// the parsers accept must be told as that very date. An arrangement file
+// (--holidays) is the text of its name.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -59,6 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     cli::Io io;
     io.now = {{2024, 2, 10}, 12, 0};
     io.openFile = [](const std::string&, std::string&) { return std::make_unique<DiscardedFile>(); };
+    // An arrangement file holds its own name: `--holidays TEXT` feeds TEXT
+    // to the parser, and nothing is read from the disk.
+    io.readFile = [](const std::string& path, std::string& text, std::string&) { return text = path, true; };
     size_t at = 0;
     io.readLine = [&](std::string& line) {
         if (at >= input.size()) return false;
