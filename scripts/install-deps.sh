@@ -3,6 +3,7 @@
 #   scripts/install-deps.sh run    build and start the calendar
 #   scripts/install-deps.sh test   build and run every test, the benchmarks and the table check
 #   scripts/install-deps.sh package  build the Debian packages
+#   scripts/install-deps.sh python   build and install the Python package
 set -euo pipefail
 
 run_pkgs=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-arphic-uming)
@@ -11,14 +12,19 @@ test_pkgs=("${run_pkgs[@]}" libgtest-dev libgmock-dev libbenchmark-dev libicu-de
            clang libclang-rt-14-dev libfuzzer-14-dev tmux ncal hyperfine bc python3-icalendar khal
            python3-pyatspi at-spi2-core dbus time)
 
+# The Python package: Debian's python3 with its numpy and pybind11.
+python_pkgs=(build-essential python3-dev python3-pybind11 python3-numpy python3-setuptools python3-venv python3-pytest)
+
 # Packages: dpkg-shlibdeps finds the programs' dependencies.
 package_pkgs=("${run_pkgs[@]}" dpkg-dev file lintian)
 
 case "${1:-}" in
   run) wanted=("${run_pkgs[@]}") ;;
-  test) wanted=("${test_pkgs[@]}" "${package_pkgs[@]}" appstream desktop-file-utils man-db bash-completion) ;;
-  package) wanted=("${package_pkgs[@]}") ;;
-  *) echo "usage: $0 run|test|package" >&2; exit 2 ;;
+  test) wanted=("${test_pkgs[@]}" "${package_pkgs[@]}" "${python_pkgs[@]}" python3-lunardate appstream
+                desktop-file-utils man-db bash-completion) ;;
+  package) wanted=("${package_pkgs[@]}" "${python_pkgs[@]}") ;;
+  python) wanted=("${python_pkgs[@]}") ;;
+  *) echo "usage: $0 run|test|package|python" >&2; exit 2 ;;
 esac
 # Node.js runs the leap-month generator and the iCalendar checks; a machine
 # that has it keeps its own.

@@ -1,0 +1,335 @@
+// tavrel._tavrel: the library for Python. Days cross as counts from
+// 1970-01-01, which is what numpy's datetime64[D] holds and what
+// date.toordinal() − 719163 gives; the package's Python layer turns them into
+// dates, named tuples and arrays. Array calls run without the GIL and report
+// the first index they could not answer.
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "tavrel/tavrel.h"
+
+namespace py = pybind11;
+
+namespace {
+
+using tavrel::errc;
+using tavrel::sys_days;
+
+// numpy's NaT: the smallest int64.
+constexpr std::int64_t kNaT = std::numeric_limits<std::int64_t>::min();
+
+// A day count as the library's day, or out_of_range for one it does not serve
+// (NaT among them).
+tavrel::result<sys_days> dayOf(std::int64_t n) {
+    if (n < tavrel::first_day().time_since_epoch().count() || n > tavrel::last_day().time_since_epoch().count())
+        return errc::out_of_range;
+    return sys_days(std::chrono::days(n));
+}
+
+std::int64_t countOf(sys_days d) { return d.time_since_epoch().count(); }
+
+[[noreturn]] void fail(errc e) { throw py::value_error(std::string(tavrel::describe(e))); }
+
+template <class T>
+T valueOf(tavrel::result<T> r) {
+    if (!r) fail(r.error());
+    return *std::move(r);
+}
+
+#pragma pack(push, 1)
+struct LunarRecord {
+    std::int32_t year;
+    std::int8_t month;
+    std::int8_t day;
+    bool leap;
+};
+#pragma pack(pop)
+
+// The first index an array call could not answer, and why; -1 when none.
+struct Failure {
+    std::int64_t index = -1;
+    errc error = errc::ok;
+    void note(std::int64_t i, errc e) {
+        if (index < 0) index = i, error = e;
+    }
+    py::object reason() const {
+        return index < 0 ? py::object(py::none()) : py::object(py::str(std::string(tavrel::describe(error))));
+    }
+};
+
+using Days = py::array_t<std::int64_t, py::array::c_style>;
+using Ints = py::array_t<std::int32_t, py::array::c_style>;
+using Flags = py::array_t<bool, py::array::c_style>;
+
+// ---- lunar dates ----
+
+py::tuple lunarOfDay(std::int64_t n) {
+    const tavrel::lunar_date l = valueOf(tavrel::to_lunar(valueOf(dayOf(n))));
+    return py::make_tuple(l.year, l.month, l.day, l.leap);
+}
+
+// (records, first bad index, its reason); a bad record is all zeros.
+py::tuple lunarOfDays(const Days& days) {
+    py::array_t<LunarRecord> out(days.size());
+    const std::int64_t* in = days.data();
+    LunarRecord* rec = out.mutable_data();
+    const std::int64_t size = days.size();
+    Failure failure;
+    {
+        py::gil_scoped_release unlocked;
+        for (std::int64_t i = 0; i < size; ++i) {
+            const auto day = dayOf(in[i]);
+            const auto l = day ? tavrel::to_lunar(*day) : tavrel::result<tavrel::lunar_date>(day.error());
+            if (!l) {
+                failure.note(i, l.error());
+                rec[i] = {};
+                continue;
+            }
+            rec[i] = {std::int32_t(l->year), std::int8_t(l->month), std::int8_t(l->day), l->leap};
+        }
+    }
+    return py::make_tuple(out, failure.index, failure.reason());
+}
+
+std::int64_t dayOfLunar(int year, int month, int day, bool leap) {
+    return countOf(valueOf(tavrel::to_gregorian({year, month, day, leap})));
+}
+
+// Equal-sized arrays in, day counts out (NaT where there is none).
+py::tuple daysOfLunar(const Ints& years, const Ints& months, const Ints& days, const Flags& leaps) {
+    const std::int64_t size = years.size();
+    if (months.size() != size || days.size() != size || leaps.size() != size)
+        throw py::value_error("the arrays differ in size");
+    Days out(size);
+    const std::int32_t *y = years.data(), *m = months.data(), *d = days.data();
+    const bool* leap = leaps.data();
+    std::int64_t* result = out.mutable_data();
+    Failure failure;
+    {
+        py::gil_scoped_release unlocked;
+        for (std::int64_t i = 0; i < size; ++i) {
+            const auto day = tavrel::to_gregorian({y[i], m[i], d[i], leap[i]});
+            if (!day) {
+                failure.note(i, day.error());
+                result[i] = kNaT;
+                continue;
+            }
+            result[i] = countOf(*day);
+        }
+    }
+    return py::make_tuple(out, failure.index, failure.reason());
+}
+
+std::string lunarText(int year, int month, int day, bool leap) { return tavrel::to_string(tavrel::lunar_date{year, month, day, leap}); }
+
+// ---- the calendar in force ----
+
+py::tuple civilOfDay(std::int64_t n) {
+    const tavrel::civil_date c = valueOf(tavrel::to_civil(valueOf(dayOf(n))));
+    return py::make_tuple(c.year, c.month, c.day);
+}
+
+// ---- terms, festivals, pillars ----
+
+py::list termsOf(int year) {
+    py::list out;
+    for (const tavrel::solar_term& t : valueOf(tavrel::terms_of_year(year)))
+        out.append(py::make_tuple(std::string(t.name()), countOf(t.day), t.hour, t.minute));
+    return out;
+}
+
+py::list festivalsOf(int lunarYear) {
+    py::list out;
+    for (const tavrel::festival_day& f : valueOf(tavrel::festivals_of_year(lunarYear)))
+        out.append(py::make_tuple(std::string(tavrel::name(f.which)), countOf(f.day)));
+    return out;
+}
+
+py::tuple pillarsOf(std::int64_t n, int hour, int minute, bool lunarMonths) {
+    const tavrel::civil_date date = valueOf(tavrel::to_civil(valueOf(dayOf(n))));
+    const auto p = valueOf(tavrel::pillars_of(
+        date, hour, minute, lunarMonths ? tavrel::pillar_start::lunar_months : tavrel::pillar_start::solar_terms));
+    return py::make_tuple(p.year.name(), p.month.name(), p.day.name(), p.hour.name());
+}
+
+// ---- working days ----
+
+const tavrel::holiday_overlay& overlayOf(const tavrel::holiday_overlay* o) {
+    static const tavrel::holiday_overlay none;
+    return o ? *o : none;
+}
+
+py::tuple statusTuple(const tavrel::day_status& s) {
+    return py::make_tuple(countOf(s.day), s.workday, std::string(tavrel::key(s.reason)),
+                          s.name.empty() ? py::object(py::none()) : py::object(py::str(std::string(s.name))),
+                          s.statutory, s.announced);
+}
+
+py::tuple statusOfDay(std::int64_t n, const tavrel::holiday_overlay* o) {
+    return statusTuple(valueOf(tavrel::status_of(valueOf(dayOf(n)), overlayOf(o))));
+}
+
+bool isWorkday(std::int64_t n, const tavrel::holiday_overlay* o) {
+    return valueOf(tavrel::is_workday(valueOf(dayOf(n)), overlayOf(o)));
+}
+
+py::tuple areWorkdays(const Days& days, const tavrel::holiday_overlay* o) {
+    const tavrel::holiday_overlay& overlay = overlayOf(o);
+    Flags out(days.size());
+    const std::int64_t* in = days.data();
+    bool* result = out.mutable_data();
+    const std::int64_t size = days.size();
+    Failure failure;
+    {
+        py::gil_scoped_release unlocked;
+        for (std::int64_t i = 0; i < size; ++i) {
+            const auto day = dayOf(in[i]);
+            const auto w = day ? tavrel::is_workday(*day, overlay) : tavrel::result<bool>(day.error());
+            if (!w) failure.note(i, w.error());
+            result[i] = w.value_or(false);
+        }
+    }
+    return py::make_tuple(out, failure.index, failure.reason());
+}
+
+// Per day: workday, reason (0 weekday, 1 weekend, 2 holiday, 3 make-up),
+// holiday (0 none, 1 元旦 … 8 special), statutory, announced.
+#pragma pack(push, 1)
+struct StatusRecord {
+    bool workday;
+    std::uint8_t reason;
+    std::uint8_t holiday;
+    bool statutory;
+    bool announced;
+};
+#pragma pack(pop)
+
+py::tuple statusOfDays(const Days& days, const tavrel::holiday_overlay* o) {
+    const tavrel::holiday_overlay& overlay = overlayOf(o);
+    py::array_t<StatusRecord> out(days.size());
+    const std::int64_t* in = days.data();
+    StatusRecord* rec = out.mutable_data();
+    const std::int64_t size = days.size();
+    Failure failure;
+    {
+        py::gil_scoped_release unlocked;
+        for (std::int64_t i = 0; i < size; ++i) {
+            const auto day = dayOf(in[i]);
+            const auto s = day ? tavrel::status_of(*day, overlay) : tavrel::result<tavrel::day_status>(day.error());
+            if (!s) {
+                failure.note(i, s.error());
+                rec[i] = {};
+                continue;
+            }
+            rec[i] = {s->workday, std::uint8_t(s->reason), std::uint8_t(s->which), s->statutory, s->announced};
+        }
+    }
+    return py::make_tuple(out, failure.index, failure.reason());
+}
+
+int workdaysBetween(std::int64_t a, std::int64_t b, const tavrel::holiday_overlay* o) {
+    return valueOf(tavrel::workdays_between(valueOf(dayOf(a)), valueOf(dayOf(b)), overlayOf(o)));
+}
+
+py::tuple workdaysBetweenArrays(const Days& from, const Days& to, const tavrel::holiday_overlay* o) {
+    const tavrel::holiday_overlay& overlay = overlayOf(o);
+    const std::int64_t size = from.size();
+    if (to.size() != size) throw py::value_error("the arrays differ in size");
+    py::array_t<std::int64_t> out(size);
+    const std::int64_t *a = from.data(), *b = to.data();
+    std::int64_t* result = out.mutable_data();
+    Failure failure;
+    {
+        py::gil_scoped_release unlocked;
+        for (std::int64_t i = 0; i < size; ++i) {
+            const auto x = dayOf(a[i]), y = dayOf(b[i]);
+            const auto n = !x ? tavrel::result<int>(x.error())
+                              : !y ? tavrel::result<int>(y.error()) : tavrel::workdays_between(*x, *y, overlay);
+            if (!n) failure.note(i, n.error());
+            result[i] = n.value_or(0);
+        }
+    }
+    return py::make_tuple(out, failure.index, failure.reason());
+}
+
+std::int64_t addWorkdays(std::int64_t n, int k, const tavrel::holiday_overlay* o) {
+    return countOf(valueOf(tavrel::add_workdays(valueOf(dayOf(n)), k, overlayOf(o))));
+}
+
+py::tuple addWorkdaysArrays(const Days& days, const Ints& steps, const tavrel::holiday_overlay* o) {
+    const tavrel::holiday_overlay& overlay = overlayOf(o);
+    const std::int64_t size = days.size();
+    if (steps.size() != size) throw py::value_error("the arrays differ in size");
+    Days out(size);
+    const std::int64_t* in = days.data();
+    const std::int32_t* k = steps.data();
+    std::int64_t* result = out.mutable_data();
+    Failure failure;
+    {
+        py::gil_scoped_release unlocked;
+        for (std::int64_t i = 0; i < size; ++i) {
+            const auto day = dayOf(in[i]);
+            const auto to = day ? tavrel::add_workdays(*day, k[i], overlay) : tavrel::result<sys_days>(day.error());
+            if (!to) failure.note(i, to.error());
+            result[i] = to ? countOf(*to) : kNaT;
+        }
+    }
+    return py::make_tuple(out, failure.index, failure.reason());
+}
+
+py::list arrangementOf(int year, const tavrel::holiday_overlay* o) {
+    py::list out;
+    const tavrel::year_arrangement a = valueOf(tavrel::arrangement_of(year, overlayOf(o)));
+    for (const tavrel::day_status& s : a.days) out.append(statusTuple(s));
+    return out;
+}
+
+}  // namespace
+
+PYBIND11_MODULE(_tavrel, m) {
+    m.doc() = "The Chinese lunisolar calendar: the tavrel C++ library. Use the tavrel package, not this module.";
+    PYBIND11_NUMPY_DTYPE(LunarRecord, year, month, day, leap);
+    PYBIND11_NUMPY_DTYPE(StatusRecord, workday, reason, holiday, statutory, announced);
+
+    m.attr("NAT") = kNaT;
+    m.attr("FIRST_DAY") = countOf(tavrel::first_day());
+    m.attr("LAST_DAY") = countOf(tavrel::last_day());
+    m.attr("FIRST_WORKDAY_DAY") = countOf(tavrel::first_workday_day());
+    m.attr("LAST_WORKDAY_DAY") = countOf(tavrel::last_workday_day());
+
+    m.def("lunar_of_day", &lunarOfDay);
+    m.def("lunar_of_days", &lunarOfDays);
+    m.def("day_of_lunar", &dayOfLunar);
+    m.def("days_of_lunar", &daysOfLunar);
+    m.def("lunar_text", &lunarText);
+    m.def("civil_of_day", &civilOfDay);
+    m.def("terms_of", &termsOf);
+    m.def("festivals_of", &festivalsOf);
+    m.def("pillars_of", &pillarsOf);
+
+    py::class_<tavrel::holiday_overlay>(m, "Overlay")
+        .def(py::init<>())
+        .def("add",
+             [](tavrel::holiday_overlay& o, const std::string& text) {
+                 if (const auto bad = o.add(text))
+                     throw py::value_error("line " + std::to_string(bad->line) + ": " + bad->reason);
+             })
+        .def("empty", &tavrel::holiday_overlay::empty);
+    py::list names;
+    for (int h = 0; h <= int(tavrel::holiday::special); ++h) names.append(std::string(tavrel::name(tavrel::holiday(h))));
+    m.attr("HOLIDAY_NAMES") = names;
+    m.def("status_of_day", &statusOfDay, py::arg("day"), py::arg("overlay").none(true));
+    m.def("status_of_days", &statusOfDays, py::arg("days"), py::arg("overlay").none(true));
+    m.def("is_workday", &isWorkday, py::arg("day"), py::arg("overlay").none(true));
+    m.def("are_workdays", &areWorkdays, py::arg("days"), py::arg("overlay").none(true));
+    m.def("workdays_between", &workdaysBetween, py::arg("a"), py::arg("b"), py::arg("overlay").none(true));
+    m.def("workdays_between_arrays", &workdaysBetweenArrays, py::arg("a"), py::arg("b"), py::arg("overlay").none(true));
+    m.def("add_workdays", &addWorkdays, py::arg("day"), py::arg("n"), py::arg("overlay").none(true));
+    m.def("add_workdays_arrays", &addWorkdaysArrays, py::arg("days"), py::arg("n"), py::arg("overlay").none(true));
+    m.def("arrangement_of", &arrangementOf, py::arg("year"), py::arg("overlay").none(true));
+}

@@ -1,0 +1,314 @@
+"""The Chinese lunisolar calendar (农历): lunar dates both ways for every
+year from -32768 to 32767, the 24 solar terms to the minute, festivals, the
+four pillars, and the days off and make-up workdays of mainland China.
+
+Days are Python dates and numpy datetime64[D] values. Both count days in the
+proleptic Gregorian calendar, so a date before 15 October 1582 is labelled by
+that calendar here, not by the Julian calendar then in force:
+``tavrel.civil(date)`` gives the date as it was written then.
+
+Every function takes a single value or an array (numpy, or anything numpy
+takes, such as a pandas Series). Array calls release the GIL; with
+``errors="raise"`` (the default) the first value that has no answer raises
+ValueError naming its index, with ``errors="coerce"`` it becomes NaT (dates)
+or a masked entry (lunar dates and statuses).
+"""
+
+from __future__ import annotations
+
+import datetime as _dt
+from typing import NamedTuple as _NamedTuple
+
+import numpy as _np
+
+from . import _tavrel
+
+__all__ = [
+    "LunarDate", "CivilDate", "DayStatus", "Holidays",
+    "to_lunar", "to_gregorian", "civil", "terms", "festivals", "pillars",
+    "is_workday", "status_of", "workdays_between", "add_workdays", "arrangement",
+    "LUNAR_DTYPE", "STATUS_DTYPE",
+]
+__version__ = "2.0.0"
+
+_EPOCH_ORDINAL = _dt.date(1970, 1, 1).toordinal()
+_UTC8 = _dt.timezone(_dt.timedelta(hours=8), "UTC+8")
+_NAT = _tavrel.NAT
+
+LUNAR_DTYPE = _np.dtype([("year", "<i4"), ("month", "i1"), ("day", "i1"), ("leap", "?")])
+STATUS_DTYPE = _np.dtype([("workday", "?"), ("reason", "U7"), ("holiday", "O"),
+                          ("statutory", "?"), ("announced", "?")])
+_REASONS = _np.array(["weekday", "weekend", "holiday", "make-up"])
+
+
+class LunarDate(_NamedTuple):
+    """A lunar date: the lunar year (counted from its own new year), month
+    1-12, day 1-30, and whether the month is a leap month (闰月)."""
+    year: int
+    month: int
+    day: int
+    leap: bool = False
+
+    def __str__(self) -> str:
+        return _tavrel.lunar_text(self.year, self.month, self.day, self.leap)
+
+
+class CivilDate(_NamedTuple):
+    """A date in the calendar in force: Julian before 15 October 1582,
+    Gregorian from then on; astronomical years (0 is 1 BC)."""
+    year: int
+    month: int
+    day: int
+
+
+class DayStatus(_NamedTuple):
+    """Whether a day is worked in mainland China, and why."""
+    date: _dt.date
+    workday: bool
+    reason: str            # "weekday", "weekend", "holiday" or "make-up"
+    holiday: str | None    # 春节, 国庆, ..., a special day's name, or None
+    statutory: bool        # a statutory day off under the regulation in force
+    announced: bool        # the year's arrangement is announced
+
+
+class Holidays:
+    """A person's arrangements of days off, from the text of arrangement
+    files: lines "YYYY-MM-DD off NAME" or "YYYY-MM-DD work NAME", with #
+    comments. Pass it as ``holidays=`` to the working-day functions."""
+
+    def __init__(self, *texts: str) -> None:
+        self._overlay = _tavrel.Overlay()
+        for text in texts:
+            self.add(text)
+
+    def add(self, text: str) -> "Holidays":
+        """Adds one file's text; ValueError("line N: reason") for a malformed
+        line, in which case nothing of the text is taken."""
+        self._overlay.add(text)
+        return self
+
+
+# ---- days across the boundary ----
+
+def _day(value) -> int:
+    if isinstance(value, _dt.date):
+        return value.toordinal() - _EPOCH_ORDINAL
+    if isinstance(value, _np.datetime64):
+        d = value.astype("datetime64[D]")
+        if _np.isnat(d):
+            raise ValueError("not a date: NaT")
+        return int(d.astype(_np.int64))
+    raise TypeError(f"expected a date or datetime64, not {type(value).__name__}")
+
+
+def _date(day: int) -> _dt.date:
+    try:
+        return _dt.date.fromordinal(day + _EPOCH_ORDINAL)
+    except (ValueError, OverflowError):
+        raise ValueError(f"day {day} after 1970-01-01 is outside Python's dates (years 1-9999)") from None
+
+
+def _is_scalar(value) -> bool:
+    return isinstance(value, (_dt.date, _np.datetime64)) or _np.ndim(value) == 0
+
+
+def _days(values) -> _np.ndarray:
+    """An array of dates as contiguous int64 day counts, copied at most once."""
+    a = _np.asarray(values)
+    if a.dtype == object:
+        a = a.astype("datetime64[D]")
+    if a.dtype.kind != "M":
+        raise TypeError(f"expected dates (datetime64), not {a.dtype}")
+    return _np.ascontiguousarray(a.astype("datetime64[D]", copy=False)).view(_np.int64)
+
+
+def _check_errors(errors: str) -> bool:
+    if errors not in ("raise", "coerce"):
+        raise ValueError(f'errors must be "raise" or "coerce", not {errors!r}')
+    return errors == "coerce"
+
+
+def _raise_at(index: int, shape, reason: str):
+    where = index if len(shape) <= 1 else tuple(int(i) for i in _np.unravel_index(index, shape))
+    raise ValueError(f"index {where}: {reason}")
+
+
+def _overlay(holidays: Holidays | None):
+    if holidays is None:
+        return None
+    if not isinstance(holidays, Holidays):
+        raise TypeError("holidays must be a tavrel.Holidays")
+    return holidays._overlay
+
+
+# ---- lunar dates ----
+
+def to_lunar(value, errors: str = "raise"):
+    """The lunar date of a day: a LunarDate for a date, a structured array
+    (year i4, month i1, day i1, leap ?) of the same shape for an array of
+    dates, masked where there is no answer when errors="coerce"."""
+    coerce = _check_errors(errors)
+    if _is_scalar(value):
+        return LunarDate._make(_tavrel.lunar_of_day(_day(value)))
+    days = _days(value)
+    records, bad, reason = _tavrel.lunar_of_days(days)
+    out = records.view(LUNAR_DTYPE).reshape(days.shape)
+    if bad < 0:
+        return out
+    if not coerce:
+        _raise_at(bad, days.shape, reason)
+    # Unanswered records are all zeros, and no lunar month is 0.
+    return _np.ma.MaskedArray(out, mask=out["month"] == 0)
+
+
+def to_gregorian(year, month, day, leap=False, errors: str = "raise"):
+    """The day of a lunar date: a datetime.date for single values,
+    datetime64[D] for arrays (broadcast together), NaT where there is no
+    such day when errors="coerce". ValueError says why a date has none, such
+    as "no such leap month in that year"."""
+    coerce = _check_errors(errors)
+    if all(_np.ndim(v) == 0 for v in (year, month, day, leap)):
+        return _date(_tavrel.day_of_lunar(int(year), int(month), int(day), bool(leap)))
+    shape = _np.broadcast(year, month, day, leap).shape
+
+    def column(v, dtype):
+        return _np.ascontiguousarray(_np.broadcast_to(_np.asarray(v, dtype=dtype), shape)).reshape(-1)
+
+    days, bad, reason = _tavrel.days_of_lunar(column(year, _np.int32), column(month, _np.int32),
+                                              column(day, _np.int32), column(leap, bool))
+    if bad >= 0 and not coerce:
+        _raise_at(bad, shape, reason)
+    return days.view("datetime64[D]").reshape(shape)
+
+
+def civil(value):
+    """A day as the calendar then in force writes it: CivilDate(year, month,
+    day), Julian before 15 October 1582."""
+    return CivilDate._make(_tavrel.civil_of_day(_day(value)))
+
+
+# ---- terms, festivals, pillars ----
+
+def terms(year: int):
+    """The 24 solar terms of a Gregorian year, 小寒 first: (name, moment),
+    the moment an aware datetime in UTC+8 to the minute."""
+    out = []
+    for name, day, hour, minute in _tavrel.terms_of(int(year)):
+        d = _date(day)
+        out.append((name, _dt.datetime(d.year, d.month, d.day, hour, minute, tzinfo=_UTC8)))
+    return out
+
+
+def festivals(year: int):
+    """The festivals of a lunar year, by date: (name, date), from 春节 to
+    除夕, which falls in the next Gregorian year."""
+    return [(name, _date(day)) for name, day in _tavrel.festivals_of(int(year))]
+
+
+def pillars(moment: _dt.datetime, lunar_months: bool = False):
+    """The four pillars (year, month, day, hour) of a moment in UTC+8, such
+    as ("戊子", "甲寅", "甲戌", "甲戌"). An aware datetime is taken to UTC+8
+    first; a naive one is read as UTC+8. Years and months begin at 立春 and
+    each month's first term, or with lunar_months=True at the lunar new year
+    and each lunar month."""
+    if isinstance(moment, _dt.datetime):
+        if moment.tzinfo is not None:
+            moment = moment.astimezone(_UTC8)
+        hour, minute = moment.hour, moment.minute
+    elif isinstance(moment, _dt.date):
+        hour = minute = 0
+    else:
+        raise TypeError(f"expected a datetime, not {type(moment).__name__}")
+    return _tavrel.pillars_of(_day(moment), hour, minute, bool(lunar_months))
+
+
+# ---- working days ----
+
+def _status(t) -> DayStatus:
+    day, workday, reason, holiday, statutory, announced = t
+    return DayStatus(_date(day), workday, reason, holiday, statutory, announced)
+
+
+def is_workday(value, holidays: Holidays | None = None, errors: str = "raise"):
+    """Whether a day is worked in mainland China: a bool, or a bool array
+    (False where there is no answer, with errors="coerce"). Days are known
+    from 1995-05-01 to 2200-12-31."""
+    coerce = _check_errors(errors)
+    overlay = _overlay(holidays)
+    if _is_scalar(value):
+        return _tavrel.is_workday(_day(value), overlay)
+    days = _days(value)
+    flags, bad, reason = _tavrel.are_workdays(days.reshape(-1), overlay)
+    if bad >= 0 and not coerce:
+        _raise_at(bad, days.shape, reason)
+    return flags.reshape(days.shape)
+
+
+def status_of(value, holidays: Holidays | None = None, errors: str = "raise"):
+    """A day's DayStatus, or for an array a structured array with the fields
+    workday, reason, holiday (name or None), statutory and announced, masked
+    where there is no answer with errors="coerce"."""
+    coerce = _check_errors(errors)
+    overlay = _overlay(holidays)
+    if _is_scalar(value):
+        return _status(_tavrel.status_of_day(_day(value), overlay))
+    days = _days(value)
+    flat = days.reshape(-1)
+    records, bad, reason = _tavrel.status_of_days(flat, overlay)
+    if bad >= 0 and not coerce:
+        _raise_at(bad, days.shape, reason)
+    out = _np.empty(flat.shape, dtype=STATUS_DTYPE)
+    out["workday"] = records["workday"]
+    out["reason"] = _REASONS[records["reason"]]
+    names = _np.array([None] + list(_tavrel.HOLIDAY_NAMES[1:]), dtype=object)
+    out["holiday"] = names[records["holiday"]]
+    # A special day carries its own name, which only the single answer has.
+    for i in _np.flatnonzero(records["holiday"] == len(names) - 1):
+        out["holiday"][i] = _tavrel.status_of_day(int(flat[i]), overlay)[3]
+    out["statutory"] = records["statutory"]
+    out["announced"] = records["announced"]
+    out = out.reshape(days.shape)
+    if bad >= 0:
+        known = (flat >= _tavrel.FIRST_WORKDAY_DAY) & (flat <= _tavrel.LAST_WORKDAY_DAY)
+        return _np.ma.MaskedArray(out, mask=~known.reshape(days.shape))
+    return out
+
+
+def workdays_between(start, end, holidays: Holidays | None = None, errors: str = "raise"):
+    """The working days from start to end, both included: an int, or an int
+    array for arrays (broadcast together; 0 where there is no answer with
+    errors="coerce"). ValueError when start is after end."""
+    coerce = _check_errors(errors)
+    overlay = _overlay(holidays)
+    if _is_scalar(start) and _is_scalar(end):
+        return _tavrel.workdays_between(_day(start), _day(end), overlay)
+    a, b = _np.broadcast_arrays(_days(start), _days(end))
+    shape = a.shape
+    counts, bad, reason = _tavrel.workdays_between_arrays(_np.ascontiguousarray(a).reshape(-1),
+                                                          _np.ascontiguousarray(b).reshape(-1), overlay)
+    if bad >= 0 and not coerce:
+        _raise_at(bad, shape, reason)
+    return counts.reshape(shape)
+
+
+def add_workdays(value, n, holidays: Holidays | None = None, errors: str = "raise"):
+    """The n-th working day after a day (n > 0) or before it (n < 0): a date,
+    or datetime64[D] for arrays (broadcast with n; NaT where there is no
+    answer with errors="coerce")."""
+    coerce = _check_errors(errors)
+    overlay = _overlay(holidays)
+    if _is_scalar(value) and _np.ndim(n) == 0:
+        return _date(_tavrel.add_workdays(_day(value), int(n), overlay))
+    days, steps = _np.broadcast_arrays(_days(value), _np.asarray(n, dtype=_np.int32))
+    shape = days.shape
+    out, bad, reason = _tavrel.add_workdays_arrays(_np.ascontiguousarray(days).reshape(-1),
+                                                   _np.ascontiguousarray(steps).reshape(-1), overlay)
+    if bad >= 0 and not coerce:
+        _raise_at(bad, shape, reason)
+    return out.view("datetime64[D]").reshape(shape)
+
+
+def arrangement(year: int, holidays: Holidays | None = None):
+    """The days off and make-up workdays of a Gregorian year, by date, as
+    DayStatus values."""
+    return [_status(t) for t in _tavrel.arrangement_of(int(year), _overlay(holidays))]

@@ -1,0 +1,70 @@
+import datetime
+from typing import Literal, NamedTuple, overload
+
+import numpy as np
+import numpy.typing as npt
+
+__version__: str
+
+LUNAR_DTYPE: np.dtype
+STATUS_DTYPE: np.dtype
+
+_Errors = Literal["raise", "coerce"]
+_Day = datetime.date | np.datetime64
+_Days = npt.ArrayLike
+
+class LunarDate(NamedTuple):
+    year: int
+    month: int
+    day: int
+    leap: bool = ...
+
+class CivilDate(NamedTuple):
+    year: int
+    month: int
+    day: int
+
+class DayStatus(NamedTuple):
+    date: datetime.date
+    workday: bool
+    reason: str
+    holiday: str | None
+    statutory: bool
+    announced: bool
+
+class Holidays:
+    def __init__(self, *texts: str) -> None: ...
+    def add(self, text: str) -> Holidays: ...
+
+@overload
+def to_lunar(value: _Day, errors: _Errors = ...) -> LunarDate: ...
+@overload
+def to_lunar(value: _Days, errors: _Errors = ...) -> np.ndarray: ...
+@overload
+def to_gregorian(year: int, month: int, day: int, leap: bool = ..., errors: _Errors = ...) -> datetime.date: ...
+@overload
+def to_gregorian(year: npt.ArrayLike, month: npt.ArrayLike, day: npt.ArrayLike, leap: npt.ArrayLike = ...,
+                 errors: _Errors = ...) -> npt.NDArray[np.datetime64]: ...
+def civil(value: _Day) -> CivilDate: ...
+def terms(year: int) -> list[tuple[str, datetime.datetime]]: ...
+def festivals(year: int) -> list[tuple[str, datetime.date]]: ...
+def pillars(moment: datetime.datetime | datetime.date, lunar_months: bool = ...) -> tuple[str, str, str, str]: ...
+@overload
+def is_workday(value: _Day, holidays: Holidays | None = ..., errors: _Errors = ...) -> bool: ...
+@overload
+def is_workday(value: _Days, holidays: Holidays | None = ..., errors: _Errors = ...) -> npt.NDArray[np.bool_]: ...
+@overload
+def status_of(value: _Day, holidays: Holidays | None = ..., errors: _Errors = ...) -> DayStatus: ...
+@overload
+def status_of(value: _Days, holidays: Holidays | None = ..., errors: _Errors = ...) -> np.ndarray: ...
+@overload
+def workdays_between(start: _Day, end: _Day, holidays: Holidays | None = ..., errors: _Errors = ...) -> int: ...
+@overload
+def workdays_between(start: _Days, end: _Days, holidays: Holidays | None = ...,
+                     errors: _Errors = ...) -> npt.NDArray[np.int64]: ...
+@overload
+def add_workdays(value: _Day, n: int, holidays: Holidays | None = ..., errors: _Errors = ...) -> datetime.date: ...
+@overload
+def add_workdays(value: _Days, n: npt.ArrayLike, holidays: Holidays | None = ...,
+                 errors: _Errors = ...) -> npt.NDArray[np.datetime64]: ...
+def arrangement(year: int, holidays: Holidays | None = ...) -> list[DayStatus]: ...

@@ -1,0 +1,192 @@
+"""The Python package against the C++ library, as the tavrel command tells
+it (TAVREL_CLI names the binary): every day of 1900-2200 both ways, singly
+and in arrays; errors; the proleptic Gregorian boundary; the GIL."""
+import datetime as dt
+import json
+import os
+import subprocess
+import threading
+import time
+
+import numpy as np
+import pytest
+
+import tavrel
+
+CLI = os.environ.get("TAVREL_CLI")
+FIRST, LAST = np.datetime64("1900-01-01"), np.datetime64("2200-12-31")
+
+
+def cli_json(*args, stdin=None):
+    if not CLI:
+        pytest.skip("TAVREL_CLI is not set")
+    out = subprocess.run([CLI, *args], input=stdin, capture_output=True, text=True, check=True).stdout
+    return [json.loads(line) for line in out.splitlines()]
+
+
+@pytest.fixture(scope="module")
+def every_day():
+    """Every day of 1900-2200 and its lunar date as the library tells it."""
+    days = np.arange(FIRST, LAST + 1, dtype="datetime64[D]")
+    told = cli_json("convert", "--json", stdin="\n".join(str(d) for d in days) + "\n")
+    assert len(told) == len(days)
+    lunar = np.array([(t["lunar"]["year"], t["lunar"]["month"], t["lunar"]["day"], t["lunar"]["leap"]) for t in told],
+                     dtype=tavrel.LUNAR_DTYPE)
+    return days, lunar
+
+
+def test_every_day_both_ways_in_arrays(every_day):
+    days, lunar = every_day
+    got = tavrel.to_lunar(days)
+    assert got.dtype == tavrel.LUNAR_DTYPE and got.shape == days.shape
+    assert (got == lunar).all()
+    back = tavrel.to_gregorian(lunar["year"], lunar["month"], lunar["day"], leap=lunar["leap"])
+    assert back.dtype == np.dtype("datetime64[D]")
+    assert (back == days).all()
+
+
+def test_every_day_both_ways_singly(every_day):
+    days, lunar = every_day
+    for d, (y, m, dd, leap) in zip(days.tolist(), lunar.tolist()):
+        assert tavrel.to_lunar(d) == (y, m, dd, leap)
+        assert tavrel.to_gregorian(y, m, dd, leap=leap) == d
+
+
+def test_values_as_people_see_them():
+    new_year = tavrel.to_lunar(dt.date(2024, 2, 10))
+    assert new_year == tavrel.LunarDate(2024, 1, 1, False)
+    assert repr(new_year) == "LunarDate(year=2024, month=1, day=1, leap=False)"
+    assert str(new_year) == "甲辰年正月初一"
+    assert str(tavrel.LunarDate(2023, 2, 1, True)) == "癸卯年闰二月初一"
+    assert tavrel.to_gregorian(2023, 2, 1, leap=True) == dt.date(2023, 3, 22)
+    assert tavrel.to_lunar(np.datetime64("2024-02-10")) == new_year
+    assert tavrel.to_lunar(dt.datetime(2024, 2, 10, 23, 59)) == new_year
+    assert tavrel.pillars(dt.datetime(2008, 2, 4, 19, 1)) == ("戊子", "甲寅", "甲戌", "甲戌")
+    # An aware moment is taken to UTC+8 first: 11:01 UTC is 19:01 in Beijing.
+    assert tavrel.pillars(dt.datetime(2008, 2, 4, 11, 1, tzinfo=dt.timezone.utc)) == ("戊子", "甲寅", "甲戌", "甲戌")
+
+
+def test_terms_and_festivals_agree_with_the_library():
+    told = cli_json("terms", "--json", "2025")
+    got = tavrel.terms(2025)
+    assert [name for name, _ in got] == [t["name"] for t in told]
+    assert [moment.isoformat() for _, moment in got] == [t["datetime"] for t in told]
+    assert all(moment.utcoffset() == dt.timedelta(hours=8) for _, moment in got)
+    festivals = dict(tavrel.festivals(2025))
+    assert festivals["春节"] == dt.date(2025, 1, 29)
+    assert festivals["中秋"] == dt.date(2025, 10, 6)
+    assert festivals["除夕"] == dt.date(2026, 2, 16)
+
+
+def test_errors_name_the_reason_and_the_first_index():
+    with pytest.raises(ValueError, match="^no such leap month in that year$"):
+        tavrel.to_gregorian(2024, 2, 1, leap=True)
+    with pytest.raises(ValueError, match="^index 2: no such leap month in that year$"):
+        tavrel.to_gregorian([2023, 2024, 2024, 2024], [2, 1, 3, 5], [1, 1, 1, 1], leap=[True, False, True, True])
+    with pytest.raises(ValueError, match=r"^index \(1, 0\): "):
+        tavrel.to_gregorian([[2024, 2024], [2024, 2024]], [[1, 1], [13, 1]], 1)
+    # Coerced: NaT for a missing day, a masked record for a missing date.
+    coerced = tavrel.to_gregorian([2024, 2024], [1, 3], [1, 1], leap=[False, True], errors="coerce")
+    assert coerced[0] == np.datetime64("2024-02-10") and np.isnat(coerced[1])
+    masked = tavrel.to_lunar(np.array(["2024-02-10", "NaT"], dtype="datetime64[D]"), errors="coerce")
+    assert isinstance(masked, np.ma.MaskedArray)
+    assert not masked.mask[0] and masked.mask[1]
+    assert tuple(masked[0]) == (2024, 1, 1, False)
+    with pytest.raises(ValueError, match="^index 1: "):
+        tavrel.to_lunar(np.array(["2024-02-10", "NaT"], dtype="datetime64[D]"))
+    with pytest.raises(ValueError, match="errors must be"):
+        tavrel.to_lunar(dt.date(2024, 1, 1), errors="ignore")
+    with pytest.raises(TypeError):
+        tavrel.to_lunar("2024-02-10")
+    # Beyond Python's dates the array form still answers.
+    far = tavrel.to_gregorian([20000], [1], [1])
+    assert str(far[0]) == str(np.datetime64(tavrel.to_gregorian(np.array([20000]), 1, 1)[0]))
+    with pytest.raises(ValueError, match="outside Python's dates"):
+        tavrel.to_gregorian(20000, 1, 1)
+
+
+def test_the_proleptic_gregorian_boundary():
+    # Python counts days in the proleptic Gregorian calendar; the library
+    # writes days before 15 October 1582 in the Julian calendar.
+    assert tavrel.civil(dt.date(1582, 10, 15)) == (1582, 10, 15)
+    assert tavrel.civil(dt.date(1582, 10, 14)) == (1582, 10, 4)
+    assert tavrel.civil(dt.date(1, 1, 1)) == (1, 1, 3)
+    julian = cli_json("convert", "--json", "1582-10-04", "1000-06-15")
+    assert tavrel.to_lunar(dt.date(1582, 10, 14)) == tuple(julian[0]["lunar"][k] for k in ("year", "month", "day", "leap"))
+    proleptic = dt.date(1000, 6, 15) + dt.timedelta(days=(dt.date(1000, 6, 15) - dt.date(1000, 6, 15)).days + 6)
+    assert tavrel.civil(proleptic) == (1000, 6, 15)
+    assert tavrel.to_lunar(proleptic) == tuple(julian[1]["lunar"][k] for k in ("year", "month", "day", "leap"))
+
+
+def test_datetime64_of_any_unit_and_shape():
+    # A pandas Series of dates reaches numpy as datetime64[ns].
+    ns = np.array(["2024-02-10T00:00", "2023-03-22T12:30"], dtype="datetime64[ns]")
+    assert tavrel.to_lunar(ns).tolist() == [(2024, 1, 1, False), (2023, 2, 1, True)]
+    grid = np.arange(np.datetime64("2024-01-01"), np.datetime64("2024-01-07")).reshape(2, 3)
+    assert tavrel.to_lunar(grid).shape == (2, 3)
+    assert tavrel.to_lunar(np.array([], dtype="datetime64[D]")).shape == (0,)
+    pandas = pytest.importorskip("pandas")
+    series = pandas.Series(pandas.to_datetime(["2024-02-10", "2023-03-22"]))
+    assert tavrel.to_lunar(series)["month"].tolist() == [1, 2]
+
+
+def test_array_calls_release_the_gil():
+    """Another thread keeps running while an array call works: the call
+    leaves no gap in its steps. Holding the GIL, it would leave one as long
+    as itself."""
+    days = np.arange(np.datetime64("1900-01-01"), np.datetime64("2200-12-31")).repeat(40)  # 4.4 million
+    steps = []
+    done = threading.Event()
+
+    def step():
+        while not done.is_set():
+            steps.append(time.perf_counter())
+
+    other = threading.Thread(target=step)
+    other.start()
+    while not steps:
+        time.sleep(0.001)
+    start = time.perf_counter()
+    tavrel.to_lunar(days)
+    tavrel.is_workday(days[days >= np.datetime64("1995-05-01")])
+    end = time.perf_counter()
+    done.set()
+    other.join()
+    inside = [start] + [t for t in steps if start < t < end] + [end]
+    widest = max(b - a for a, b in zip(inside, inside[1:]))
+    assert widest < 0.5 * (end - start), f"the other thread stood still {widest:.3f} s of {end - start:.3f} s"
+
+
+def test_working_days_agree_with_the_library():
+    days = np.arange(np.datetime64("2004-01-01"), np.datetime64("2028-01-01"), dtype="datetime64[D]")
+    told = cli_json("workday", "--json", stdin="\n".join(str(d) for d in days) + "\n")
+    flags = tavrel.is_workday(days)
+    assert flags.tolist() == [t["workday"] for t in told]
+    status = tavrel.status_of(days)
+    assert status["reason"].tolist() == [t["reason"] for t in told]
+    assert status["holiday"].tolist() == [t["holiday"] for t in told]
+    assert status["statutory"].tolist() == [t["statutory"] for t in told]
+    assert status["announced"].tolist() == [t["announced"] for t in told]
+    one = tavrel.status_of(dt.date(2026, 2, 14))
+    assert one == tavrel.DayStatus(dt.date(2026, 2, 14), True, "make-up", "春节", False, True)
+    assert tavrel.workdays_between(dt.date(2025, 1, 1), dt.date(2025, 12, 31)) == 248
+    assert tavrel.add_workdays(dt.date(2026, 2, 13), 5) == dt.date(2026, 2, 27)
+    # Arrays: running counts agree with the flags.
+    starts = days[::97]
+    counts = tavrel.workdays_between(starts, days[-1])
+    assert counts.tolist() == [int(flags[i:].sum()) for i in range(0, len(days), 97)]
+    steps = tavrel.add_workdays(days[:400], 1)
+    assert all(flags[(steps - days[0]).astype(int)])
+    with pytest.raises(ValueError, match="^index 0: "):
+        tavrel.is_workday(np.array(["1990-01-01"], dtype="datetime64[D]"))
+    assert np.isnat(tavrel.add_workdays(np.array(["2200-12-30"], dtype="datetime64[D]"), 10, errors="coerce")[0])
+
+
+def test_arrangement_files():
+    mine = tavrel.Holidays("2027-02-05 off 春节\n2027-02-20 work 春节\n")
+    assert tavrel.is_workday(dt.date(2027, 2, 20), holidays=mine)
+    assert not tavrel.is_workday(dt.date(2027, 2, 20))
+    assert tavrel.status_of(dt.date(2027, 2, 20), holidays=mine).announced
+    with pytest.raises(ValueError, match="^line 2: expected off or work, not of$"):
+        tavrel.Holidays("2027-02-05 off 春节\n2027-02-06 of 春节\n")
+    assert [d.date for d in tavrel.arrangement(2026)][:2] == [dt.date(2026, 1, 1), dt.date(2026, 1, 2)]
