@@ -3,6 +3,8 @@
 // date.toordinal() − 719163 gives; the package's Python layer turns them into
 // dates, named tuples and arrays. Array calls run without the GIL and report
 // the first index they could not answer.
+#include <Python.h>
+#include <datetime.h>
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
@@ -124,6 +126,33 @@ py::tuple daysOfLunar(const Ints& years, const Ints& months, const Ints& days, c
     }
     return py::make_tuple(out, failure.index, failure.reason());
 }
+
+// The one-date path, in the C API for speed: a datetime.date in, a
+// LunarDate out, the type the package hands over at import.
+PyObject* lunarDateType = nullptr;
+
+PyObject* lunarOfDate(PyObject*, PyObject* date) {
+    if (!PyDate_Check(date)) {
+        PyErr_SetString(PyExc_TypeError, "expected a datetime.date");
+        return nullptr;
+    }
+    // Python's dates are proleptic Gregorian, as std::chrono's are.
+    const std::chrono::year_month_day ymd{std::chrono::year(PyDateTime_GET_YEAR(date)),
+                                          std::chrono::month(unsigned(PyDateTime_GET_MONTH(date))),
+                                          std::chrono::day(unsigned(PyDateTime_GET_DAY(date)))};
+    const auto l = tavrel::to_lunar(sys_days(ymd));
+    if (!l) {
+        PyErr_SetString(PyExc_ValueError, std::string(tavrel::describe(l.error())).c_str());
+        return nullptr;
+    }
+    PyObject* fields = Py_BuildValue("((iiiO))", l->year, l->month, l->day, l->leap ? Py_True : Py_False);
+    if (!fields) return nullptr;
+    PyObject* made = PyTuple_Type.tp_new(reinterpret_cast<PyTypeObject*>(lunarDateType), fields, nullptr);
+    Py_DECREF(fields);
+    return made;
+}
+
+PyMethodDef lunarOfDateMethod = {"lunar_of_date", lunarOfDate, METH_O, "The LunarDate of a datetime.date."};
 
 std::string lunarText(int year, int month, int day, bool leap) { return tavrel::to_string(tavrel::lunar_date{year, month, day, leap}); }
 
@@ -302,6 +331,15 @@ PYBIND11_MODULE(_tavrel, m) {
     m.attr("FIRST_WORKDAY_DAY") = countOf(tavrel::first_workday_day());
     m.attr("LAST_WORKDAY_DAY") = countOf(tavrel::last_workday_day());
 
+    PyDateTime_IMPORT;
+    m.def("set_lunar_type", [](py::object type) {
+        if (!PyType_Check(type.ptr()) || !PyType_IsSubtype(reinterpret_cast<PyTypeObject*>(type.ptr()), &PyTuple_Type))
+            throw py::type_error("a tuple type");
+        Py_XDECREF(lunarDateType);
+        lunarDateType = type.release().ptr();
+    });
+    m.add_object("lunar_of_date",
+                 py::reinterpret_steal<py::object>(PyCFunction_NewEx(&lunarOfDateMethod, nullptr, nullptr)));
     m.def("lunar_of_day", &lunarOfDay);
     m.def("lunar_of_days", &lunarOfDays);
     m.def("day_of_lunar", &dayOfLunar);

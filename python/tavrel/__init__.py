@@ -34,6 +34,7 @@ __version__ = "2.0.0"
 _EPOCH_ORDINAL = _dt.date(1970, 1, 1).toordinal()
 _UTC8 = _dt.timezone(_dt.timedelta(hours=8), "UTC+8")
 _NAT = _tavrel.NAT
+_lunar_of_date = _tavrel.lunar_of_date
 
 LUNAR_DTYPE = _np.dtype([("year", "<i4"), ("month", "i1"), ("day", "i1"), ("leap", "?")])
 STATUS_DTYPE = _np.dtype([("workday", "?"), ("reason", "U7"), ("holiday", "O"),
@@ -51,6 +52,9 @@ class LunarDate(_NamedTuple):
 
     def __str__(self) -> str:
         return _tavrel.lunar_text(self.year, self.month, self.day, self.leap)
+
+
+_tavrel.set_lunar_type(LunarDate)
 
 
 class CivilDate(_NamedTuple):
@@ -147,6 +151,8 @@ def to_lunar(value, errors: str = "raise"):
     """The lunar date of a day: a LunarDate for a date, a structured array
     (year i4, month i1, day i1, leap ?) of the same shape for an array of
     dates, masked where there is no answer when errors="coerce"."""
+    if isinstance(value, _dt.date) and errors == "raise":  # the common case, straight through
+        return _lunar_of_date(value)
     coerce = _check_errors(errors)
     if _is_scalar(value):
         return LunarDate._make(_tavrel.lunar_of_day(_day(value)))
