@@ -4,6 +4,7 @@
 #                   icon, AppStream data and bash completion
 #   libtavrel-dev   the library's headers, static library, CMake package and
 #                   pkg-config file
+#   python3-tavrel  the Python package (with -DBUILD_PYTHON=ON)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tavrel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -15,6 +16,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL Runtime Devel)
+if(BUILD_PYTHON)
+  list(APPEND CPACK_COMPONENTS_ALL Python)
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME tavrel)
@@ -46,5 +50,21 @@ festivals and the four pillars of any moment.
 
 This package holds the headers, the static library, a CMake package
 (find_package(Tavrel)) and a pkg-config file.")
+
+set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-tavrel)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_CONTROL_EXTRA
+    "${CMAKE_CURRENT_SOURCE_DIR}/python3-tavrel/postinst;${CMAKE_CURRENT_SOURCE_DIR}/python3-tavrel/prerm")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The extension is built for one Python, the one Debian ships.
+set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
+    "python3 (>= ${TAVREL_PYTHON_VERSION}), python3 (<< ${TAVREL_PYTHON_NEXT_VERSION}), python3-numpy")
+set(CPACK_DEBIAN_PYTHON_DESCRIPTION "Chinese lunisolar calendar for Python
+The tavrel package converts between dates and lunar dates in both
+directions for every year from -32768 to 32767, for single dates and for
+whole numpy arrays at once, and gives the 24 solar terms to the minute, the
+traditional festivals, the four pillars of a moment, and the days off and
+make-up workdays of mainland China with working-day arithmetic.")
 
 include(CPack)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Debian packages as a user gets them: built with scripts/package.sh,
 # installed with apt-get, used from /usr (the command, the window under a
-# virtual X server, the README's library example, the manual pages, bash
-# completion, the desktop and AppStream data), then removed, leaving nothing.
+# virtual X server, the README's library example, the Python package, the
+# manual pages, bash completion, the desktop and AppStream data), then
+# removed, leaving nothing.
 # Needs root (apt-get); the packages are removed again whatever happens.
 #   tests/package/package_test.sh
 set -euo pipefail
@@ -10,7 +11,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 [ "$(id -u)" -eq 0 ] || { echo "package_test: needs root for apt-get" >&2; exit 1; }
 
 "$root/scripts/package.sh" >/dev/null
-debs=("$root"/build-deb/tavrel_*.deb "$root"/build-deb/libtavrel-dev_*.deb)
+debs=("$root"/build-deb/tavrel_*.deb "$root"/build-deb/libtavrel-dev_*.deb "$root"/build-deb/python3-tavrel_*.deb)
 work=$(mktemp -d)
 
 # What a distribution's checker says of them: no error and no warning.
@@ -26,7 +27,7 @@ done
 # Everything the packages hold, to check it is gone after the removal.
 for deb in "${debs[@]}"; do dpkg-deb -c "$deb" | awk '{print substr($6, 2)}' | grep -v '/$' >>"$work/files"; done
 
-remove() { DEBIAN_FRONTEND=noninteractive apt-get remove -y --purge tavrel libtavrel-dev >/dev/null 2>&1 || true; }
+remove() { DEBIAN_FRONTEND=noninteractive apt-get remove -y --purge tavrel libtavrel-dev python3-tavrel >/dev/null 2>&1 || true; }
 cleanup() { remove; rm -rf "$work"; }
 trap cleanup EXIT
 fail() { echo "package_test: $*" >&2; exit 1; }
@@ -63,6 +64,15 @@ cmake -S consumer -B consumer/build >/dev/null && cmake --build consumer/build >
 g++ -std=c++20 -o consumer/pc consumer/main.cpp $(pkg-config --cflags --libs tavrel) || fail "pkg-config build failed"
 [ "$(consumer/pc)" = "$expected" ] || fail "the pkg-config build printed something else"
 
+# The Python package, from Debian's python3 and its numpy.
+/usr/bin/python3 -c '
+import datetime as dt, numpy as np, tavrel
+assert tavrel.__file__.startswith("/usr/lib/python3/dist-packages/tavrel/"), tavrel.__file__
+assert str(tavrel.to_lunar(dt.date(2024, 2, 10))) == "甲辰年正月初一"
+assert tavrel.to_gregorian(np.array([2024]), 1, 1)[0] == np.datetime64("2024-02-10")
+assert tavrel.status_of(dt.date(2026, 2, 14)).holiday == "春节"
+' || fail "the Python package does not answer"
+
 # Manual pages, found by man and clean of warnings.
 [ "$(man -w tavrel)" = /usr/share/man/man1/tavrel.1.gz ] || fail "man does not find tavrel(1)"
 for page in tavrel tavrel-wnl; do
@@ -96,6 +106,7 @@ grep -q '^✔ Validation was successful.$' "$work/as.log" || { cat "$work/as.log
 # Removed, nothing of them is left.
 remove
 left=$(while read -r f; do [ -e "$f" ] && echo "$f"; done <"$work/files" || true)
+[ -e /usr/lib/python3/dist-packages/tavrel ] && left+=" /usr/lib/python3/dist-packages/tavrel"
 [ -z "$left" ] || fail "left after removal: $left"
-dpkg-query -W tavrel libtavrel-dev >/dev/null 2>&1 && fail "the packages are still known to dpkg"
+dpkg-query -W tavrel libtavrel-dev python3-tavrel >/dev/null 2>&1 && fail "the packages are still known to dpkg"
 echo "package_test: 1 passed, 0 failed"
