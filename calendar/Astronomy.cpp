@@ -4,6 +4,7 @@
 #include <iterator>
 #include <numbers>
 
+#include "FastTrig.h"
 #include "tables/DeltaTTable.h"
 #include "tables/SeriesTables.h"
 
@@ -52,7 +53,7 @@ double vsop(const VsopTerm* terms, const int* start, const int* coarseEnd, int p
         double sum = 0;
         const int end = endOf(start, coarseEnd, p, precision);
         for (int i = start[p]; i < end; ++i) {
-            const double term = terms[i].a * std::cos(terms[i].b + terms[i].c * tau);
+            const double term = terms[i].a * fastCos(terms[i].b + terms[i].c * tau);
             sum += term;
             if (p == 1 && terms[i].c == 0) total += term * (tau - edge);  // mean motion past the edge
         }
@@ -70,7 +71,7 @@ double elp(double t, Precision precision) {
         const int end = endOf(kMoonLongitudeStart, kMoonLongitudeCoarseEnd, p, precision);
         for (int i = kMoonLongitudeStart[p]; i < end; ++i) {
             const ElpTerm& e = kMoonLongitude[i];
-            sum += e.a * std::sin(e.phase[0] + t * (e.phase[1] + t * (e.phase[2] + t * (e.phase[3] + t * e.phase[4]))));
+            sum += e.a * fastSin(e.phase[0] + t * (e.phase[1] + t * (e.phase[2] + t * (e.phase[3] + t * e.phase[4]))));
         }
         total += sum * power;
     }
@@ -89,7 +90,7 @@ double nutationInLongitude(double t, Precision precision) {
         const NutationTerm& n = kNutation[i];
         const double a = n.multiple[0] * arg[0] + n.multiple[1] * arg[1] + n.multiple[2] * arg[2] +
                          n.multiple[3] * arg[3] + n.multiple[4] * arg[4];
-        sum += (n.s0 + n.s1 * t) * std::sin(a);
+        sum += (n.s0 + n.s1 * t) * fastSin(a);
     }
     return sum * 1e-4 * kArcsec;
 }
