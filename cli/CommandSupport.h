@@ -41,6 +41,17 @@ int forEachInputLine(Io& io, OnLine onLine) {
     return status;
 }
 
+// Answers each operand, or with none each line of standard input; kBadData
+// when any answer failed.
+template <class Answer>
+int answerEach(const std::vector<std::string>& operands, Io& io, Answer answer) {
+    if (operands.empty()) return forEachInputLine(io, answer);
+    int status = kOk;
+    for (const std::string& arg : operands)
+        if (answer(arg) != kOk) status = kBadData;
+    return status;
+}
+
 // The one optional YEAR of a command (this year when none is given).
 int yearOperand(const Arguments& a, Io& io, const std::string& command, int& year);
 

@@ -100,11 +100,7 @@ int convert(const std::vector<std::string>& args, size_t from, Io& io) {
         flushAnswers(io);
         return kOk;
     };
-    if (a.operands.empty()) return forEachInputLine(io, answer);
-    int status = kOk;
-    for (const std::string& arg : a.operands)
-        if (answer(arg) != kOk) status = kBadData;
-    return status;
+    return answerEach(a.operands, io, answer);
 }
 
 // ---- terms ----

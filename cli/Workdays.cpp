@@ -72,11 +72,7 @@ int workday(const std::vector<std::string>& args, size_t from, Io& io) {
         flushAnswers(io);
         return kOk;
     };
-    if (a.operands.empty()) return forEachInputLine(io, answer);
-    int status = kOk;
-    for (const std::string& arg : a.operands)
-        if (answer(arg) != kOk) status = kBadData;
-    return status;
+    return answerEach(a.operands, io, answer);
 }
 
 // Names on standard error the years in [from, to] whose arrangement is not

@@ -64,6 +64,17 @@ struct Failure {
     }
 };
 
+// Runs answer(i) for every index without the GIL; answer returns errc::ok
+// or why index i has no answer (having written a placeholder).
+template <class Answer>
+Failure eachIndex(std::int64_t size, Answer answer) {
+    Failure failure;
+    py::gil_scoped_release unlocked;
+    for (std::int64_t i = 0; i < size; ++i)
+        if (const errc e = answer(i); e != errc::ok) failure.note(i, e);
+    return failure;
+}
+
 using Days = py::array_t<std::int64_t, py::array::c_style>;
 using Ints = py::array_t<std::int32_t, py::array::c_style>;
 using Flags = py::array_t<bool, py::array::c_style>;
@@ -80,21 +91,12 @@ py::tuple lunarOfDays(const Days& days) {
     py::array_t<LunarRecord> out(days.size());
     const std::int64_t* in = days.data();
     LunarRecord* rec = out.mutable_data();
-    const std::int64_t size = days.size();
-    Failure failure;
-    {
-        py::gil_scoped_release unlocked;
-        for (std::int64_t i = 0; i < size; ++i) {
-            const auto day = dayOf(in[i]);
-            const auto l = day ? tavrel::to_lunar(*day) : tavrel::result<tavrel::lunar_date>(day.error());
-            if (!l) {
-                failure.note(i, l.error());
-                rec[i] = {};
-                continue;
-            }
-            rec[i] = {std::int32_t(l->year), std::int8_t(l->month), std::int8_t(l->day), l->leap};
-        }
-    }
+    const Failure failure = eachIndex(days.size(), [&](std::int64_t i) {
+        const auto day = dayOf(in[i]);
+        const auto l = day ? tavrel::to_lunar(*day) : tavrel::result<tavrel::lunar_date>(day.error());
+        rec[i] = l ? LunarRecord{std::int32_t(l->year), std::int8_t(l->month), std::int8_t(l->day), l->leap} : LunarRecord{};
+        return l.error();
+    });
     return py::make_tuple(out, failure.index, failure.reason());
 }
 
@@ -111,19 +113,11 @@ py::tuple daysOfLunar(const Ints& years, const Ints& months, const Ints& days, c
     const std::int32_t *y = years.data(), *m = months.data(), *d = days.data();
     const bool* leap = leaps.data();
     std::int64_t* result = out.mutable_data();
-    Failure failure;
-    {
-        py::gil_scoped_release unlocked;
-        for (std::int64_t i = 0; i < size; ++i) {
-            const auto day = tavrel::to_gregorian({y[i], m[i], d[i], leap[i]});
-            if (!day) {
-                failure.note(i, day.error());
-                result[i] = kNaT;
-                continue;
-            }
-            result[i] = countOf(*day);
-        }
-    }
+    const Failure failure = eachIndex(size, [&](std::int64_t i) {
+        const auto day = tavrel::to_gregorian({y[i], m[i], d[i], leap[i]});
+        result[i] = day ? countOf(*day) : kNaT;
+        return day.error();
+    });
     return py::make_tuple(out, failure.index, failure.reason());
 }
 
@@ -212,17 +206,12 @@ py::tuple areWorkdays(const Days& days, const tavrel::holiday_overlay* o) {
     Flags out(days.size());
     const std::int64_t* in = days.data();
     bool* result = out.mutable_data();
-    const std::int64_t size = days.size();
-    Failure failure;
-    {
-        py::gil_scoped_release unlocked;
-        for (std::int64_t i = 0; i < size; ++i) {
-            const auto day = dayOf(in[i]);
-            const auto w = day ? tavrel::is_workday(*day, overlay) : tavrel::result<bool>(day.error());
-            if (!w) failure.note(i, w.error());
-            result[i] = w.value_or(false);
-        }
-    }
+    const Failure failure = eachIndex(days.size(), [&](std::int64_t i) {
+        const auto day = dayOf(in[i]);
+        const auto w = day ? tavrel::is_workday(*day, overlay) : tavrel::result<bool>(day.error());
+        result[i] = w.value_or(false);
+        return w.error();
+    });
     return py::make_tuple(out, failure.index, failure.reason());
 }
 
@@ -243,21 +232,13 @@ py::tuple statusOfDays(const Days& days, const tavrel::holiday_overlay* o) {
     py::array_t<StatusRecord> out(days.size());
     const std::int64_t* in = days.data();
     StatusRecord* rec = out.mutable_data();
-    const std::int64_t size = days.size();
-    Failure failure;
-    {
-        py::gil_scoped_release unlocked;
-        for (std::int64_t i = 0; i < size; ++i) {
-            const auto day = dayOf(in[i]);
-            const auto s = day ? tavrel::status_of(*day, overlay) : tavrel::result<tavrel::day_status>(day.error());
-            if (!s) {
-                failure.note(i, s.error());
-                rec[i] = {};
-                continue;
-            }
-            rec[i] = {s->workday, std::uint8_t(s->reason), std::uint8_t(s->which), s->statutory, s->announced};
-        }
-    }
+    const Failure failure = eachIndex(days.size(), [&](std::int64_t i) {
+        const auto day = dayOf(in[i]);
+        const auto s = day ? tavrel::status_of(*day, overlay) : tavrel::result<tavrel::day_status>(day.error());
+        rec[i] = s ? StatusRecord{s->workday, std::uint8_t(s->reason), std::uint8_t(s->which), s->statutory, s->announced}
+                   : StatusRecord{};
+        return s.error();
+    });
     return py::make_tuple(out, failure.index, failure.reason());
 }
 
@@ -272,17 +253,13 @@ py::tuple workdaysBetweenArrays(const Days& from, const Days& to, const tavrel::
     py::array_t<std::int64_t> out(size);
     const std::int64_t *a = from.data(), *b = to.data();
     std::int64_t* result = out.mutable_data();
-    Failure failure;
-    {
-        py::gil_scoped_release unlocked;
-        for (std::int64_t i = 0; i < size; ++i) {
-            const auto x = dayOf(a[i]), y = dayOf(b[i]);
-            const auto n = !x ? tavrel::result<int>(x.error())
-                              : !y ? tavrel::result<int>(y.error()) : tavrel::workdays_between(*x, *y, overlay);
-            if (!n) failure.note(i, n.error());
-            result[i] = n.value_or(0);
-        }
-    }
+    const Failure failure = eachIndex(size, [&](std::int64_t i) {
+        const auto x = dayOf(a[i]), y = dayOf(b[i]);
+        const auto n = !x ? tavrel::result<int>(x.error())
+                          : !y ? tavrel::result<int>(y.error()) : tavrel::workdays_between(*x, *y, overlay);
+        result[i] = n.value_or(0);
+        return n.error();
+    });
     return py::make_tuple(out, failure.index, failure.reason());
 }
 
@@ -298,16 +275,12 @@ py::tuple addWorkdaysArrays(const Days& days, const Ints& steps, const tavrel::h
     const std::int64_t* in = days.data();
     const std::int32_t* k = steps.data();
     std::int64_t* result = out.mutable_data();
-    Failure failure;
-    {
-        py::gil_scoped_release unlocked;
-        for (std::int64_t i = 0; i < size; ++i) {
-            const auto day = dayOf(in[i]);
-            const auto to = day ? tavrel::add_workdays(*day, k[i], overlay) : tavrel::result<sys_days>(day.error());
-            if (!to) failure.note(i, to.error());
-            result[i] = to ? countOf(*to) : kNaT;
-        }
-    }
+    const Failure failure = eachIndex(size, [&](std::int64_t i) {
+        const auto day = dayOf(in[i]);
+        const auto to = day ? tavrel::add_workdays(*day, k[i], overlay) : tavrel::result<sys_days>(day.error());
+        result[i] = to ? countOf(*to) : kNaT;
+        return to.error();
+    });
     return py::make_tuple(out, failure.index, failure.reason());
 }
 
