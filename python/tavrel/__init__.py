@@ -235,9 +235,14 @@ def _status(t) -> DayStatus:
     return DayStatus(_date(day), workday, reason, holiday, statutory, announced)
 
 
+def _unknown(days: _np.ndarray) -> _np.ndarray:
+    """Where working days are not known (NaT among them)."""
+    return (days < _tavrel.FIRST_WORKDAY_DAY) | (days > _tavrel.LAST_WORKDAY_DAY)
+
+
 def is_workday(value, holidays: Holidays | None = None, errors: str = "raise"):
     """Whether a day is worked in mainland China: a bool, or a bool array
-    (False where there is no answer, with errors="coerce"). Days are known
+    (masked where there is no answer, with errors="coerce"). Days are known
     from 1995-05-01 to 2200-12-31."""
     coerce = _check_errors(errors)
     overlay = _overlay(holidays)
@@ -245,9 +250,11 @@ def is_workday(value, holidays: Holidays | None = None, errors: str = "raise"):
         return _tavrel.is_workday(_day(value), overlay)
     days = _days(value)
     flags, bad, reason = _tavrel.are_workdays(days.reshape(-1), overlay)
-    if bad >= 0 and not coerce:
+    if bad < 0:
+        return flags.reshape(days.shape)
+    if not coerce:
         _raise_at(bad, days.shape, reason)
-    return flags.reshape(days.shape)
+    return _np.ma.MaskedArray(flags.reshape(days.shape), mask=_unknown(days))
 
 
 def status_of(value, holidays: Holidays | None = None, errors: str = "raise"):
@@ -275,15 +282,14 @@ def status_of(value, holidays: Holidays | None = None, errors: str = "raise"):
     out["announced"] = records["announced"]
     out = out.reshape(days.shape)
     if bad >= 0:
-        known = (flat >= _tavrel.FIRST_WORKDAY_DAY) & (flat <= _tavrel.LAST_WORKDAY_DAY)
-        return _np.ma.MaskedArray(out, mask=~known.reshape(days.shape))
+        return _np.ma.MaskedArray(out, mask=_unknown(days))
     return out
 
 
 def workdays_between(start, end, holidays: Holidays | None = None, errors: str = "raise"):
     """The working days from start to end, both included: an int, or an int
-    array for arrays (broadcast together; 0 where there is no answer with
-    errors="coerce"). ValueError when start is after end."""
+    array for arrays (broadcast together; masked where there is no answer
+    with errors="coerce"). ValueError when start is after end."""
     coerce = _check_errors(errors)
     overlay = _overlay(holidays)
     if _is_scalar(start) and _is_scalar(end):
@@ -292,9 +298,12 @@ def workdays_between(start, end, holidays: Holidays | None = None, errors: str =
     shape = a.shape
     counts, bad, reason = _tavrel.workdays_between_arrays(_np.ascontiguousarray(a).reshape(-1),
                                                           _np.ascontiguousarray(b).reshape(-1), overlay)
-    if bad >= 0 and not coerce:
+    counts = counts.reshape(shape)
+    if bad < 0:
+        return counts
+    if not coerce:
         _raise_at(bad, shape, reason)
-    return counts.reshape(shape)
+    return _np.ma.MaskedArray(counts, mask=_unknown(a) | _unknown(b) | (a > b))
 
 
 def add_workdays(value, n, holidays: Holidays | None = None, errors: str = "raise"):

@@ -179,6 +179,12 @@ def test_working_days_agree_with_the_library():
     assert all(flags[(steps - days[0]).astype(int)])
     with pytest.raises(ValueError, match="^index 0: "):
         tavrel.is_workday(np.array(["1990-01-01"], dtype="datetime64[D]"))
+    # Coerced, an unknown day is masked, never a plausible False or 0.
+    mixed = np.array(["1990-01-01", "2026-02-14", "NaT"], dtype="datetime64[D]")
+    assert tavrel.is_workday(mixed, errors="coerce").mask.tolist() == [True, False, True]
+    assert tavrel.status_of(mixed, errors="coerce").mask["workday"].tolist() == [True, False, True]
+    counts = tavrel.workdays_between(mixed, np.datetime64("2026-03-01"), errors="coerce")
+    assert counts.mask.tolist() == [True, False, True] and counts[1] == 6
     assert np.isnat(tavrel.add_workdays(np.array(["2200-12-30"], dtype="datetime64[D]"), 10, errors="coerce")[0])
 
 
