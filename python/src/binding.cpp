@@ -182,6 +182,9 @@ py::tuple pillarsOf(std::int64_t n, int hour, int minute, bool lunarMonths) {
 
 // ---- working days ----
 
+// An array call works on its own copy of the arrangements, taken while it
+// holds the GIL, so that another thread adding to them cannot pull them
+// away from under it. The copy shares the arrangements' map.
 const tavrel::holiday_overlay& overlayOf(const tavrel::holiday_overlay* o) {
     static const tavrel::holiday_overlay none;
     return o ? *o : none;
@@ -202,7 +205,7 @@ bool isWorkday(std::int64_t n, const tavrel::holiday_overlay* o) {
 }
 
 py::tuple areWorkdays(const Days& days, const tavrel::holiday_overlay* o) {
-    const tavrel::holiday_overlay& overlay = overlayOf(o);
+    const tavrel::holiday_overlay overlay = overlayOf(o);
     Flags out(days.size());
     const std::int64_t* in = days.data();
     bool* result = out.mutable_data();
@@ -228,7 +231,7 @@ struct StatusRecord {
 #pragma pack(pop)
 
 py::tuple statusOfDays(const Days& days, const tavrel::holiday_overlay* o) {
-    const tavrel::holiday_overlay& overlay = overlayOf(o);
+    const tavrel::holiday_overlay overlay = overlayOf(o);
     py::array_t<StatusRecord> out(days.size());
     const std::int64_t* in = days.data();
     StatusRecord* rec = out.mutable_data();
@@ -247,7 +250,7 @@ int workdaysBetween(std::int64_t a, std::int64_t b, const tavrel::holiday_overla
 }
 
 py::tuple workdaysBetweenArrays(const Days& from, const Days& to, const tavrel::holiday_overlay* o) {
-    const tavrel::holiday_overlay& overlay = overlayOf(o);
+    const tavrel::holiday_overlay overlay = overlayOf(o);
     const std::int64_t size = from.size();
     if (to.size() != size) throw py::value_error("the arrays differ in size");
     py::array_t<std::int64_t> out(size);
@@ -268,7 +271,7 @@ std::int64_t addWorkdays(std::int64_t n, int k, const tavrel::holiday_overlay* o
 }
 
 py::tuple addWorkdaysArrays(const Days& days, const Ints& steps, const tavrel::holiday_overlay* o) {
-    const tavrel::holiday_overlay& overlay = overlayOf(o);
+    const tavrel::holiday_overlay overlay = overlayOf(o);
     const std::int64_t size = days.size();
     if (steps.size() != size) throw py::value_error("the arrays differ in size");
     Days out(size);
