@@ -148,6 +148,42 @@ PyObject* lunarOfDate(PyObject*, PyObject* date) {
 
 PyMethodDef lunarOfDateMethod = {"lunar_of_date", lunarOfDate, METH_O, "The LunarDate of a datetime.date."};
 
+// And the other way: (year, month, day, leap) in, a datetime.date out.
+PyObject* dateOfLunar(PyObject*, PyObject* const* args, Py_ssize_t count) {
+    if (count != 4) {
+        PyErr_SetString(PyExc_TypeError, "expected year, month, day and leap");
+        return nullptr;
+    }
+    int fields[3];
+    for (int i = 0; i < 3; ++i) {
+        int overflow = 0;
+        const long v = PyLong_AsLongAndOverflow(args[i], &overflow);
+        if (v == -1 && PyErr_Occurred()) return nullptr;
+        // Out of int's range is out of every field's range: 0 is refused too.
+        fields[i] = overflow || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max() ? 0 : int(v);
+        if (i == 0 && (overflow || v < tavrel::kFirstYear || v > tavrel::kLastYear)) fields[0] = tavrel::kLastYear + 1;
+    }
+    const int leap = PyObject_IsTrue(args[3]);
+    if (leap < 0) return nullptr;
+    const auto day = fields[0] > tavrel::kLastYear ? tavrel::result<sys_days>(errc::out_of_range)
+                                                   : tavrel::to_gregorian({fields[0], fields[1], fields[2], leap == 1});
+    if (!day) {
+        PyErr_SetString(PyExc_ValueError, std::string(tavrel::describe(day.error())).c_str());
+        return nullptr;
+    }
+    // Python's dates are proleptic Gregorian of years 1 to 9999.
+    const std::chrono::year_month_day ymd(*day);
+    if (int(ymd.year()) < 1 || int(ymd.year()) > 9999) {
+        PyErr_Format(PyExc_ValueError, "day %lld after 1970-01-01 is outside Python's dates (years 1-9999)",
+                     static_cast<long long>(countOf(*day)));
+        return nullptr;
+    }
+    return PyDate_FromDate(int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day())));
+}
+
+PyMethodDef dateOfLunarMethod = {"date_of_lunar", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(dateOfLunar)),
+                                 METH_FASTCALL, "The datetime.date of a lunar date."};
+
 std::string lunarText(int year, int month, int day, bool leap) { return tavrel::to_string(tavrel::lunar_date{year, month, day, leap}); }
 
 // ---- the calendar in force ----
@@ -316,6 +352,8 @@ PYBIND11_MODULE(_tavrel, m) {
     });
     m.add_object("lunar_of_date",
                  py::reinterpret_steal<py::object>(PyCFunction_NewEx(&lunarOfDateMethod, nullptr, nullptr)));
+    m.add_object("date_of_lunar",
+                 py::reinterpret_steal<py::object>(PyCFunction_NewEx(&dateOfLunarMethod, nullptr, nullptr)));
     m.def("lunar_of_day", &lunarOfDay);
     m.def("lunar_of_days", &lunarOfDays);
     m.def("day_of_lunar", &dayOfLunar);
@@ -340,6 +378,7 @@ PYBIND11_MODULE(_tavrel, m) {
     m.def("status_of_day", &statusOfDay, py::arg("day"), py::arg("overlay").none(true));
     m.def("status_of_days", &statusOfDays, py::arg("days"), py::arg("overlay").none(true));
     m.def("is_workday", &isWorkday, py::arg("day"), py::arg("overlay").none(true));
+    m.def("is_workday_builtin", [](std::int64_t n) { return valueOf(tavrel::is_workday(valueOf(dayOf(n)))); });
     m.def("are_workdays", &areWorkdays, py::arg("days"), py::arg("overlay").none(true));
     m.def("workdays_between", &workdaysBetween, py::arg("a"), py::arg("b"), py::arg("overlay").none(true));
     m.def("workdays_between_arrays", &workdaysBetweenArrays, py::arg("a"), py::arg("b"), py::arg("overlay").none(true));

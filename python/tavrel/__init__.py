@@ -35,6 +35,8 @@ _EPOCH_ORDINAL = _dt.date(1970, 1, 1).toordinal()
 _UTC8 = _dt.timezone(_dt.timedelta(hours=8), "UTC+8")
 _NAT = _tavrel.NAT
 _lunar_of_date = _tavrel.lunar_of_date
+_date_of_lunar = _tavrel.date_of_lunar
+_is_workday_builtin = _tavrel.is_workday_builtin
 
 LUNAR_DTYPE = _np.dtype([("year", "<i4"), ("month", "i1"), ("day", "i1"), ("leap", "?")])
 STATUS_DTYPE = _np.dtype([("workday", "?"), ("reason", "U7"), ("holiday", "O"),
@@ -172,6 +174,8 @@ def to_gregorian(year, month, day, leap=False, errors: str = "raise"):
     datetime64[D] for arrays (broadcast together), NaT where there is no
     such day when errors="coerce". ValueError says why a date has none, such
     as "no such leap month in that year"."""
+    if type(year) is int and type(month) is int and type(day) is int and type(leap) is bool and errors == "raise":
+        return _date_of_lunar(year, month, day, leap)  # the common case, straight through
     coerce = _check_errors(errors)
     if all(_np.ndim(v) == 0 for v in (year, month, day, leap)):
         return _date(_tavrel.day_of_lunar(int(year), int(month), int(day), bool(leap)))
@@ -244,6 +248,8 @@ def is_workday(value, holidays: Holidays | None = None, errors: str = "raise"):
     """Whether a day is worked in mainland China: a bool, or a bool array
     (masked where there is no answer, with errors="coerce"). Days are known
     from 1995-05-01 to 2200-12-31."""
+    if isinstance(value, _dt.date) and holidays is None and errors == "raise":  # the common case, straight through
+        return _is_workday_builtin(value.toordinal() - _EPOCH_ORDINAL)
     coerce = _check_errors(errors)
     overlay = _overlay(holidays)
     if _is_scalar(value):

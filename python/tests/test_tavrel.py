@@ -103,6 +103,10 @@ def test_errors_name_the_reason_and_the_first_index():
     assert str(far[0]) == str(np.datetime64(tavrel.to_gregorian(np.array([20000]), 1, 1)[0]))
     with pytest.raises(ValueError, match="outside Python's dates"):
         tavrel.to_gregorian(20000, 1, 1)
+    with pytest.raises(ValueError, match="^outside the years -32768 to 32767$"):
+        tavrel.to_gregorian(2**70, 1, 1)
+    with pytest.raises(ValueError, match="^no such month$"):
+        tavrel.to_gregorian(2024, -2**70, 1)
 
 
 def test_the_proleptic_gregorian_boundary():
