@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 #include <span>
 
 #include "tavrel/lunar.h"
@@ -120,9 +121,15 @@ int regulationInForce(sys_days day) {
 
 StatutoryDays statutoryDaysOf(int year) {
     StatutoryDays out;
-    // Every version's runs, each day kept only where its own version is in
-    // force: in 1999 the days before 18 September follow the 1949 version.
-    for (const Version& version : kVersions) {
+    // The runs of every version in force at some time of the year, each day
+    // kept only where its own version is in force: in 1999 the days before
+    // 18 September follow the 1949 version. (Every run stays within its
+    // civil year: 除夕 comes in January or February.)
+    const sys_days first = civilDay(year, 1, 1), last = civilDay(year, 12, 31);
+    for (size_t v = 0; v < std::size(kVersions); ++v) {
+        const Version& version = kVersions[v];
+        const bool replaced = v + 1 < std::size(kVersions) && kVersions[v + 1].inForce <= first;
+        if (version.inForce > last || replaced) continue;
         for (const Run& run : version.runs) {
             const sys_days anchor = anchorDay(run, year);
             for (int i = run.first; i <= run.last; ++i) {
