@@ -59,11 +59,10 @@ WorkdayMap buildBuiltin() {
 
 // 元旦 … 国庆, with or without 节, as a holiday; special otherwise.
 holiday holidayNamed(std::string_view text) {
-    if (text.ends_with("节") && text != "春节" && text != "劳动节") text.remove_suffix(std::string_view("节").size());
     for (holiday h : {holiday::new_year, holiday::spring_festival, holiday::qingming, holiday::labour_day,
                       holiday::dragon_boat, holiday::mid_autumn, holiday::national_day})
-        if (name(h) == text) return h;
-    if (text == "劳动") return holiday::labour_day;
+        if (const std::string n(name(h)); text == n || text == n + "节") return h;
+    if (text == "劳动") return holiday::labour_day;  // 劳动节 without its 节
     return holiday::special;
 }
 
@@ -296,16 +295,21 @@ result<sys_days> add_workdays(sys_days day, int n, const holiday_overlay& overla
 
 result<sys_days> add_workdays(sys_days day, int n) { return add_workdays(day, n, noOverlay()); }
 
-result<year_arrangement> arrangement_of(int year, const holiday_overlay& overlay) {
+result<bool> is_announced(int year, const holiday_overlay& overlay) {
     if (year < WorkdayMap::kFirstYear || year > WorkdayMap::kLastYear) return errc::out_of_range;
-    const WorkdayMap& map = overlay.map();
-    year_arrangement out{year, map.announced[year - WorkdayMap::kFirstYear], {}};
+    return bool(overlay.map().announced[year - WorkdayMap::kFirstYear]);
+}
+
+result<bool> is_announced(int year) { return is_announced(year, noOverlay()); }
+
+result<year_arrangement> arrangement_of(int year, const holiday_overlay& overlay) {
+    const result<bool> announced = is_announced(year, overlay);
+    if (!announced) return announced.error();
+    year_arrangement out{year, *announced, {}};
     const sys_days first = std::max(sys_days(std::chrono::year(year) / 1 / 1), first_workday_day());
     const sys_days last = sys_days(std::chrono::year(year) / 12 / 31);
-    for (sys_days day = first; day <= last; day += std::chrono::days(1)) {
-        const day_reason r = WorkdayMap::reasonOf(map.code[detail::dayNumber(day) - WorkdayMap::kFirst]);
-        if (r == day_reason::holiday || r == day_reason::make_up) out.days.push_back(*status_of(day, overlay));
-    }
+    for (sys_days day = first; day <= last; day += std::chrono::days(1))
+        if (const day_status s = *status_of(day, overlay); s.arranged()) out.days.push_back(s);
     return out;
 }
 

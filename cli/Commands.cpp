@@ -103,7 +103,21 @@ int convert(const std::vector<std::string>& args, size_t from, Io& io) {
     return answerEach(a.operands, io, answer);
 }
 
-// ---- terms ----
+// ---- terms and moon ----
+
+// The members every listed moment carries: its date, ISO weekday, time and
+// RFC 3339 date-time in UTC+8.
+JsonWriter& momentMembers(JsonWriter& j, const tavrel::civil_date& date, tavrel::sys_days day, int hour, int minute) {
+    return j.member("date", tavrel::to_string(date))
+        .member("weekday", int(std::chrono::weekday(day).iso_encoding()))
+        .member("time", tavrel::clock_text(hour, minute))
+        .member("datetime", dateTimeText(date, hour, minute));
+}
+
+// "2024-02-04 星期日 16:27"
+std::string momentText(const tavrel::civil_date& date, tavrel::sys_days day, int hour, int minute) {
+    return tavrel::to_string(date) + " " + weekdayText(day) + " " + tavrel::clock_text(hour, minute);
+}
 
 int terms(const std::vector<std::string>& args, size_t from, Io& io) {
     static constexpr Option kOptions[] = {kJson, kHelp};
@@ -115,20 +129,13 @@ int terms(const std::vector<std::string>& args, size_t from, Io& io) {
     const auto list = tavrel::terms_of_year(year);
     if (!list) return badData(io, std::to_string(year), std::string(tavrel::describe(list.error())));
     for (const tavrel::solar_term& t : *list) {
-        const std::string date = tavrel::to_string(t.date), clock = tavrel::clock_text(t.hour, t.minute);
         if (a.has("json")) {
-            JsonWriter(io.out)
-                .beginObject()
-                .member("number", t.number)
-                .member("name", t.name())
-                .member("date", date)
-                .member("weekday", int(std::chrono::weekday(t.day).iso_encoding()))
-                .member("time", clock)
-                .member("datetime", dateTimeText(t.date, t.hour, t.minute))
+            JsonWriter j(io.out);
+            momentMembers(j.beginObject().member("number", t.number).member("name", t.name()), t.date, t.day, t.hour, t.minute)
                 .endObject();
             io.out += '\n';
         } else {
-            io.out += std::string(t.name()) + "  " + date + " " + weekdayText(t.day) + " " + clock + "\n";
+            io.out += std::string(t.name()) + "  " + momentText(t.date, t.day, t.hour, t.minute) + "\n";
         }
     }
     return kOk;
@@ -146,20 +153,14 @@ int moon(const std::vector<std::string>& args, size_t from, Io& io) {
     const auto phases = tavrel::moon_phases(year);
     if (!phases) return badData(io, std::to_string(year), std::string(tavrel::describe(phases.error())));
     for (const tavrel::moon_phase_time& p : *phases) {
-        const std::string date = tavrel::to_string(p.date), clock = tavrel::clock_text(p.hour, p.minute);
         if (a.has("json")) {
-            JsonWriter(io.out)
-                .beginObject()
-                .member("phase", tavrel::key(p.phase))
-                .member("name", tavrel::name(p.phase))
-                .member("date", date)
-                .member("weekday", int(std::chrono::weekday(p.day).iso_encoding()))
-                .member("time", clock)
-                .member("datetime", dateTimeText(p.date, p.hour, p.minute))
+            JsonWriter j(io.out);
+            momentMembers(j.beginObject().member("phase", tavrel::key(p.phase)).member("name", tavrel::name(p.phase)), p.date,
+                          p.day, p.hour, p.minute)
                 .endObject();
             io.out += '\n';
         } else {
-            io.out += padRight(tavrel::name(p.phase), 4) + "  " + date + " " + weekdayText(p.day) + " " + clock + "\n";
+            io.out += padRight(tavrel::name(p.phase), 4) + "  " + momentText(p.date, p.day, p.hour, p.minute) + "\n";
         }
     }
     return kOk;

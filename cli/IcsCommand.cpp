@@ -144,12 +144,11 @@ void addLunarDays(const Request& r, IcsWriter& w) {
     }
 }
 
-// The years of the span whose arrangement is announced.
-std::vector<int> announcedYears(const Request& r) {
-    std::vector<int> years;
+// Whether any year of the span has an announced arrangement.
+bool anyAnnounced(const Request& r) {
     for (int y = r.from; y <= r.to; ++y)
-        if (const auto a = tavrel::arrangement_of(y, r.overlay); a && a->announced) years.push_back(y);
-    return years;
+        if (tavrel::is_announced(y, r.overlay).value_or(false)) return true;
+    return false;
 }
 
 // Days off as one event a block ("春节 休", 15–23 February), make-up days one
@@ -157,9 +156,9 @@ std::vector<int> announcedYears(const Request& r) {
 // 31 December) stays whole.
 void addHolidays(const Request& r, IcsWriter& w) {
     std::vector<tavrel::day_status> days;
-    for (int y : announcedYears(r)) {
-        auto year = *tavrel::arrangement_of(y, r.overlay);
-        days.insert(days.end(), year.days.begin(), year.days.end());
+    for (int y = r.from; y <= r.to; ++y) {
+        const auto year = tavrel::arrangement_of(y, r.overlay);
+        if (year && year->announced) days.insert(days.end(), year->days.begin(), year->days.end());
     }
     for (size_t i = 0; i < days.size();) {
         const tavrel::day_status& first = days[i];
@@ -290,7 +289,7 @@ int ics(const std::vector<std::string>& args, size_t from, Io& io) {
     if (r.daily) r.lunar = true;
     if (loadArrangements(a, io, r.overlay) != kOk) return kBadData;
     // Days off are only exported as announced: a guess is no calendar entry.
-    if (r.holidays && announcedYears(r).empty())
+    if (r.holidays && !anyAnnounced(r))
         return badData(io, std::to_string(r.from) + "-" + std::to_string(r.to),
                        "no year in this span has an announced arrangement of days off");
 

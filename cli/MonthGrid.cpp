@@ -150,9 +150,8 @@ void appendMonth(std::string& out, int year, int month, const GridStyle& style) 
         const std::optional<tavrel::solar_term> t = tavrel::term_on(d);
         const tavrel::festival_set dayFestivals = tavrel::festivals_on(d);
         week[column] = cellOf(d, c, t, dayFestivals, style);
-        static const tavrel::holiday_overlay kNone;
-        const auto status = tavrel::status_of(d, style.holidays ? *style.holidays : kNone);
-        if (status && (status->reason == tavrel::day_reason::holiday || status->reason == tavrel::day_reason::make_up)) {
+        const auto status = style.holidays ? tavrel::status_of(d, *style.holidays) : tavrel::status_of(d);
+        if (status && status->arranged()) {
             week[column]->work = status->workday ? "班" : "休";
             unannounced = unannounced || !status->announced;
         }

@@ -79,10 +79,8 @@ int workday(const std::vector<std::string>& args, size_t from, Io& io) {
 // announced, so that a count or a date is read for what it is.
 void noteUnannounced(tavrel::sys_days from, tavrel::sys_days to, const tavrel::holiday_overlay& overlay, Io& io) {
     std::vector<int> years;
-    for (int y = tavrel::to_civil(from)->year; y <= tavrel::to_civil(to)->year; ++y) {
-        const auto arrangement = tavrel::arrangement_of(y, overlay);
-        if (arrangement && !arrangement->announced) years.push_back(y);
-    }
+    for (int y = tavrel::to_civil(from)->year; y <= tavrel::to_civil(to)->year; ++y)
+        if (!tavrel::is_announced(y, overlay).value_or(true)) years.push_back(y);
     if (years.empty()) return;
     std::string span = std::to_string(years.front());
     if (years.size() > 1) span += "–" + std::to_string(years.back());

@@ -35,7 +35,7 @@ constexpr int kMarkPixels = 10;
 // any other day, and outside the days whose working status is known.
 QString workMark(const tavrel::holiday_overlay& holidays, tavrel::sys_days day, bool withName) {
     const auto s = tavrel::status_of(day, holidays);
-    if (!s || (s->reason != tavrel::day_reason::holiday && s->reason != tavrel::day_reason::make_up)) return {};
+    if (!s || !s->arranged()) return {};
     QString mark = s->workday ? QStringLiteral("班") : QStringLiteral("休");
     if (withName && !s->name.empty()) mark += QStringLiteral("（") + ui::fromUtf8(s->name) + QStringLiteral("）");
     return mark;

@@ -79,6 +79,10 @@ struct day_status {
     std::string_view name;  // its name (春节, or a special day's own); empty for none
     bool statutory;         // a statutory day off under the regulation in force that day
     bool announced;         // the year's arrangement is announced (built in, or in a file)
+
+    // A day the year's arrangement lists: a day off or a make-up workday (休
+    // or 班), as calendars mark them; not an ordinary weekday or weekend.
+    bool arranged() const { return reason == day_reason::holiday || reason == day_reason::make_up; }
 };
 
 // The malformed line of an arrangement file.
@@ -152,7 +156,12 @@ result<int> workdays_between(sys_days from, sys_days to);
 result<sys_days> add_workdays(sys_days day, int n, const holiday_overlay& overlay);
 result<sys_days> add_workdays(sys_days day, int n);
 
-// The days off (reason holiday) and make-up workdays of a civil year, by
+// Whether a civil year's arrangement is announced: built in (2004–2026), or
+// named by a line of the overlay; out_of_range outside 1995–2200.
+result<bool> is_announced(int year, const holiday_overlay& overlay);
+result<bool> is_announced(int year);
+
+// The arranged days (days off and make-up workdays) of a civil year, by
 // date, as far as the year is known.
 struct year_arrangement {
     int year;

@@ -42,6 +42,7 @@ LUNAR_DTYPE = _np.dtype([("year", "<i4"), ("month", "i1"), ("day", "i1"), ("leap
 STATUS_DTYPE = _np.dtype([("workday", "?"), ("reason", "U7"), ("holiday", "O"),
                           ("statutory", "?"), ("announced", "?")])
 _REASONS = _np.array(["weekday", "weekend", "holiday", "make-up"])
+_HOLIDAYS = _np.array([None] + list(_tavrel.HOLIDAY_NAMES[1:]), dtype=object)  # by the library's number
 
 
 class LunarDate(_NamedTuple):
@@ -279,10 +280,9 @@ def status_of(value, holidays: Holidays | None = None, errors: str = "raise"):
     out = _np.empty(flat.shape, dtype=STATUS_DTYPE)
     out["workday"] = records["workday"]
     out["reason"] = _REASONS[records["reason"]]
-    names = _np.array([None] + list(_tavrel.HOLIDAY_NAMES[1:]), dtype=object)
-    out["holiday"] = names[records["holiday"]]
+    out["holiday"] = _HOLIDAYS[records["holiday"]]
     # A special day carries its own name, which only the single answer has.
-    for i in _np.flatnonzero(records["holiday"] == len(names) - 1):
+    for i in _np.flatnonzero(records["holiday"] == len(_HOLIDAYS) - 1):
         out["holiday"][i] = _tavrel.status_of_day(int(flat[i]), overlay)[3]
     out["statutory"] = records["statutory"]
     out["announced"] = records["announced"]

@@ -209,6 +209,11 @@ TEST(Holidays, OverlayFiles) {
     EXPECT_EQ(*tavrel::workdays_between(on(2026y / 3 / 9), on(2026y / 3 / 11)), 3);
     EXPECT_TRUE(tavrel::arrangement_of(2027, overlay)->announced);
     EXPECT_FALSE(tavrel::arrangement_of(2028, overlay)->announced);
+    EXPECT_TRUE(*tavrel::is_announced(2027, overlay));
+    EXPECT_FALSE(*tavrel::is_announced(2027));
+    EXPECT_TRUE(*tavrel::is_announced(2004));
+    EXPECT_FALSE(*tavrel::is_announced(2003));
+    EXPECT_EQ(tavrel::is_announced(1994).error(), tavrel::errc::out_of_range);
     // A later file wins.
     EXPECT_FALSE(overlay.add("2026-03-10 work 公司年会\n"));
     EXPECT_TRUE(*tavrel::is_workday(on(2026y / 3 / 10), overlay));
