@@ -82,11 +82,20 @@ void noteUnannounced(tavrel::sys_days from, tavrel::sys_days to, const tavrel::h
     for (int y = tavrel::to_civil(from)->year; y <= tavrel::to_civil(to)->year; ++y)
         if (!tavrel::is_announced(y, overlay).value_or(true)) years.push_back(y);
     if (years.empty()) return;
-    std::string span = std::to_string(years.front());
-    if (years.size() > 1) span += "–" + std::to_string(years.back());
-    io.err += "tavrel: note: the arrangement of " + span + " is not announced" +
-              (years.size() > 1 ? " for some of these years" : "") +
-              "; only the statutory days that fall on weekdays are taken as days off\n";
+    // Runs of years: "2027", or "1995–2003 and 2027–2200".
+    std::vector<std::string> runs;
+    for (size_t i = 0; i < years.size();) {
+        size_t j = i;
+        while (j + 1 < years.size() && years[j + 1] == years[j] + 1) ++j;
+        runs.push_back(std::to_string(years[i]) + (j > i ? "–" + std::to_string(years[j]) : ""));
+        i = j + 1;
+    }
+    std::string spans = runs[0];
+    for (size_t i = 1; i < runs.size(); ++i) spans += (i + 1 == runs.size() ? " and " : ", ") + runs[i];
+    const bool several = years.size() > 1;
+    io.err += "tavrel: note: the arrangement" + std::string(several ? "s" : "") + " of " + spans +
+              (several ? " are" : " is") +
+              " not announced; only the statutory days that fall on weekdays are taken as days off there\n";
 }
 
 int workdays(const std::vector<std::string>& args, size_t from, Io& io) {

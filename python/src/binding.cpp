@@ -9,6 +9,7 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -159,14 +160,14 @@ PyObject* dateOfLunar(PyObject*, PyObject* const* args, Py_ssize_t count) {
         int overflow = 0;
         const long v = PyLong_AsLongAndOverflow(args[i], &overflow);
         if (v == -1 && PyErr_Occurred()) return nullptr;
-        // Out of int's range is out of every field's range: 0 is refused too.
-        fields[i] = overflow || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max() ? 0 : int(v);
-        if (i == 0 && (overflow || v < tavrel::kFirstYear || v > tavrel::kLastYear)) fields[0] = tavrel::kLastYear + 1;
+        // Beyond int, as far as int goes: out of every field's range still,
+        // and the library says which.
+        constexpr long lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+        fields[i] = int(overflow < 0 ? lo : overflow > 0 ? hi : std::clamp(v, lo, hi));
     }
     const int leap = PyObject_IsTrue(args[3]);
     if (leap < 0) return nullptr;
-    const auto day = fields[0] > tavrel::kLastYear ? tavrel::result<sys_days>(errc::out_of_range)
-                                                   : tavrel::to_gregorian({fields[0], fields[1], fields[2], leap == 1});
+    const auto day = tavrel::to_gregorian({fields[0], fields[1], fields[2], leap == 1});
     if (!day) {
         PyErr_SetString(PyExc_ValueError, std::string(tavrel::describe(day.error())).c_str());
         return nullptr;
