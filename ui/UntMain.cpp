@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolButton>
 
 #include "platform/ArrangementFolder.h"
@@ -234,10 +235,13 @@ int TFrmWnl::yearFromEdit() const { return ui::yearFromText(EdtYear->text()); }
 
 void TFrmWnl::FormShow() {
     RefreshView();
-    if (!HolidayProblems.isEmpty()) {
-        ui::showMessage(this, HolidayProblems, QStringLiteral("放假安排文件有误，未采用"), ui::MessageIcon::Error);
-        HolidayProblems.clear();
-    }
+    // Said once the window stands, so that the message comes over it, not
+    // in its place.
+    if (!HolidayProblems.isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            ui::showMessage(this, HolidayProblems, QStringLiteral("放假安排文件有误，未采用"), ui::MessageIcon::Error);
+            HolidayProblems.clear();
+        });
 }
 
 void TFrmWnl::FormClose() { FrmWnl = nullptr; }

@@ -194,6 +194,9 @@ TEST_F(WindowTest, ArrangementFilesFromTheConfigFolder) {
     qputenv("XDG_CONFIG_HOME", saved);
     EXPECT_TRUE(w().Img1->cells().tip(w().FirstCol + 9).endsWith(QStringLiteral("\n休（春节）")));
     EXPECT_FALSE(w().Img1->cells().tip(w().FirstCol + 10).contains(QStringLiteral("休")));
+    // Said once the window stands.
+    EXPECT_TRUE(messages.empty());
+    QCoreApplication::processEvents();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].text.endsWith(QStringLiteral("bad.txt:2: expected off or work, not of")));
 }
