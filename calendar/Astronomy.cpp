@@ -8,6 +8,9 @@
 #include "tables/DeltaTTable.h"
 #include "tables/SeriesTables.h"
 
+// The vectors of the series sums stay within this file, in inlined code.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 namespace tavrel::detail::astro {
 
 namespace {
@@ -46,34 +49,40 @@ constexpr double kPrecessionCenturies = 100.0;  // Laskar's precession holds for
 double clamp(double x, double limit) { return x < -limit ? -limit : x > limit ? limit : x; }
 
 // Σ over powers p of τ^p · Σ A cos(B + C τ).
-double vsop(const VsopTerm* terms, const int* start, const int* coarseEnd, int powers, double tau, Precision precision) {
+double vsop(const VsopSeries& series, double tau, Precision precision) {
     const double edge = clamp(tau, kSeriesMillennia);
+    const Lanes t = trig::broadcast(tau);
     double total = 0, power = 1;
-    for (int p = 0; p < powers; ++p, power *= edge) {
-        double sum = 0;
-        const int end = endOf(start, coarseEnd, p, precision);
-        for (int i = start[p]; i < end; ++i) {
-            const double term = terms[i].a * fastCos(terms[i].b + terms[i].c * tau);
-            sum += term;
-            if (p == 1 && terms[i].c == 0) total += term * (tau - edge);  // mean motion past the edge
-        }
-        total += sum * power;
+    for (int p = 0; p < series.powers; ++p, power *= edge) {
+        Lanes sum{};
+        const int end = endOf(series.start, series.coarseEnd, p, precision);
+        for (int i = series.start[p]; i < end; i += kLanes)
+            sum += loadUpTo(series.a + i, end - i) * cosLanes(load(series.b + i) + load(series.c + i) * t);
+        total += laneSum(sum) * power;
     }
+    // Past the edge, the mean motion runs on.
+    if (tau != edge && series.powers > 1)
+        for (int i = series.start[1]; i < endOf(series.start, series.coarseEnd, 1, precision); ++i)
+            if (series.c[i] == 0) total += series.a[i] * std::cos(series.b[i]) * (tau - edge);
     return total;
 }
 
 // Σ over powers p of T^p · Σ A sin(φ(T)), in arcseconds.
 double elp(double t, Precision precision) {
-    double total = 0, power = 1;
+    const ElpSeries& s = kMoonLongitude;
     const double edge = clamp(t, 10 * kSeriesMillennia);
-    for (int p = 0; p < kMoonLongitudePowers; ++p, power *= edge) {
-        double sum = 0;
-        const int end = endOf(kMoonLongitudeStart, kMoonLongitudeCoarseEnd, p, precision);
-        for (int i = kMoonLongitudeStart[p]; i < end; ++i) {
-            const ElpTerm& e = kMoonLongitude[i];
-            sum += e.a * fastSin(e.phase[0] + t * (e.phase[1] + t * (e.phase[2] + t * (e.phase[3] + t * e.phase[4]))));
+    const Lanes T = trig::broadcast(t);
+    double total = 0, power = 1;
+    for (int p = 0; p < s.powers; ++p, power *= edge) {
+        Lanes sum{};
+        const int end = endOf(s.start, s.coarseEnd, p, precision);
+        for (int i = s.start[p]; i < end; i += kLanes) {
+            const Lanes phase =
+                load(s.phase[0] + i) +
+                T * (load(s.phase[1] + i) + T * (load(s.phase[2] + i) + T * (load(s.phase[3] + i) + T * load(s.phase[4] + i))));
+            sum += loadUpTo(s.a + i, end - i) * sinLanes(phase);
         }
-        total += sum * power;
+        total += laneSum(sum) * power;
     }
     return total;
 }
@@ -82,17 +91,18 @@ double centuries(double jdTT) { return (jdTT - kJ2000) / 36525.0; }
 
 // Nutation in longitude, radians.
 double nutationInLongitude(double t, Precision precision) {
-    double arg[5];
-    for (int k = 0; k < 5; ++k) arg[k] = polynomial(kNutationArguments[k], t) * kDegree;
-    double sum = 0;
-    const int end = precision == Precision::fine ? int(std::size(kNutation)) : kNutationCoarse;
-    for (int i = 0; i < end; ++i) {
-        const NutationTerm& n = kNutation[i];
-        const double a = n.multiple[0] * arg[0] + n.multiple[1] * arg[1] + n.multiple[2] * arg[2] +
-                         n.multiple[3] * arg[3] + n.multiple[4] * arg[4];
-        sum += (n.s0 + n.s1 * t) * fastSin(a);
+    const NutationSeries& s = kNutation;
+    Lanes arg[5];
+    for (int k = 0; k < 5; ++k) arg[k] = trig::broadcast(polynomial(kNutationArguments[k], t) * kDegree);
+    const Lanes T = trig::broadcast(t);
+    Lanes sum{};
+    const int end = precision == Precision::fine ? s.count : s.coarse;
+    for (int i = 0; i < end; i += kLanes) {
+        const Lanes a = load(s.multiple[0] + i) * arg[0] + load(s.multiple[1] + i) * arg[1] + load(s.multiple[2] + i) * arg[2] +
+                        load(s.multiple[3] + i) * arg[3] + load(s.multiple[4] + i) * arg[4];
+        sum += (loadUpTo(s.s0 + i, end - i) + loadUpTo(s.s1 + i, end - i) * T) * sinLanes(a);
     }
-    return sum * 1e-4 * kArcsec;
+    return laneSum(sum) * 1e-4 * kArcsec;
 }
 
 // From the mean ecliptic of date, measured from the departure point, to the
@@ -110,12 +120,12 @@ double precessed(double longitude, double t) {
 // same for both and drops out of their difference.
 double sunMeanLongitude(double jdTT, Precision precision) {
     const double radius =
-        vsop(kEarthRadius, kEarthRadiusStart, kEarthRadiusCoarseEnd, kEarthRadiusPowers, (jdTT - kJ2000) / 365250.0, precision);
+        vsop(kEarthRadius, (jdTT - kJ2000) / 365250.0, precision);
     const double tau = (jdTT - radius * kLightDaysPerAu - kJ2000) / 365250.0;
     const double lambda =
-        vsop(kEarthLongitude, kEarthLongitudeStart, kEarthLongitudeCoarseEnd, kEarthLongitudePowers, tau, precision) +
+        vsop(kEarthLongitude, tau, precision) +
         std::numbers::pi;
-    const double beta = -vsop(kEarthLatitude, kEarthLatitudeStart, kEarthLatitudeCoarseEnd, kEarthLatitudePowers, tau, precision);
+    const double beta = -vsop(kEarthLatitude, tau, precision);
     // Geocentric, on the ecliptic of J2000, where the Sun's latitude grows to
     // half a degree by −2000 as the ecliptic moves; turned onto the ecliptic
     // of date by Laskar's P and Q.

@@ -7,42 +7,38 @@
 // longitude.
 #pragma once
 
-#include <cstdint>
-
 namespace tavrel::detail::series {
 
+// Each series by powers of time: the terms of power p are [start[p], start[p + 1]),
+// largest first, and the coarse model takes [start[p], coarseEnd[p]). The
+// terms are in columns, each running on with three zero terms.
 // A cos(B + C·τ), τ in Julian millennia from J2000 (TT).
-struct VsopTerm {
-    double a, b, c;
+struct VsopSeries {
+    int powers;
+    const int* start;
+    const int* coarseEnd;
+    const double *a, *b, *c;
 };
 // A sin(φ0 + φ1·T + … + φ4·T⁴), T in Julian centuries from J2000 (TT), A in arcseconds.
-struct ElpTerm {
-    double a, phase[5];
+struct ElpSeries {
+    int powers;
+    const int* start;
+    const int* coarseEnd;
+    const double* a;
+    const double* phase[5];
 };
-// (s0 + s1·T) sin(d·D + m·M + n·N + f·F + ω·Ω), in 0.0001".
-struct NutationTerm {
-    std::int8_t multiple[5];
-    double s0, s1;
+// (s0 + s1·T) sin(d·D + m·M + n·N + f·F + ω·Ω), in 0.0001"; the coarse
+// model takes the first (coarse) terms.
+struct NutationSeries {
+    int count, coarse;
+    const double* multiple[5];
+    const double *s0, *s1;
 };
 
-// Each series by powers of time: the terms of power p are [Start[p], Start[p + 1]),
-// largest first, and the coarse model takes [Start[p], CoarseEnd[p]).
-constexpr int kEarthLongitudePowers = 6;
-extern const int kEarthLongitudeStart[7];
-extern const int kEarthLongitudeCoarseEnd[6];
-extern const VsopTerm kEarthLongitude[202];
-constexpr int kEarthLatitudePowers = 6;
-extern const int kEarthLatitudeStart[7];
-extern const int kEarthLatitudeCoarseEnd[6];
-extern const VsopTerm kEarthLatitude[42];
-constexpr int kEarthRadiusPowers = 6;
-extern const int kEarthRadiusStart[7];
-extern const int kEarthRadiusCoarseEnd[6];
-extern const VsopTerm kEarthRadius[12];
-constexpr int kMoonLongitudePowers = 4;
-extern const int kMoonLongitudeStart[5];
-extern const int kMoonLongitudeCoarseEnd[4];
-extern const ElpTerm kMoonLongitude[337];
+extern const VsopSeries kEarthLongitude;  // 202 terms
+extern const VsopSeries kEarthLatitude;   // 42
+extern const VsopSeries kEarthRadius;     // 12
+extern const ElpSeries kMoonLongitude;    // 337
 
 // Polynomials in T, lowest power first: the Moon's mean longitude (rad), the
 // precession in longitude (arcsec), the ecliptic's P and Q.
@@ -54,8 +50,6 @@ extern const double kEclipticQ[6];
 extern const double kFk5CorrectionArcsec;
 // D, M, N (the Moon's anomaly), F and Ω, in degrees.
 extern const double kNutationArguments[5][4];
-extern const NutationTerm kNutation[63];
-// The coarse model takes the first kNutationCoarse terms.
-constexpr int kNutationCoarse = 5;
+extern const NutationSeries kNutation;  // 63 terms
 
 }  // namespace tavrel::detail::series

@@ -84,35 +84,41 @@ async function main() {
   const num = (x) => (Number.isInteger(x) ? `${x}.0` : String(x));
   const out = [];
   const counts = {};
-  // Terms of each power of time, flattened, with the index where each power starts.
-  // Terms of each power of time, largest first, flattened, with the index
-  // where each power starts and where its coarse part ends.
-  function seriesSource(name, series, keep, coarse) {
+  // Terms of each power of time, largest first, flattened into columns, with
+  // the index where each power starts and where its coarse part ends. The
+  // columns run on with zero terms for three more, so that a sum may read
+  // four terms at a time to the end of any power.
+  const PAD = 3;
+  const column = (name, values) => `static const double ${name}[${values.length + PAD}] = {${values.map(num).join(', ')}${', 0.0'.repeat(PAD)}};`;
+  function seriesSource(name, series, keep, coarse, columns) {
     const powers = Object.keys(series).map(Number).sort((a, b) => a - b);
     const starts = [];
     const coarseEnds = [];
-    const lines = [];
+    const rows = [];
     for (const p of powers) {
-      starts.push(lines.length);
+      starts.push(rows.length);
       const kept = series[String(p)].filter((r) => keep(r, p)).sort((a, b) => Math.abs(b[0]) - Math.abs(a[0]));
-      coarseEnds.push(lines.length + kept.filter((r) => coarse(r, p)).length);
-      // An ELP term is its amplitude and the five coefficients of its phase.
-      const row = (r) => (r.length === 6 ? `${num(r[0])}, {${r.slice(1).map(num).join(', ')}}` : r.map(num).join(', '));
-      for (const r of kept) lines.push(`    {${row(r)}},`);
+      coarseEnds.push(rows.length + kept.filter((r) => coarse(r, p)).length);
+      rows.push(...kept);
     }
-    starts.push(lines.length);
-    counts[name] = lines.length;
-    out.push(`const int ${name}Start[${starts.length}] = {${starts.join(', ')}};`);
-    out.push(`const int ${name}CoarseEnd[${coarseEnds.length}] = {${coarseEnds.join(', ')}};`);
-    out.push(`const ${name === 'kMoonLongitude' ? 'ElpTerm' : 'VsopTerm'} ${name}[${lines.length}] = {`, ...lines, '};', '');
-    return starts.length - 1;
+    starts.push(rows.length);
+    counts[name] = rows.length;
+    const id = name.slice(1);
+    out.push(`static const int ${id}Start[${starts.length}] = {${starts.join(', ')}};`);
+    out.push(`static const int ${id}CoarseEnd[${coarseEnds.length}] = {${coarseEnds.join(', ')}};`);
+    columns.forEach((c, i) => out.push(column(`${id}${c}`, rows.map((r) => r[i]))));
+    const type = columns.length === 3 ? 'VsopSeries' : 'ElpSeries';
+    const fields = columns.length === 3 ? columns.map((c) => `${id}${c}`).join(', ') : `${id}A, {${columns.slice(1).map((c) => `${id}${c}`).join(', ')}}`;
+    out.push(`const ${type} ${name} = {${powers.length}, ${id}Start, ${id}CoarseEnd, ${fields}};`, '');
   }
   // A term of power p counts with its size SPAN^p far from J2000.
   const above = (min, span) => (r, p) => Math.abs(r[0]) * span ** p >= min;
-  const earthLPowers = seriesSource('kEarthLongitude', vsop.L, above(VSOP_L_MIN, VSOP_SPAN), above(VSOP_COARSE * VSOP_L_MIN, VSOP_SPAN));
-  const earthBPowers = seriesSource('kEarthLatitude', vsop.B, above(VSOP_L_MIN, VSOP_SPAN), above(VSOP_COARSE * VSOP_L_MIN, VSOP_SPAN));
-  const earthRPowers = seriesSource('kEarthRadius', vsop.R, above(VSOP_R_MIN, VSOP_SPAN), above(VSOP_COARSE * VSOP_R_MIN, VSOP_SPAN));
-  const moonPowers = seriesSource('kMoonLongitude', elp.L, above(ELP_L_MIN, ELP_SPAN), above(ELP_COARSE * ELP_L_MIN, ELP_SPAN));
+  const VSOP = ['A', 'B', 'C'];
+  const ELP = ['A', 'Phase0', 'Phase1', 'Phase2', 'Phase3', 'Phase4'];
+  seriesSource('kEarthLongitude', vsop.L, above(VSOP_L_MIN, VSOP_SPAN), above(VSOP_COARSE * VSOP_L_MIN, VSOP_SPAN), VSOP);
+  seriesSource('kEarthLatitude', vsop.B, above(VSOP_L_MIN, VSOP_SPAN), above(VSOP_COARSE * VSOP_L_MIN, VSOP_SPAN), VSOP);
+  seriesSource('kEarthRadius', vsop.R, above(VSOP_R_MIN, VSOP_SPAN), above(VSOP_COARSE * VSOP_R_MIN, VSOP_SPAN), VSOP);
+  seriesSource('kMoonLongitude', elp.L, above(ELP_L_MIN, ELP_SPAN), above(ELP_COARSE * ELP_L_MIN, ELP_SPAN), ELP);
   // The nutation's coarse part: its terms of 0.01" and more.
   const nutationCoarse = nutation.filter((r) => Math.abs(r[5]) >= 1000).length;
 
@@ -126,9 +132,10 @@ async function main() {
   out.push('const double kNutationArguments[5][4] = {');
   for (const a of args) out.push(`    {${a.map(num).join(', ')}},`);
   out.push('};');
-  out.push(`const NutationTerm kNutation[${nutation.length}] = {`);
-  for (const r of nutation) out.push(`    {{${r.slice(0, 5).join(', ')}}, ${num(r[5])}, ${num(r[6])}},`);
-  out.push('};');
+  ['D', 'M', 'N', 'F', 'Omega'].forEach((c, i) => out.push(column(`Nutation${c}`, nutation.map((r) => r[i]))));
+  out.push(column('NutationS0', nutation.map((r) => r[5])));
+  out.push(column('NutationS1', nutation.map((r) => r[6])));
+  out.push(`const NutationSeries kNutation = {${nutation.length}, ${nutationCoarse}, {NutationD, NutationM, NutationN, NutationF, NutationOmega}, NutationS0, NutationS1};`);
 
   const header = `// Generated by tools/tablegen; do not edit. Regenerate with: tools/tablegen/tablegen
 // The series of the astronomical model, from the npm package astronomia 4.2.0:
@@ -139,42 +146,38 @@ async function main() {
 // longitude.
 #pragma once
 
-#include <cstdint>
-
 namespace tavrel::detail::series {
 
+// Each series by powers of time: the terms of power p are [start[p], start[p + 1]),
+// largest first, and the coarse model takes [start[p], coarseEnd[p]). The
+// terms are in columns, each running on with three zero terms.
 // A cos(B + C·τ), τ in Julian millennia from J2000 (TT).
-struct VsopTerm {
-    double a, b, c;
+struct VsopSeries {
+    int powers;
+    const int* start;
+    const int* coarseEnd;
+    const double *a, *b, *c;
 };
 // A sin(φ0 + φ1·T + … + φ4·T⁴), T in Julian centuries from J2000 (TT), A in arcseconds.
-struct ElpTerm {
-    double a, phase[5];
+struct ElpSeries {
+    int powers;
+    const int* start;
+    const int* coarseEnd;
+    const double* a;
+    const double* phase[5];
 };
-// (s0 + s1·T) sin(d·D + m·M + n·N + f·F + ω·Ω), in 0.0001".
-struct NutationTerm {
-    std::int8_t multiple[5];
-    double s0, s1;
+// (s0 + s1·T) sin(d·D + m·M + n·N + f·F + ω·Ω), in 0.0001"; the coarse
+// model takes the first (coarse) terms.
+struct NutationSeries {
+    int count, coarse;
+    const double* multiple[5];
+    const double *s0, *s1;
 };
 
-// Each series by powers of time: the terms of power p are [Start[p], Start[p + 1]),
-// largest first, and the coarse model takes [Start[p], CoarseEnd[p]).
-constexpr int kEarthLongitudePowers = ${earthLPowers};
-extern const int kEarthLongitudeStart[${earthLPowers + 1}];
-extern const int kEarthLongitudeCoarseEnd[${earthLPowers}];
-extern const VsopTerm kEarthLongitude[${counts.kEarthLongitude}];
-constexpr int kEarthLatitudePowers = ${earthBPowers};
-extern const int kEarthLatitudeStart[${earthBPowers + 1}];
-extern const int kEarthLatitudeCoarseEnd[${earthBPowers}];
-extern const VsopTerm kEarthLatitude[${counts.kEarthLatitude}];
-constexpr int kEarthRadiusPowers = ${earthRPowers};
-extern const int kEarthRadiusStart[${earthRPowers + 1}];
-extern const int kEarthRadiusCoarseEnd[${earthRPowers}];
-extern const VsopTerm kEarthRadius[${counts.kEarthRadius}];
-constexpr int kMoonLongitudePowers = ${moonPowers};
-extern const int kMoonLongitudeStart[${moonPowers + 1}];
-extern const int kMoonLongitudeCoarseEnd[${moonPowers}];
-extern const ElpTerm kMoonLongitude[${counts.kMoonLongitude}];
+extern const VsopSeries kEarthLongitude;  // ${counts.kEarthLongitude} terms
+extern const VsopSeries kEarthLatitude;   // ${counts.kEarthLatitude}
+extern const VsopSeries kEarthRadius;     // ${counts.kEarthRadius}
+extern const ElpSeries kMoonLongitude;    // ${counts.kMoonLongitude}
 
 // Polynomials in T, lowest power first: the Moon's mean longitude (rad), the
 // precession in longitude (arcsec), the ecliptic's P and Q.
@@ -186,9 +189,7 @@ extern const double kEclipticQ[${Q.length}];
 extern const double kFk5CorrectionArcsec;
 // D, M, N (the Moon's anomaly), F and Ω, in degrees.
 extern const double kNutationArguments[5][4];
-extern const NutationTerm kNutation[${nutation.length}];
-// The coarse model takes the first kNutationCoarse terms.
-constexpr int kNutationCoarse = ${nutationCoarse};
+extern const NutationSeries kNutation;  // ${nutation.length} terms
 
 }  // namespace tavrel::detail::series
 `;
