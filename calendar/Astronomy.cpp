@@ -158,9 +158,7 @@ double signedAngle(double a) {
 }
 
 // A root and the slope of f there, as the last secant step saw it.
-struct Root {
-    double t, slope;
-};
+using Root = CoarseRoot;
 
 // Finds the t near `guess` where f(t) = 0, for an f that grows by about
 // `rate` a day and is continuous near the root: Newton's step with the mean
@@ -191,19 +189,31 @@ Root solve(F f, double guess, double rate, double tolerance, double pace = 0) {
 // the slope the coarse steps saw. The two models' slopes differ by a part in
 // a million, so that step lands within a millisecond.
 template <class F>
-Root refined(F f, double guess, double rate, double pace) {
-    const Root coarse = solve([&](double t) { return f(t, Precision::coarse); }, guess, rate, 2e-4, pace);
-    return {coarse.t - f(coarse.t, Precision::fine) / coarse.slope, coarse.slope};
+Root coarseRoot(F f, double guess, double rate, double pace) {
+    return solve([&](double t) { return f(t, Precision::coarse); }, guess, rate, 2e-4, pace);
+}
+template <class F>
+double fineStep(F f, const Root& coarse) {
+    return coarse.t - f(coarse.t, Precision::fine) / coarse.slope;
 }
 
 // Either precision, handing back the pace at the root when asked.
 template <class F>
 double find(F f, double guess, double rate, Precision precision, double* pace) {
-    const Root r = precision == Precision::fine
-                       ? refined(f, guess, rate, pace ? *pace : 0)
-                       : solve([&](double t) { return f(t, Precision::coarse); }, guess, rate, 1e-3, pace ? *pace : 0);
+    Root r;
+    if (precision == Precision::fine) {
+        r = coarseRoot(f, guess, rate, pace ? *pace : 0);
+        r.t = fineStep(f, r);
+    } else {
+        r = solve([&](double t) { return f(t, Precision::coarse); }, guess, rate, 1e-3, pace ? *pace : 0);
+    }
     if (pace) *pace = r.slope;
     return r.t;
+}
+
+// The Sun's apparent longitude less a value, in (−π, π].
+auto sunFrom(double radians) {
+    return [radians](double t, Precision p) { return signedAngle(sunLongitude(t, p) - radians); };
 }
 
 }  // namespace
@@ -232,9 +242,14 @@ double moonLongitude(double jdTT, Precision precision) {
 }
 
 double sunReaches(double radians, double jdTT, Precision precision, double* pace) {
-    const auto f = [radians](double t, Precision p) { return signedAngle(sunLongitude(t, p) - radians); };
-    return find(f, jdTT, kTwoPi / kTropicalYear, precision, pace);
+    return find(sunFrom(radians), jdTT, kTwoPi / kTropicalYear, precision, pace);
 }
+
+CoarseRoot sunCoarseRoot(double radians, double jdTT, double pace) {
+    return coarseRoot(sunFrom(radians), jdTT, kTwoPi / kTropicalYear, pace);
+}
+
+double sunFineRoot(double radians, const CoarseRoot& root) { return fineStep(sunFrom(radians), root); }
 
 double moonPhase(double radians, double jdTT, Precision precision, double* pace) {
     // The nutation moves both alike and drops out.

@@ -43,6 +43,17 @@ double moonLongitude(double jdTT, Precision precision = Precision::fine);
 // which saves a step, and receives the pace at this one.
 double sunReaches(double radians, double jdTT, Precision precision = Precision::fine, double* pace = nullptr);
 
+// The same in two stages, for a caller that may not need the second: the
+// coarse model's instant to within a second, with the Sun's pace there, then
+// one step on the whole series from it, which lands within a millisecond of
+// the whole series' own root.
+struct CoarseRoot {
+    double t;      // TT
+    double slope;  // radians a day
+};
+CoarseRoot sunCoarseRoot(double radians, double jdTT, double pace = 0);
+double sunFineRoot(double radians, const CoarseRoot& root);
+
 // The instant (TT) nearest `jdTT` (within about a week) at which the Moon
 // stands `radians` east of the Sun: 0 new moon, π/2 first quarter, π full
 // moon, 3π/2 last quarter.

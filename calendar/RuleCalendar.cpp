@@ -38,10 +38,9 @@ std::int64_t beijingMinute(double jdTT) { return std::llround(beijingDays(jdTT) 
 // The day of a term's minute, as the tables place it, that the whole series
 // would give as well: from the coarse instant, or when it lies near a day's
 // edge, from the whole series' instant.
-std::int64_t termDay(double longitude, double coarse) {
-    const double days = beijingDays(coarse);
-    const double instant =
-        std::fabs(days - std::round(days)) >= kRefineMargin ? coarse : astro::sunReaches(longitude, coarse, Precision::fine);
+std::int64_t termDay(double longitude, const astro::CoarseRoot& coarse) {
+    const double days = beijingDays(coarse.t);
+    const double instant = std::fabs(days - std::round(days)) >= kRefineMargin ? coarse.t : astro::sunFineRoot(longitude, coarse);
     return dayOfMinute(beijingMinute(instant));
 }
 
@@ -85,32 +84,8 @@ private:
 
 double solsticeGuess(std::int64_t k) { return kSolstice2000Tt + double(k - 2000) * astro::kTropicalYear; }
 
-// Term n of year y: the n-th after the solstice that ends suì y − 1, so that
-// 冬至 (24) is the solstice ending suì y. A year's 24 are found together,
-// each from the one before with the Sun's pace there, and kept like the suì.
-struct TermYear {
-    std::int64_t minutes[24]{};
-    std::int32_t days[24]{};  // the days of those minutes
-    double solstice = 0;      // TT of 冬至, the 24th
-};
-
-TermYear computeTermYear(int year) {
-    TermYear t;
-    double instant = astro::sunReaches(1.5 * kPi, solsticeGuess(std::int64_t(year) - 1), Precision::coarse);
-    double step = astro::kTropicalYear / 24, pace = 0;
-    for (int n = 1; n <= 24; ++n) {
-        const double longitude = std::fmod(1.5 * kPi + n * kPi / 12, 2 * kPi);
-        const double found = astro::sunReaches(longitude, instant + step, Precision::fine, &pace);
-        step = found - instant;  // the next term lies about as far on
-        instant = found;
-        t.minutes[n - 1] = beijingMinute(instant);
-        t.days[n - 1] = std::int32_t(dayOfMinute(t.minutes[n - 1]));
-    }
-    t.solstice = instant;
-    return t;
-}
-
-const TermYear& termYear(int year) { return PerThread<TermYear, int>::get(year, computeTermYear); }
+// The longitude of term n, from 冬至 (0 or 24) on.
+double termLongitude(int n) { return std::fmod(1.5 * kPi + n * kPi / 12, 2 * kPi); }
 
 // The months of one suì and the lunar year they run into.
 struct Sui {
@@ -120,27 +95,56 @@ struct Sui {
     RuleMonth months[13]{};
     int firstMonthOne = 0;       // index of month 1
     int lunarYear = 0;           // the year month 1 begins; the months before it belong to the one before
+    // The coarse instants of the principal terms: the solstice of year k − 1,
+    // then terms 2, 4, … 24 of year k. The year's terms start from them.
+    astro::CoarseRoot principal[13]{};
 };
 
-// Suì k: from the month holding the solstice of year k − 1 to the month
-// before the one holding the solstice of year k.
+Sui computeSui(std::int64_t k);
+const Sui& suiOf(std::int64_t k) { return PerThread<Sui, std::int64_t>::get(k, computeSui); }
+
+// Term n of year y: the n-th after the solstice that ends suì y − 1, so that
+// 冬至 (24) is the solstice ending suì y. The principal terms come from the
+// suì, each term between two of them from their midpoint, and all 24 are
+// then finished on the whole series; a year is kept like a suì.
+struct TermYear {
+    std::int64_t minutes[24]{};
+    std::int32_t days[24]{};  // the days of those minutes
+};
+
+TermYear computeTermYear(int year) {
+    astro::CoarseRoot roots[25];
+    const Sui& sui = suiOf(year);
+    for (int i = 0; i <= 12; ++i) roots[2 * i] = sui.principal[i];
+    for (int n = 1; n < 24; n += 2) {
+        const astro::CoarseRoot &before = roots[n - 1], &after = roots[n + 1];
+        roots[n] = astro::sunCoarseRoot(termLongitude(n), (before.t + after.t) / 2, (before.slope + after.slope) / 2);
+    }
+    TermYear t;
+    for (int n = 1; n <= 24; ++n) {
+        t.minutes[n - 1] = beijingMinute(astro::sunFineRoot(termLongitude(n), roots[n]));
+        t.days[n - 1] = std::int32_t(dayOfMinute(t.minutes[n - 1]));
+    }
+    return t;
+}
+
+const TermYear& termYear(int year) { return PerThread<TermYear, int>::get(year, computeTermYear); }
+
 Sui computeSui(std::int64_t k) {
     Sui s;
     s.key = k;
 
     // The solstice before, then the twelve principal terms up to the next,
     // each from the one before.
-    const double previousSolstice = astro::sunReaches(1.5 * kPi, solsticeGuess(k - 1), Precision::coarse);
+    const double pace = astro::kTropicalYear / 12;
+    astro::CoarseRoot* root = s.principal;
+    root[0] = astro::sunCoarseRoot(termLongitude(0), solsticeGuess(k - 1));
+    for (int i = 1; i <= 12; ++i)
+        root[i] = astro::sunCoarseRoot(termLongitude(2 * i), root[i - 1].t + (i > 1 ? root[i - 1].t - root[i - 2].t : pace),
+                                       root[i - 1].slope);
     PrincipalTerm terms[13];
-    terms[0] = {termDay(1.5 * kPi, previousSolstice), 24};
-    double instant = previousSolstice, step = astro::kTropicalYear / 12, pace = 0;
-    for (int i = 1; i <= 12; ++i) {
-        const double longitude = std::fmod(1.5 * kPi + i * kPi / 6, 2 * kPi);
-        const double found = astro::sunReaches(longitude, instant + step, Precision::coarse, &pace);
-        step = found - instant;
-        instant = found;
-        terms[i] = {termDay(longitude, found), 2 * i};
-    }
+    for (int i = 0; i <= 12; ++i) terms[i] = {termDay(termLongitude(2 * i), root[i]), i == 0 ? 24 : 2 * i};
+    const double previousSolstice = root[0].t;
 
     // New moons from the one that begins the solstice's month.
     std::int64_t starts[16];
@@ -183,8 +187,6 @@ Sui computeSui(std::int64_t k) {
     s.lunarYear = int(k);
     return s;
 }
-
-const Sui& suiOf(std::int64_t k) { return PerThread<Sui, std::int64_t>::get(k, computeSui); }
 
 // The suì that holds a day.
 const Sui& suiHolding(std::int32_t day) {

@@ -1,6 +1,8 @@
 #include "Describe.h"
 
-#include "Json.h"
+#include <stdexcept>
+
+#include "LineBuffer.h"
 
 namespace cli {
 
@@ -34,35 +36,34 @@ void appendDayLine(std::string& out, tavrel::sys_days day) {
 
 void appendDayJson(std::string& out, tavrel::sys_days day) {
     const tavrel::day_description d = *tavrel::describe_day(day);
-    JsonWriter j(out);
-    j.beginObject()
-        .member("date", tavrel::to_string(d.date))
-        .member("weekday", int(d.weekday.iso_encoding()))
-        .member("weekday_text", weekdayText(day));
-    j.key("lunar")
-        .beginObject()
-        .member("year", d.lunar.year)
-        .member("month", d.lunar.month)
-        .member("leap", d.lunar.leap)
-        .member("day", d.lunar.day)
-        .member("text", std::string(d.lunar.month_name()) + std::string(d.lunar.day_name()))
-        .endObject();
-    j.member("year_pillar", d.lunar.year_pair().name()).member("zodiac", d.lunar.animal());
+    // Built in place. Every text below is a number or one of the program's
+    // own names, none of which holds a character JSON would escape.
+    LineBuffer line;
+    line.put(R"({"date":")").put(tavrel::to_string(d.date));
+    line.put(R"(","weekday":)").number(d.weekday.iso_encoding());
+    line.put(R"(,"weekday_text":"星期)").put(tavrel::weekday_name(d.weekday));
+    line.put(R"(","lunar":{"year":)").number(d.lunar.year);
+    line.put(R"(,"month":)").number(d.lunar.month);
+    line.put(R"(,"leap":)").put(d.lunar.leap ? "true" : "false");
+    line.put(R"(,"day":)").number(d.lunar.day);
+    line.put(R"(,"text":")").put(d.lunar.month_name()).put(d.lunar.day_name());
+    line.put(R"("},"year_pillar":")").put(d.lunar.year_pair().name());
+    line.put(R"(","zodiac":")").put(d.lunar.animal());
     // Every festival of the day, 清明 and 冬至 too.
-    j.key("festivals").beginArray();
-    for (tavrel::festival f : d.festivals) j.value(tavrel::name(f));
-    j.endArray();
-    j.key("term");
-    if (d.term)
-        j.beginObject()
-            .member("name", d.term->name())
-            .member("time", tavrel::clock_text(d.term->hour, d.term->minute))
-            .member("datetime", dateTimeText(d.term->date, d.term->hour, d.term->minute))
-            .endObject();
-    else
-        j.null();
-    j.endObject();
-    out += '\n';
+    line.put(R"(","festivals":[)");
+    for (int i = 0; i < d.festivals.count; ++i) line.put(i ? R"(,")" : R"(")").put(tavrel::name(d.festivals.items[size_t(i)])).put(R"(")");
+    line.put(R"(],"term":)");
+    if (d.term) {
+        const std::string time = tavrel::clock_text(d.term->hour, d.term->minute);
+        line.put(R"({"name":")").put(d.term->name());
+        line.put(R"(","time":")").put(time);
+        line.put(R"(","datetime":")").put(dateTimeText(d.term->date, d.term->hour, d.term->minute)).put(R"("})");
+    } else {
+        line.put("null");
+    }
+    line.put("}\n");
+    if (line.overflowed()) throw std::length_error("a day's answer longer than its buffer");
+    line.appendTo(out);
 }
 
 }  // namespace cli

@@ -1,0 +1,54 @@
+// One line of output built in place: its pieces copied into a buffer on the
+// stack and handed to the output in one append. For answers on the path of
+// every converted date, where a string append per piece would cost more than
+// the calendar.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+class LineBuffer {
+public:
+    // Bytes: far more than the longest line written through it.
+    static constexpr std::size_t kCapacity = 1024;
+
+    // Text as it stands. A piece that would not fit is dropped and the line
+    // marked, so that nothing is written past the buffer.
+    LineBuffer& put(std::string_view text) {
+        if (text.size() > kCapacity - used_) return overflowed_ = true, *this;
+        std::memcpy(buffer_ + used_, text.data(), text.size());
+        used_ += text.size();
+        return *this;
+    }
+    template <std::size_t N>
+    LineBuffer& put(const char (&literal)[N]) {
+        return put(std::string_view(literal, N - 1));
+    }
+
+    // A whole number in decimal.
+    LineBuffer& number(long value) {
+        char digits[24];
+        char* p = digits + sizeof digits;
+        unsigned long u = value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+        do {
+            *--p = char('0' + u % 10);
+            u /= 10;
+        } while (u != 0);
+        if (value < 0) *--p = '-';
+        return put(std::string_view(p, std::size_t(digits + sizeof digits - p)));
+    }
+
+    bool overflowed() const { return overflowed_; }
+    void appendTo(std::string& out) const { out.append(buffer_, used_); }
+
+private:
+    char buffer_[kCapacity];
+    std::size_t used_ = 0;
+    bool overflowed_ = false;
+};
+
+}  // namespace cli
