@@ -60,10 +60,7 @@ class PerThread {
 public:
     template <class Compute>
     static const Value& get(Key key, Compute compute) {
-        thread_local Slot slots[kKept];
-        thread_local int next = 0;
-        for (const Slot& s : slots)
-            if (s.used && s.key == key) return s.value;
+        if (const Value* kept = find(key)) return *kept;
         Slot& slot = slots[next];
         next = (next + 1) % kKept;
         slot.used = false;  // until the new value stands
@@ -73,6 +70,13 @@ public:
         return slot.value;
     }
 
+    // The value kept for a key, or null.
+    static const Value* find(Key key) {
+        for (const Slot& s : slots)
+            if (s.used && s.key == key) return &s.value;
+        return nullptr;
+    }
+
 private:
     static constexpr int kKept = 8;
     struct Slot {
@@ -80,6 +84,8 @@ private:
         bool used = false;
         Value value{};
     };
+    static thread_local inline Slot slots[kKept];
+    static thread_local inline int next = 0;
 };
 
 double solsticeGuess(std::int64_t k) { return kSolstice2000Tt + double(k - 2000) * astro::kTropicalYear; }
@@ -190,14 +196,22 @@ Sui computeSui(std::int64_t k) {
 
 // The suì that holds a day.
 const Sui& suiHolding(std::int32_t day) {
+    // Dates come in runs: first the suì that held the last one, if still kept.
+    thread_local std::int64_t last = 0;
+    thread_local bool haveLast = false;
+    auto holds = [day](const Sui& s) { return day >= s.starts[0] && day < s.starts[s.monthCount]; };
+    if (haveLast)
+        if (const Sui* s = PerThread<Sui, std::int64_t>::find(last); s && holds(*s)) return *s;
     const double jd = ttOf(day + kUnixEpochJd);
     std::int64_t k = 2001 + std::int64_t(std::floor((jd - kSolstice2000Tt) / astro::kTropicalYear));
     for (int step = 0; step < 8; ++step) {
         const Sui& s = suiOf(k);
         if (day < s.starts[0]) --k;
         else if (day >= s.starts[s.monthCount]) ++k;
-        else return s;
+        else break;
     }
+    last = k;
+    haveLast = true;
     return suiOf(k);
 }
 
@@ -237,12 +251,13 @@ result<sys_days> dayOf(const lunar_date& want) {
 
 std::int64_t termMinute(int year, int number) { return termYear(year).minutes[number - 1]; }
 
-int termOnDay(int year, std::int32_t day) {
+int termPlace(int year, std::int32_t day) {
     const TermYear& t = termYear(year);
-    if (day < t.days[0] || day > t.days[23]) return 0;
+    if (day < t.days[0]) return 0;
+    if (day > t.days[23]) return 25;
     for (int n = 0; n < 24; ++n)
         if (t.days[n] == day) return n + 1;
-    return 0;
+    return -1;
 }
 
 std::int64_t phaseMinute(int phase, std::int32_t nearDay) {

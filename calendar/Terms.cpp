@@ -68,15 +68,16 @@ std::optional<solar_term> term_on(sys_days d) {
         }
         return std::nullopt;
     }
-    // The model's terms of the year and of those either side (far from the
-    // present the civil calendar drifts, and a year's terms reach into the
-    // next), compared by their days.
+    // The model's terms of the year, or of the one before or after when the
+    // day lies outside them (far from the present the civil calendar drifts,
+    // and a year's terms reach into the next).
     const std::int32_t n = dayCount(d);
-    for (int y = year - 1; y <= year + 1; ++y) {
-        if (!yearServed(y)) continue;
-        const int number = rulecal::termOnDay(y, n);
-        if (number > 0) return termMoment(y, number);
+    int y = year, place = rulecal::termPlace(year, n);
+    if (place == 0 || place == 25) {
+        y = place == 0 ? year - 1 : year + 1;
+        place = yearServed(y) ? rulecal::termPlace(y, n) : -1;
     }
+    if (place >= 1 && place <= 24) return termMoment(y, place);
     return std::nullopt;
 }
 

@@ -65,6 +65,17 @@ std::optional<int> parseMonth(std::string_view text) {
 }
 
 Parsed<tavrel::sys_days> parseGregorian(std::string_view text) {
+    // The common form, YYYY-MM-DD exactly, straight to its day.
+    if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
+        int v[8], n = 0;
+        for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+            if (isDigit(text[i])) v[n++] = text[i] - '0';
+        if (n == 8) {
+            const tavrel::result<tavrel::sys_days> d =
+                tavrel::to_days({v[0] * 1000 + v[1] * 100 + v[2] * 10 + v[3], v[4] * 10 + v[5], v[6] * 10 + v[7]});
+            if (d) return {*d, {}};
+        }
+    }
     text = trim(text);
     const std::optional<long> year = takeNumber(text, true);
     if (!year || !takeDash(text)) return {{}, "not a date (expected YYYY-MM-DD)"};
