@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "Decimal.h"
+
 namespace cli {
 
 namespace {
@@ -97,16 +99,8 @@ JsonWriter& JsonWriter::value(std::string_view text) {
 
 JsonWriter& JsonWriter::value(long number) {
     separate();
-    // By hand: this is on the path of every converted date.
-    char buf[24];
-    char* p = buf + sizeof buf;
-    unsigned long u = number < 0 ? 0UL - static_cast<unsigned long>(number) : static_cast<unsigned long>(number);
-    do {
-        *--p = char('0' + u % 10);
-        u /= 10;
-    } while (u != 0);
-    if (number < 0) *--p = '-';
-    out_.append(p, size_t(buf + sizeof buf - p));
+    DecimalDigits digits;
+    out_.append(decimal(number, digits));
     needComma_ = true;
     return *this;
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "Decimal.h"
+
 namespace cli {
 
 class LineBuffer {
@@ -31,15 +33,8 @@ public:
 
     // A whole number in decimal.
     LineBuffer& number(long value) {
-        char digits[24];
-        char* p = digits + sizeof digits;
-        unsigned long u = value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
-        do {
-            *--p = char('0' + u % 10);
-            u /= 10;
-        } while (u != 0);
-        if (value < 0) *--p = '-';
-        return put(std::string_view(p, std::size_t(digits + sizeof digits - p)));
+        DecimalDigits digits;
+        return put(decimal(value, digits));
     }
 
     bool overflowed() const { return overflowed_; }
