@@ -59,8 +59,8 @@ template <class Value, class Key>
 class PerThread {
 public:
     template <class Compute>
-    static const Value& get(Key key, Compute compute) {
-        if (const Value* kept = find(key)) return *kept;
+    static Value& get(Key key, Compute compute) {
+        if (Value* kept = find(key)) return *kept;
         Slot& slot = slots[next];
         next = (next + 1) % kKept;
         slot.used = false;  // until the new value stands
@@ -71,8 +71,8 @@ public:
     }
 
     // The value kept for a key, or null.
-    static const Value* find(Key key) {
-        for (const Slot& s : slots)
+    static Value* find(Key key) {
+        for (Slot& s : slots)
             if (s.used && s.key == key) return &s.value;
         return nullptr;
     }
@@ -111,30 +111,30 @@ const Sui& suiOf(std::int64_t k) { return PerThread<Sui, std::int64_t>::get(k, c
 
 // Term n of year y: the n-th after the solstice that ends suì y − 1, so that
 // 冬至 (24) is the solstice ending suì y. The principal terms come from the
-// suì, each term between two of them from their midpoint, and all 24 are
-// then finished on the whole series; a year is kept like a suì.
+// suì and each term between two of them from their midpoint; their days are
+// taken as the suì takes its own, and a term's minute is finished on the
+// whole series when it is first asked for. A year is kept like a suì.
 struct TermYear {
+    astro::CoarseRoot roots[24]{};
+    std::int32_t days[24]{};
     std::int64_t minutes[24]{};
-    std::int32_t days[24]{};  // the days of those minutes
+    std::uint32_t minutesKnown = 0;  // bit n − 1 for term n
 };
 
 TermYear computeTermYear(int year) {
-    astro::CoarseRoot roots[25];
-    const Sui& sui = suiOf(year);
-    for (int i = 0; i <= 12; ++i) roots[2 * i] = sui.principal[i];
-    for (int n = 1; n < 24; n += 2) {
-        const astro::CoarseRoot &before = roots[n - 1], &after = roots[n + 1];
-        roots[n] = astro::sunCoarseRoot(termLongitude(n), (before.t + after.t) / 2, (before.slope + after.slope) / 2);
-    }
     TermYear t;
-    for (int n = 1; n <= 24; ++n) {
-        t.minutes[n - 1] = beijingMinute(astro::sunFineRoot(termLongitude(n), roots[n]));
-        t.days[n - 1] = std::int32_t(dayOfMinute(t.minutes[n - 1]));
+    const Sui& sui = suiOf(year);
+    const astro::CoarseRoot solstice = sui.principal[0];
+    for (int i = 1; i <= 12; ++i) t.roots[2 * i - 1] = sui.principal[i];
+    for (int n = 1; n < 24; n += 2) {
+        const astro::CoarseRoot &before = n == 1 ? solstice : t.roots[n - 2], &after = t.roots[n];
+        t.roots[n - 1] = astro::sunCoarseRoot(termLongitude(n), (before.t + after.t) / 2, (before.slope + after.slope) / 2);
     }
+    for (int n = 1; n <= 24; ++n) t.days[n - 1] = std::int32_t(termDay(termLongitude(n), t.roots[n - 1]));
     return t;
 }
 
-const TermYear& termYear(int year) { return PerThread<TermYear, int>::get(year, computeTermYear); }
+TermYear& termYear(int year) { return PerThread<TermYear, int>::get(year, computeTermYear); }
 
 Sui computeSui(std::int64_t k) {
     Sui s;
@@ -249,7 +249,15 @@ result<sys_days> dayOf(const lunar_date& want) {
     return want.leap && ordinary >= 0 ? errc::no_leap_month : errc::not_found;
 }
 
-std::int64_t termMinute(int year, int number) { return termYear(year).minutes[number - 1]; }
+std::int64_t termMinute(int year, int number) {
+    TermYear& t = termYear(year);
+    const std::uint32_t bit = 1u << (number - 1);
+    if (!(t.minutesKnown & bit)) {
+        t.minutes[number - 1] = beijingMinute(astro::sunFineRoot(termLongitude(number), t.roots[number - 1]));
+        t.minutesKnown |= bit;
+    }
+    return t.minutes[number - 1];
+}
 
 int termPlace(int year, std::int32_t day) {
     const TermYear& t = termYear(year);
