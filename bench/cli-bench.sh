@@ -2,8 +2,9 @@
 # The tavrel command against its peers, as whole processes on this machine:
 #   1. convert --json over one million dates from standard input, against
 #      the same through a Node script with lunar-javascript (one run each):
-#      1900–2099 over and over, then the million days from 2201 on, which
-#      the library reckons on its own model;
+#      1900–2099 over and over, then the million days from 2201 on and a
+#      million spread over 2201–9999, which the library reckons on its own
+#      model;
 #   2. cal for one month, against cal from ncal (hyperfine, many runs);
 #   3. ics for 1900–2200, against lunar-javascript with ical-generator.
 #   bench/cli-bench.sh [TAVREL_BINARY]
@@ -16,15 +17,17 @@ trap 'rm -rf "$work"' EXIT
 
 seconds() { local s e; s=$(date +%s.%N); "$@" <"$work/dates" >"$work/out"; e=$(date +%s.%N); echo "$e - $s" | bc -l; }
 
-# One million days from FIRST, running over the SPAN days from it again and
-# again, both ways; LABEL names them in the line printed.
-compare_convert() {  # FIRST SPAN LABEL
+# One million days of FIRST … LAST, both ways: every day over and over when
+# there are fewer, spread evenly when there are more; LABEL names them in the
+# line printed.
+compare_convert() {  # FIRST LAST LABEL
   python3 - "$work/dates" "$1" "$2" <<'PY'
 import datetime, sys
-start, span = datetime.date.fromisoformat(sys.argv[2]), int(sys.argv[3])
+first, last = (datetime.date.fromisoformat(a) for a in sys.argv[2:4])
+span, n = (last - first).days + 1, 1_000_000
 with open(sys.argv[1], "w") as f:
-    for i in range(1_000_000):
-        f.write((start + datetime.timedelta(days=i % span)).isoformat() + "\n")
+    for i in range(n):
+        f.write((first + datetime.timedelta(days=i % span if span <= n else i * span // n)).isoformat() + "\n")
 PY
   local ours peer
   ours=$(seconds "$tavrel" convert --json)
@@ -34,10 +37,12 @@ PY
   printf 'convert --json, 1,000,000 dates %s: tavrel %.2f s, Node with lunar-javascript %.2f s: %.0fx faster\n' \
     "$3" "$ours" "$peer" "$(echo "$peer / $ours" | bc -l)"
 }
-# 1900–2099 over and over; then the million days from 1 January 2201, which
-# the library reckons on its own model.
-compare_convert 1900-01-01 73049 "of 1900-2099"
-compare_convert 2201-01-01 1000000 "from 2201"
+# 1900–2099 over and over; then days the library reckons on its own model:
+# the million from 1 January 2201 (to 4938), and a million spread over
+# 2201–9999.
+compare_convert 1900-01-01 2099-12-31 "of 1900-2099"
+compare_convert 2201-01-01 4938-11-27 "from 2201"
+compare_convert 2201-01-01 9999-12-31 "spread over 2201-9999"
 
 hyperfine -N --warmup 20 --runs 500 --export-json "$work/cal.json" "$tavrel cal 2 2024" "cal 2 2024" >/dev/null
 python3 - "$work/cal.json" <<'PY'
