@@ -98,23 +98,34 @@ inline Lanes gather(const double* table, const LaneBits& step) {
 
 }  // namespace trig
 
+namespace trig {
+
+// x = k + s: cos k and sin k from the table, cos s − 1 and sin s.
+struct Split {
+    Lanes cosStep, sinStep, cosRestMinusOne, sinRest;
+};
+inline Split split(Lanes x) {
+    Split t;
+    Lanes s;
+    LaneBits step;
+    reduce(x, s, step);
+    near(s, t.cosRestMinusOne, t.sinRest);
+    t.cosStep = gather(kTurn.cos, step);
+    t.sinStep = gather(kTurn.sin, step);
+    return t;
+}
+
+}  // namespace trig
+
 // [|x| < 5e7 in every lane]
 inline Lanes cosLanes(Lanes x) {
-    Lanes s, cm1, sn;
-    LaneBits step;
-    trig::reduce(x, s, step);
-    trig::near(s, cm1, sn);
-    const Lanes c = trig::gather(trig::kTurn.cos, step), n = trig::gather(trig::kTurn.sin, step);
-    return c + (c * cm1 - n * sn);  // cos(k + s) = cos k · cos s − sin k · sin s
+    const trig::Split t = trig::split(x);  // cos(k + s) = cos k · cos s − sin k · sin s
+    return t.cosStep + (t.cosStep * t.cosRestMinusOne - t.sinStep * t.sinRest);
 }
 
 inline Lanes sinLanes(Lanes x) {
-    Lanes s, cm1, sn;
-    LaneBits step;
-    trig::reduce(x, s, step);
-    trig::near(s, cm1, sn);
-    const Lanes c = trig::gather(trig::kTurn.cos, step), n = trig::gather(trig::kTurn.sin, step);
-    return n + (n * cm1 + c * sn);  // sin(k + s) = sin k · cos s + cos k · sin s
+    const trig::Split t = trig::split(x);  // sin(k + s) = sin k · cos s + cos k · sin s
+    return t.sinStep + (t.sinStep * t.cosRestMinusOne + t.cosStep * t.sinRest);
 }
 
 // Lanes [0, n) of x, the others 0.

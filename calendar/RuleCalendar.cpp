@@ -101,9 +101,13 @@ struct Sui {
     RuleMonth months[13]{};
     int firstMonthOne = 0;       // index of month 1
     int lunarYear = 0;           // the year month 1 begins; the months before it belong to the one before
-    // The coarse instants of the principal terms: the solstice of year k − 1,
-    // then terms 2, 4, … 24 of year k. The year's terms start from them.
-    astro::CoarseRoot principal[13]{};
+    // The principal terms: the solstice of year k − 1, then terms 2, 4, …
+    // 24 of year k, each with its coarse instant and its day. The year's
+    // terms start from them.
+    struct Principal {
+        astro::CoarseRoot root;
+        std::int32_t day;
+    } principal[13]{};
 };
 
 Sui computeSui(std::int64_t k);
@@ -124,13 +128,16 @@ struct TermYear {
 TermYear computeTermYear(int year) {
     TermYear t;
     const Sui& sui = suiOf(year);
-    const astro::CoarseRoot solstice = sui.principal[0];
-    for (int i = 1; i <= 12; ++i) t.roots[2 * i - 1] = sui.principal[i];
+    const astro::CoarseRoot solstice = sui.principal[0].root;
+    for (int i = 1; i <= 12; ++i) {
+        t.roots[2 * i - 1] = sui.principal[i].root;
+        t.days[2 * i - 1] = sui.principal[i].day;
+    }
     for (int n = 1; n < 24; n += 2) {
         const astro::CoarseRoot &before = n == 1 ? solstice : t.roots[n - 2], &after = t.roots[n];
         t.roots[n - 1] = astro::sunCoarseRoot(termLongitude(n), (before.t + after.t) / 2, (before.slope + after.slope) / 2);
+        t.days[n - 1] = std::int32_t(termDay(termLongitude(n), t.roots[n - 1]));
     }
-    for (int n = 1; n <= 24; ++n) t.days[n - 1] = std::int32_t(termDay(termLongitude(n), t.roots[n - 1]));
     return t;
 }
 
@@ -143,14 +150,17 @@ Sui computeSui(std::int64_t k) {
     // The solstice before, then the twelve principal terms up to the next,
     // each from the one before.
     const double pace = astro::kTropicalYear / 12;
-    astro::CoarseRoot* root = s.principal;
-    root[0] = astro::sunCoarseRoot(termLongitude(0), solsticeGuess(k - 1));
+    Sui::Principal* p = s.principal;
+    p[0].root = astro::sunCoarseRoot(termLongitude(0), solsticeGuess(k - 1));
     for (int i = 1; i <= 12; ++i)
-        root[i] = astro::sunCoarseRoot(termLongitude(2 * i), root[i - 1].t + (i > 1 ? root[i - 1].t - root[i - 2].t : pace),
-                                       root[i - 1].slope);
+        p[i].root = astro::sunCoarseRoot(termLongitude(2 * i),
+                                         p[i - 1].root.t + (i > 1 ? p[i - 1].root.t - p[i - 2].root.t : pace), p[i - 1].root.slope);
     PrincipalTerm terms[13];
-    for (int i = 0; i <= 12; ++i) terms[i] = {termDay(termLongitude(2 * i), root[i]), i == 0 ? 24 : 2 * i};
-    const double previousSolstice = root[0].t;
+    for (int i = 0; i <= 12; ++i) {
+        p[i].day = std::int32_t(termDay(termLongitude(2 * i), p[i].root));
+        terms[i] = {p[i].day, i == 0 ? 24 : 2 * i};
+    }
+    const double previousSolstice = s.principal[0].root.t;
 
     // New moons from the one that begins the solstice's month.
     std::int64_t starts[16];
