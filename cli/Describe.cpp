@@ -41,7 +41,7 @@ void appendDayJson(std::string& out, tavrel::sys_days day) {
     LineBuffer line;
     line.put(R"({"date":")").put(tavrel::to_string(d.date));
     line.put(R"(","weekday":)").number(d.weekday.iso_encoding());
-    line.put(R"(,"weekday_text":"星期)").put(tavrel::weekday_name(d.weekday));
+    line.put(R"(,"weekday_text":")").put(weekdayText(day));
     line.put(R"(","lunar":{"year":)").number(d.lunar.year);
     line.put(R"(,"month":)").number(d.lunar.month);
     line.put(R"(,"leap":)").put(d.lunar.leap ? "true" : "false");
