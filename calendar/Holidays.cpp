@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <charconv>
+#include <mutex>
+#include <set>
+#include <string>
 #include <utility>
 
 #include "Regulation.h"
@@ -31,6 +34,38 @@ holiday tableHoliday(std::uint8_t n) { return holiday(n); }
 
 constexpr std::string_view kCommemoration = "抗战胜利纪念日";
 
+bool worked(const WorkdayMap& map, std::int32_t day) {
+    return WorkdayMap::worked(WorkdayMap::reasonOf(map.code[day - WorkdayMap::kFirst]));
+}
+
+// The regulation makes up a statutory day off that falls on a Saturday or
+// Sunday on a working day (补假). Without an announced arrangement the
+// makeup days are the first working days after the holiday's block. A day
+// two holidays share (中秋 on 国庆) is two days off, one of them made up in
+// the same way, as the State Council did in 2020. So every year not
+// announced loses as many working days as it has statutory days, counting a
+// shared day twice.
+void addDaysInLieu(WorkdayMap& map, const StatutoryDays& statutory) {
+    for (const StatutoryDay* s = statutory.begin(); s != statutory.end();) {
+        // A block: one holiday's statutory days, day after day.
+        const StatutoryDay* end = s + 1;
+        while (end != statutory.end() && end->which == s->which && end->day == end[-1].day + days(1)) ++end;
+        if (dayNumber(end[-1].day) < WorkdayMap::kFirst) {  // before the five-day week
+            s = end;
+            continue;
+        }
+        int owed = 0;
+        for (const StatutoryDay* d = s; d != end; ++d)
+            owed += int(isWeekend(dayNumber(d->day))) + int(d->shared);
+        for (std::int32_t day = dayNumber(end[-1].day) + 1; owed > 0 && day <= WorkdayMap::kLast; ++day) {
+            if (day < WorkdayMap::kFirst || !worked(map, day)) continue;
+            map.set(day, WorkdayMap::pack(day_reason::holiday, s->which, false));
+            --owed;
+        }
+        s = end;
+    }
+}
+
 WorkdayMap buildBuiltin() {
     WorkdayMap map{};
     for (std::int32_t day = WorkdayMap::kFirst; day <= WorkdayMap::kLast; ++day)
@@ -39,14 +74,16 @@ WorkdayMap buildBuiltin() {
     for (int year = WorkdayMap::kFirstYear; year <= WorkdayMap::kLastYear; ++year) {
         const bool announced = year >= holidays::kAnnouncedFirstYear && year <= holidays::kAnnouncedLastYear;
         map.announced[year - WorkdayMap::kFirstYear] = announced;
-        for (const StatutoryDay& s : statutoryDaysOf(year)) {
+        const StatutoryDays statutory = statutoryDaysOf(year);
+        for (const StatutoryDay& s : statutory) {
             const std::int32_t day = dayNumber(s.day);
             if (!WorkdayMap::serves(day)) continue;
-            // Unannounced, a statutory day is off and nothing else moves;
+            // Unannounced, a statutory day is off by the regulation alone;
             // announced, the arrangement below says what it was.
             const day_reason reason = announced ? byTheWeek(day) : day_reason::holiday;
             map.set(day, WorkdayMap::pack(reason, s.which, true));
         }
+        if (!announced) addDaysInLieu(map, statutory);
     }
     for (const holidays::ArrangedDay& a : holidays::kArranged) {
         const bool statutory = WorkdayMap::statutoryOf(map.code[a.day - WorkdayMap::kFirst]);
@@ -105,6 +142,18 @@ const WorkdayMap& WorkdayMap::builtin() {
 }
 
 const std::uint64_t* builtin_workday_bits() { return WorkdayMap::builtin().work.data(); }
+
+std::string_view keptName(std::string_view text) {
+    // Names of special days live as long as the program, so that a status
+    // handed out stays good after its overlay is gone. There are only as many
+    // as people write in their files.
+    static std::mutex lock;
+    static std::set<std::string, std::less<>> names;
+    const std::scoped_lock hold(lock);
+    auto it = names.find(text);
+    if (it == names.end()) it = names.emplace(text).first;
+    return *it;
+}
 
 void WorkdayMap::recount() {
     before[0] = 0;
@@ -188,11 +237,13 @@ const WorkdayMap& holiday_overlay::map() const { return map_ ? *map_ : WorkdayMa
 
 std::string_view holiday_overlay::name_of(sys_days day) const {
     const auto it = days_.find(detail::dayNumber(day));
-    return it == days_.end() ? std::string_view() : std::string_view(it->second.name);
+    return it == days_.end() ? std::string_view() : it->second.name;
 }
 
 std::optional<overlay_error> holiday_overlay::add(std::string_view text) {
     std::map<std::int32_t, Day> lines;  // this text's days, kept apart until all of it parses
+    // A byte-order mark, as some editors save UTF-8, is no part of the text.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     int number = 0;
     for (size_t pos = 0; pos < text.size();) {
         ++number;
@@ -216,8 +267,8 @@ std::optional<overlay_error> holiday_overlay::add(std::string_view text) {
         if (dayName.empty()) return overlay_error{number, "the name of the holiday is missing"};
         if (std::any_of(dayName.begin(), dayName.end(), [](char c) { return (unsigned char)c < 0x20 || c == 0x7f; }))
             return overlay_error{number, "the name holds a control character"};
-        Day entry{kind == "work", detail::holidayNamed(dayName), std::string(dayName)};
-        if (entry.which != holiday::special) entry.name = std::string(name(entry.which));
+        Day entry{kind == "work", detail::holidayNamed(dayName), {}};
+        entry.name = entry.which == holiday::special ? detail::keptName(dayName) : name(entry.which);
         const auto [it, fresh] = lines.emplace(*day, entry);
         if (!fresh && (it->second.work != entry.work || it->second.name != entry.name))
             return overlay_error{number, std::string(dateText) + " is given twice, differently"};
@@ -225,10 +276,22 @@ std::optional<overlay_error> holiday_overlay::add(std::string_view text) {
     for (auto& [day, entry] : lines) days_.insert_or_assign(day, std::move(entry));
 
     auto map = std::make_shared<WorkdayMap>(WorkdayMap::builtin());
+    // A year the files announce is theirs: the days the regulation alone
+    // would make up (补假) are worked again unless a line keeps them off.
+    for (const auto& [day, entry] : days_) {
+        const int year = detail::yearOf(day);
+        if (map->announced[year - WorkdayMap::kFirstYear]) continue;
+        map->announced[year - WorkdayMap::kFirstYear] = true;
+        const std::int32_t first = std::max(detail::dayNumber(sys_days(std::chrono::year(year) / 1 / 1)), WorkdayMap::kFirst);
+        const std::int32_t last = detail::dayNumber(sys_days(std::chrono::year(year) / 12 / 31));
+        for (std::int32_t d = first; d <= last; ++d)
+            if (const std::uint8_t code = map->code[d - WorkdayMap::kFirst];
+                WorkdayMap::reasonOf(code) == day_reason::holiday && !WorkdayMap::statutoryOf(code))
+                map->set(d, WorkdayMap::pack(detail::byTheWeek(d), holiday::none, false));
+    }
     for (const auto& [day, entry] : days_) {
         const bool statutory = WorkdayMap::statutoryOf(map->code[day - WorkdayMap::kFirst]);
         map->set(day, WorkdayMap::pack(entry.work ? day_reason::make_up : day_reason::holiday, entry.which, statutory));
-        map->announced[detail::yearOf(day) - WorkdayMap::kFirstYear] = true;
     }
     map->recount();
     bits_ = map->work.data();

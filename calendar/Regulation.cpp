@@ -139,10 +139,11 @@ StatutoryDays statutoryDaysOf(int year) {
                                                   [&](const StatutoryDay& s) { return s.day == day; });
                 if (same != out.items.data() + out.count) {
                     same->which = run.which;
+                    same->shared = true;
                     continue;
                 }
                 assert(out.count < kMaxStatutoryDays);
-                out.items[out.count++] = {day, run.which};
+                out.items[out.count++] = {day, run.which, false};
             }
         }
     }

@@ -16,6 +16,7 @@ int regulationInForce(sys_days day);
 struct StatutoryDay {
     sys_days day;
     holiday which;
+    bool shared;  // two holidays fall on this day (中秋 on 1 October)
 };
 
 // At most this many statutory days in a civil year (the 2024 version names
@@ -31,7 +32,7 @@ struct StatutoryDays {
 
 // The statutory days of a civil year, each named by the version in force on
 // that day, by date. When two holidays share a day (中秋 on 1 October) the
-// later in the year's order gives its name. Years 1900–2200 only, where the
+// later in the year's order gives its name and the day is marked shared. Years 1900–2200 only, where the
 // lunar dates come from the tables.
 StatutoryDays statutoryDaysOf(int year);
 

@@ -17,8 +17,8 @@ struct WorkdayMap {
     static constexpr std::int32_t kLast = last_workday_day().time_since_epoch().count();
     static constexpr int kDays = kLast - kFirst + 1;
     static constexpr int kWords = (kDays + 63) / 64;
-    static constexpr int kFirstYear = 1995;
-    static constexpr int kLastYear = 2200;
+    static constexpr int kFirstYear = first_workday_year;
+    static constexpr int kLastYear = last_workday_year;
 
     // A day's byte: the holiday in bits 0–3, statutory in bit 4, the reason
     // in bits 5–6.

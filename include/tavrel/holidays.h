@@ -5,9 +5,14 @@
 //   1. the week: Monday to Friday are worked, Saturday and Sunday are not;
 //   2. the national regulation on public holidays (全国年节及纪念日放假办法)
 //      in the version in force that day, which names the statutory days off
-//      (法定节假日); in a year whose arrangement is not announced, a
-//      statutory day that falls on a weekday is a day off and nothing else
-//      moves, since only the State Council's notice settles make-up days;
+//      (法定节假日). In a year whose arrangement is not announced, the
+//      regulation alone decides: every statutory day is off, and one that
+//      falls on a Saturday or Sunday is made up (补假) on the first working
+//      day after its holiday's block (劳动节 2027, 1–2 May, a weekend, is
+//      followed by 3 and 4 May off). A day two holidays share (中秋 on 国庆)
+//      counts as two, one of them made up the same way, as the State Council
+//      did in 2020. So such a year has as working days its weekdays less its
+//      statutory days. No weekend is worked (调休 is for the notice alone);
 //   3. the arrangement the State Council announced for the year (built in
 //      for 2004–2026), and the arrangement files a person hands in, which
 //      apply day by day over everything else.
@@ -37,11 +42,14 @@ struct WorkdayMap;
 // A bit a day from first_workday_day() on, set for a working day: the
 // built-in answer, made on first use.
 const std::uint64_t* builtin_workday_bits();
+// The text of a name, kept for the life of the program.
+std::string_view keptName(std::string_view text);
 }
 
 // The first and last day whose working status is known.
 constexpr sys_days first_workday_day() { return sys_days(std::chrono::days(9251)); }   // 1995-05-01
 constexpr sys_days last_workday_day() { return sys_days(std::chrono::days(84370)); }  // 2200-12-31
+constexpr int first_workday_year = 1995, last_workday_year = 2200;
 
 enum class holiday : std::uint8_t {
     none,
@@ -76,13 +84,16 @@ struct day_status {
     bool workday;
     day_reason reason;
     holiday which;          // the holiday a day off belongs to or a make-up day makes up
-    std::string_view name;  // its name (春节, or a special day's own); empty for none
+    std::string_view name;  // its name (春节, or a special day's own), good for the life of the program; empty for none
     bool statutory;         // a statutory day off under the regulation in force that day
     bool announced;         // the year's arrangement is announced (built in, or in a file)
 
     // A day the year's arrangement lists: a day off or a make-up workday (休
     // or 班), as calendars mark them; not an ordinary weekday or weekend.
     bool arranged() const { return reason == day_reason::holiday || reason == day_reason::make_up; }
+    // A weekday off in place of a statutory day that fell on a weekend (补假),
+    // in a year whose arrangement is not announced.
+    bool in_lieu() const { return reason == day_reason::holiday && !statutory && !announced; }
 };
 
 // The malformed line of an arrangement file.
@@ -96,7 +107,8 @@ struct overlay_error {
 // lines. A NAME of 元旦, 春节, 清明, 劳动节, 端午, 中秋 or 国庆 (with or
 // without 节) is that holiday; any other is a special day of that name.
 // Each day applies over the built-in answer, later text over earlier, and a
-// year any line names counts as announced.
+// year any line names counts as announced: the regulation's 补假 days of
+// that year are worked again unless a line keeps them off.
 class holiday_overlay {
 public:
     holiday_overlay();
@@ -123,7 +135,7 @@ private:
     struct Day {
         bool work;
         holiday which;
-        std::string name;
+        std::string_view name;  // kept for the life of the program
     };
     std::map<std::int32_t, Day> days_;  // days from 1970-01-01
     std::shared_ptr<const detail::WorkdayMap> map_;  // null while empty

@@ -3,7 +3,9 @@
 // working-day arithmetic over all of them.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
+#include <string>
 
 #include "tavrel/holidays.h"
 #include "tavrel/lunar.h"
@@ -90,24 +92,55 @@ TEST(Holidays, AnnouncedDays) {
 }
 
 TEST(Holidays, AYearNotAnnounced) {
-    // 2027: the statutory weekdays are off; no make-up days, no swaps.
+    // 2027: every statutory day is off, and one on a weekend is made up
+    // (补假) after its block; nothing is swapped, no weekend is worked.
     const auto year = *tavrel::arrangement_of(2027);
     EXPECT_FALSE(year.announced);
+    int statutory = 0, inLieu = 0;
     for (const auto& d : year.days) {
-        EXPECT_TRUE(d.statutory);
         EXPECT_EQ(d.reason, day_reason::holiday);
         EXPECT_FALSE(d.announced);
+        EXPECT_EQ(d.in_lieu(), !d.statutory);
+        statutory += d.statutory;
+        inLieu += d.in_lieu();
     }
     // 元旦; 除夕 (Friday) to 初三 (Monday); 清明; 5-1, 5-2; 端午; 中秋; 国庆.
-    EXPECT_EQ(year.days.size(), 13u);
-    EXPECT_FALSE(*tavrel::is_workday(on(2027y / 2 / 5)));
-    EXPECT_FALSE(*tavrel::is_workday(on(2027y / 2 / 8)));
-    EXPECT_TRUE(*tavrel::is_workday(on(2027y / 2 / 10)));
-    EXPECT_FALSE(*tavrel::is_workday(on(2027y / 2 / 13)));  // a Saturday stays a Saturday
+    EXPECT_EQ(statutory, 13);
+    EXPECT_EQ(inLieu, 6);
+    const struct {
+        year_month_day date;
+        bool workday;
+        holiday which;
+        bool inLieu;
+    } cases[] = {
+        {2027y / 2 / 5, false, holiday::spring_festival, false},  // 除夕, a Friday
+        {2027y / 2 / 8, false, holiday::spring_festival, false},  // 初三, a Monday
+        {2027y / 2 / 9, false, holiday::spring_festival, true},   // for 初一, a Saturday
+        {2027y / 2 / 10, false, holiday::spring_festival, true},  // for 初二, a Sunday
+        {2027y / 2 / 11, true, holiday::none, false},
+        {2027y / 2 / 13, false, holiday::none, false},  // a Saturday stays a Saturday
+        {2027y / 5 / 3, false, holiday::labour_day, true},  // 1–2 May are a weekend
+        {2027y / 5 / 4, false, holiday::labour_day, true},
+        {2027y / 5 / 5, true, holiday::none, false},
+        {2027y / 10 / 4, false, holiday::national_day, true},  // 2 and 3 October
+        {2027y / 10 / 5, false, holiday::national_day, true},
+        {2027y / 10 / 6, true, holiday::none, false},
+    };
+    for (const auto& c : cases) {
+        const auto s = *tavrel::status_of(on(c.date));
+        EXPECT_EQ(s.workday, c.workday) << text(c.date);
+        EXPECT_EQ(s.which, c.which) << text(c.date);
+        EXPECT_EQ(s.in_lieu(), c.inLieu) << text(c.date);
+        EXPECT_FALSE(s.in_lieu() && s.statutory) << text(c.date);
+    }
+    EXPECT_EQ(*tavrel::workdays_between(on(2027y / 1 / 1), on(2027y / 12 / 31)), 248);
+    EXPECT_EQ(*tavrel::add_workdays(on(2027y / 4 / 30), 1), on(2027y / 5 / 5));
 }
 
 // Every year served: the statutory days are the regulation's, announced
-// years keep every statutory day off, and years not announced move nothing.
+// years keep every statutory day off, and every whole year not announced
+// (and every announced year since 2023) works its weekdays less its
+// statutory days, a day two holidays share counting twice.
 TEST(Holidays, EveryYearServed) {
     for (int y = 1996; y <= 2200; ++y) {
         const int expected = y < 1999 ? 7 : y == 1999 ? 8 : y < 2008 ? 10 : y < 2025 ? 11 : 13;
@@ -115,23 +148,26 @@ TEST(Holidays, EveryYearServed) {
         ASSERT_TRUE(mid.has_value());
         // 中秋 on a day of 国庆 shares it (2020-10-01).
         const bool shared = y >= 2008 && *mid >= on(year(y) / 10 / 1) && *mid <= on(year(y) / 10 / 3);
-        int statutory = 0, off = 0;
+        int statutory = 0, off = 0, weekdays = 0;
         const auto arrangement = *tavrel::arrangement_of(y);
         for (sys_days d = on(year(y) / 1 / 1); d <= on(year(y) / 12 / 31); d += days(1)) {
             const auto s = *tavrel::status_of(d);
             ASSERT_EQ(s.announced, y >= 2004 && y <= 2026) << y;
             statutory += s.statutory;
+            weekdays += weekday(d).iso_encoding() <= 5;
             if (s.statutory) {
                 EXPECT_FALSE(s.workday) << text(year_month_day(d));
             }
             if (!s.announced) {
                 EXPECT_NE(s.reason, day_reason::make_up);
-                EXPECT_EQ(s.reason == day_reason::holiday, s.statutory) << text(year_month_day(d));
+                EXPECT_EQ(s.reason == day_reason::holiday, s.statutory || s.in_lieu()) << text(year_month_day(d));
             }
             off += s.reason == day_reason::holiday || s.reason == day_reason::make_up;
         }
         EXPECT_EQ(statutory, expected - shared) << y;
         EXPECT_EQ(int(arrangement.days.size()), off) << y;
+        if (!arrangement.announced || y >= 2023)
+            EXPECT_EQ(*tavrel::workdays_between(on(year(y) / 1 / 1), on(year(y) / 12 / 31)), weekdays - expected) << y;
     }
 }
 
@@ -145,8 +181,10 @@ TEST(Holidays, Range) {
     EXPECT_EQ(tavrel::add_workdays(on(2200y / 12 / 20), 30).error(), errc::out_of_range);
     EXPECT_EQ(tavrel::add_workdays(on(1995y / 5 / 10), -30).error(), errc::out_of_range);
     EXPECT_EQ(tavrel::arrangement_of(1994).error(), errc::out_of_range);
-    // 1995 is served from 1 May: 劳动节 and two days of 国庆 under 1949.
-    EXPECT_EQ(tavrel::arrangement_of(1995)->days.size(), 3u);
+    // 1995 is served from 1 May: 劳动节 and two days of 国庆 under 1949,
+    // the first a Sunday made up on 3 October.
+    EXPECT_EQ(tavrel::arrangement_of(1995)->days.size(), 4u);
+    EXPECT_TRUE(tavrel::status_of(on(1995y / 10 / 3))->in_lieu());
 }
 
 // The counts agree with asking day by day, at random spans and at the ends.
@@ -200,8 +238,13 @@ TEST(Holidays, OverlayFiles) {
     EXPECT_EQ(s.which, holiday::spring_festival);
     EXPECT_TRUE(s.announced);
     EXPECT_FALSE(*tavrel::is_workday(on(2027y / 2 / 10), overlay));
-    // What the file does not name stays as the regulation has it.
+    // What the file does not name stays as the regulation has it, but the
+    // regulation's 补假 give way to the announced year's own days off.
     EXPECT_FALSE(*tavrel::is_workday(on(2027y / 1 / 1), overlay));
+    EXPECT_TRUE(*tavrel::is_workday(on(2027y / 2 / 9), overlay));
+    EXPECT_FALSE(tavrel::status_of(on(2027y / 2 / 10), overlay)->in_lieu());
+    EXPECT_TRUE(*tavrel::is_workday(on(2027y / 5 / 3), overlay));
+    EXPECT_FALSE(*tavrel::is_workday(on(2028y / 1 / 3), overlay));  // 2028 keeps its 补假 for 元旦, a Saturday
     const auto own = *tavrel::status_of(on(2026y / 3 / 10), overlay);
     EXPECT_EQ(own.which, holiday::special);
     EXPECT_EQ(own.name, "公司年会");
@@ -217,6 +260,9 @@ TEST(Holidays, OverlayFiles) {
     // A later file wins.
     EXPECT_FALSE(overlay.add("2026-03-10 work 公司年会\n"));
     EXPECT_TRUE(*tavrel::is_workday(on(2026y / 3 / 10), overlay));
+    // A file saved with a byte-order mark reads as one without.
+    EXPECT_FALSE(overlay.add("\xEF\xBB\xBF" "2026-03-11 off 春游\n"));
+    EXPECT_EQ(tavrel::status_of(on(2026y / 3 / 11), overlay)->name, "春游");
 
     const struct {
         const char* text;
@@ -263,6 +309,21 @@ TEST(Holidays, OverlaysCopyAndMove) {
     moved = tavrel::holiday_overlay();
     EXPECT_TRUE(*tavrel::is_workday(sys_days(2026y / 3 / 10), moved));
     EXPECT_EQ(tavrel::status_of(sys_days(2026y / 3 / 10), copy)->name, "公司年会");
+}
+
+// A day's name outlives the overlay it came from and the lines added after.
+TEST(Holidays, NamesOutliveTheirOverlay) {
+    using namespace std::chrono;
+    std::optional<tavrel::day_status> kept;
+    {
+        tavrel::holiday_overlay temporary;
+        ASSERT_FALSE(temporary.add("2026-03-12 off 植树节\n"));
+        kept = *tavrel::status_of(sys_days(2026y / 3 / 12), temporary);
+        for (int i = 0; i < 50; ++i)
+            ASSERT_FALSE(temporary.add("2026-03-12 off 植树节\n2026-03-13 off 其他" + std::to_string(i) + "\n"));
+    }
+    std::string scribble(4096, 'x');  // reuse what the overlay freed
+    EXPECT_EQ(kept->name, "植树节");
 }
 
 }  // namespace
