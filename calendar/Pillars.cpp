@@ -73,4 +73,12 @@ result<four_pillars> pillars_of(civil_date date, int hour, int minute, pillar_st
     return p;
 }
 
+result<four_pillars> pillars_of(utc8_minutes moment, pillar_start start) {
+    const auto day = std::chrono::floor<std::chrono::days>(moment);
+    const auto minute = (moment - day).count();  // [0:1439]
+    const result<civil_date> date = to_civil(sys_days(day.time_since_epoch()));
+    if (!date) return date.error();
+    return pillars_of(*date, int(minute / 60), int(minute % 60), start);
+}
+
 }  // namespace tavrel

@@ -1,26 +1,24 @@
-// A person's arrangement files: every *.txt in the holidays folder of their
-// configuration ($XDG_CONFIG_HOME/tavrel/holidays/, by default
-// ~/.config/tavrel/holidays/), by name, then each --holidays FILE in turn.
+// A person's arrangement files for the commands: the folder of their
+// configuration, then each --holidays FILE, read by the library's one reader.
 #pragma once
-
-#include <string>
-#include <vector>
 
 #include "Arguments.h"
 #include "Commands.h"
 
 namespace cli {
 
-// The option every command that answers about working days takes.
+// The option every command that shows working days takes.
 constexpr Option kHolidaysOption{0, "holidays", Option::required};
 
-// The folder the files are read from; empty when neither XDG_CONFIG_HOME
-// (absolute) nor HOME is set.
-std::string holidayFolder(const char* xdgConfigHome, const char* home);
+// What a command does when a file is left out.
+enum class BadFile {
+    refuse,  // its answer would be wrong: name the files and answer nothing
+    skip,    // it shows working days beside other things: name them and go on
+};
 
-// Reads the folder and the files given with --holidays into `overlay`.
-// kOk, or kBadData after naming "FILE:LINE: reason" (or why FILE could not
-// be read) on standard error: nothing is answered with a bad file.
-int loadArrangements(const Arguments& a, Io& io, tavrel::holiday_overlay& overlay);
+// Reads the folder and the --holidays files into `overlay`, naming on
+// standard error each entry skipped and each file left out ("FILE:LINE:
+// reason"). kOk, or kBadData when a file was left out and `bad` is refuse.
+int loadArrangements(const Arguments& a, Io& io, tavrel::holiday_overlay& overlay, BadFile bad);
 
 }  // namespace cli

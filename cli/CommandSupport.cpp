@@ -15,6 +15,13 @@ int badData(Io& io, const std::string& input, const std::string& message) {
     return kBadData;
 }
 
+LocalMoment Io::now() const {
+    const tavrel::utc8_minutes moment = tavrel::to_utc8(std::chrono::floor<std::chrono::minutes>(utcNow));
+    const auto day = std::chrono::floor<std::chrono::days>(moment);
+    const auto minute = (moment - day).count();  // [0:1439]
+    return {*tavrel::to_civil(tavrel::sys_days(day.time_since_epoch())), int(minute / 60), int(minute % 60)};
+}
+
 namespace {
 constexpr size_t kFlushAt = 1 << 16;
 }
@@ -26,7 +33,7 @@ void flushAnswers(Io& io) {
 
 int yearOperand(const Arguments& a, Io& io, const std::string& command, int& year) {
     if (a.operands.size() > 1) return usage(io, command, "too many arguments");
-    year = io.now.date.year;
+    year = io.now().date.year;
     if (a.operands.empty()) return kOk;
     const std::optional<int> y = parseInteger(a.operands[0], tavrel::kFirstYear, tavrel::kLastYear);
     if (!y) return badData(io, a.operands[0], "not a year from -32768 to 32767");

@@ -34,7 +34,8 @@ int cal(const std::vector<std::string>& args, size_t from, Io& io) {
     const std::vector<std::string>& positional = a.operands;
     if (positional.size() > 2) return usage(io, "cal", "too many arguments");
 
-    int year = io.now.date.year, month = io.now.date.month;
+    const LocalMoment now = io.now();
+    int year = now.date.year, month = now.date.month;
     bool wholeYear = false;
     if (!positional.empty()) {
         const std::string& yearText = positional.back();
@@ -57,10 +58,10 @@ int cal(const std::vector<std::string>& args, size_t from, Io& io) {
 
     GridStyle style;
     style.color = color == "always" || (color == "auto" && io.outIsTerminal && !io.noColorSet);
-    if (const auto today = tavrel::to_days(io.now.date)) style.today = *today;
-    style.thisYear = io.now.date.year;
+    if (const auto today = tavrel::to_days(now.date)) style.today = *today;
     tavrel::holiday_overlay overlay;
-    if (loadArrangements(a, io, overlay) != kOk) return kBadData;
+    // A bad file leaves the month without it, and says so.
+    loadArrangements(a, io, overlay, BadFile::skip);
     style.holidays = &overlay;
 
     std::vector<std::pair<int, int>> months;
@@ -176,8 +177,9 @@ int pillars(const std::vector<std::string>& args, size_t from, Io& io) {
     if (a.operands.size() > 2) return usage(io, "pillars", "too many arguments");
     const bool lunarMonths = a.has("lunar-months");
 
-    tavrel::civil_date date = io.now.date;
-    int hour = io.now.hour, minute = io.now.minute;
+    const LocalMoment now = io.now();
+    tavrel::civil_date date = now.date;
+    int hour = now.hour, minute = now.minute;
     if (!a.operands.empty()) {
         const Parsed<tavrel::sys_days> d = parseGregorian(a.operands[0]);
         if (!d) return badData(io, a.operands[0], d.error);
@@ -217,13 +219,48 @@ int pillars(const std::vector<std::string>& args, size_t from, Io& io) {
 
 }  // namespace
 
-int run(const std::vector<std::string>& args, Io& io) {
-    for (size_t i = 0; i < args.size(); ++i)
-        if (!yidate::isUtf8(args[i])) {
+namespace {
+
+// --holidays before the command belongs to it: `tavrel --holidays F workdays …`
+// is `tavrel workdays --holidays F …`.
+std::vector<std::string> holidaysAfterCommand(const std::vector<std::string>& args) {
+    std::vector<std::string> leading, rest;
+    size_t i = 0;
+    while (i < args.size()) {
+        if (args[i].rfind("--holidays=", 0) == 0) {
+            leading.push_back(args[i++]);
+        } else if (args[i] == "--holidays" && i + 1 < args.size()) {
+            leading.push_back(args[i++]);
+            leading.push_back(args[i++]);
+        } else {
+            break;
+        }
+    }
+    if (leading.empty()) return args;
+    rest.assign(args.begin() + std::ptrdiff_t(i), args.end());
+    // Into a command's own options, or, for `tavrel [MONTH] YEAR`, before the
+    // operands of cal.
+    const size_t at = rest.empty() || !isCommand(rest[0]) ? 0 : 1;
+    rest.insert(rest.begin() + std::ptrdiff_t(at), leading.begin(), leading.end());
+    return rest;
+}
+
+}  // namespace
+
+bool isCommand(std::string_view word) {
+    for (std::string_view c : kCommands)
+        if (word == c) return true;
+    return false;
+}
+
+int run(const std::vector<std::string>& given, Io& io) {
+    for (size_t i = 0; i < given.size(); ++i)
+        if (!yidate::isUtf8(given[i])) {
             io.err += "tavrel: argument " + std::to_string(i + 1) + " is not UTF-8 text\n";
             if (io.flushErr) io.flushErr();
             return kBadData;
         }
+    const std::vector<std::string> args = holidaysAfterCommand(given);
     if (args.empty()) return cal(args, 0, io);
     const std::string& first = args[0];
     if (first == "-h" || first == "--help") return io.out += mainHelp(), kOk;
@@ -237,12 +274,16 @@ int run(const std::vector<std::string>& args, Io& io) {
     if (first == "workday") return workday(args, 1, io);
     if (first == "workdays") return workdays(args, 1, io);
     if (first == "holidays") return holidays(args, 1, io);
-    // Like cal: `tavrel 2024`, `tavrel 2 2024`, `tavrel -3`.
-    if (first == "-3" || first.rfind("--color", 0) == 0 || parseInteger(first, -2147483647, 2147483647) || parseMonth(first))
+    // Like cal: `tavrel 2024`, `tavrel 2 2024`, `tavrel mar 2024`, `tavrel -3`;
+    // a month name alone is no command.
+    if (first == "-3" || first.rfind("--color", 0) == 0 || first.rfind("--holidays", 0) == 0 ||
+        parseInteger(first, -2147483647, 2147483647) || (parseMonth(first) && args.size() > 1))
         return cal(args, 0, io);
     if (first.size() > 1 && first[0] == '-')
         return usage(io, "", first[1] == '-' ? "unrecognized option '" + first + "'" : "invalid option -- '" + first.substr(1) + "'");
-    return usage(io, "", "unknown command '" + first + "'");
+    std::string list;
+    for (std::string_view c : kCommands) list += (list.empty() ? "" : ", ") + std::string(c);
+    return usage(io, "", "unknown command '" + first + "' (commands: " + list + ")");
 }
 
 }  // namespace cli

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "SafeFile.h"
@@ -40,9 +41,17 @@ struct Io {
     bool outIsTerminal = false;
     bool noColorSet = false;  // NO_COLOR is set and not empty
     std::string holidayFolder;  // the folder of arrangement files; none when empty
-    LocalMoment now{};       // the local clock
-    std::chrono::sys_seconds utcNow{};  // the same moment in UTC
+    std::chrono::sys_seconds utcNow{};  // the system clock, UTC
+
+    // The same moment on the calendar's clock, UTC+8, whatever TZ says:
+    // the day that is today and the minute of now.
+    LocalMoment now() const;
 };
+
+// The commands, in the order the help lists them.
+inline constexpr std::string_view kCommands[] = {"cal",     "convert",  "terms",    "moon", "pillars",
+                                                 "workday", "workdays", "holidays", "ics"};
+bool isCommand(std::string_view word);
 
 // Runs `tavrel ARGS…` (args without the program name); returns the exit
 // status: 0, 1 for bad data, 2 for bad usage.

@@ -246,7 +246,7 @@ int ics(const std::vector<std::string>& args, size_t from, Io& io) {
     Request r;
     r.daily = a.has("daily");
     r.alsoLeap = a.has("also-leap");
-    r.from = io.now.date.year;
+    r.from = io.now().date.year;
     std::optional<int> to;
     for (const Arguments::Given& g : a.options) {
         if (g.name == "from" || g.name == "to") {
@@ -287,7 +287,8 @@ int ics(const std::vector<std::string>& args, size_t from, Io& io) {
     }
     if (what.empty()) r.terms = r.festivals = r.lunar = true;
     if (r.daily) r.lunar = true;
-    if (loadArrangements(a, io, r.overlay) != kOk) return kBadData;
+    // Only days off need the person's files.
+    if (r.holidays && loadArrangements(a, io, r.overlay, BadFile::refuse) != kOk) return kBadData;
     // Days off are only exported as announced: a guess is no calendar entry.
     if (r.holidays && !anyAnnounced(r))
         return badData(io, std::to_string(r.from) + "-" + std::to_string(r.to),

@@ -133,14 +133,16 @@ int main(int argc, char** argv) {
     page += ".SH ENVIRONMENT\n"
             ".TP\n.B NO_COLOR\nWhen set and not empty, \\fBcal\\fR prints no colour unless \\fB\\-\\-color=always\\fR asks for it.\n"
             ".TP\n.B XDG_CONFIG_HOME\nWhere the folder of arrangement files lies (see \\fBFILES\\fR); \\fI~/.config\\fR when unset.\n"
-            ".TP\n.B TZ\nThe time zone of \"today\" and \"now\"; the terms and pillars themselves are\n"
-            "always reckoned in UTC+8.\n";
+            ".TP\n.B TZ\nChanges nothing: \"today\" and \"now\" are the present instant in UTC+8, the\n"
+            "calendar's own time, wherever the computer is.\n";
     page += ".SH FILES\n"
             "\\fBtavrel ics \\-o\\fR \\fIFILE\\fR writes a temporary file beside \\fIFILE\\fR and renames it into place\n"
             "once it is complete, so \\fIFILE\\fR is either the old calendar or the whole new one.\n"
             ".TP\n.I $XDG_CONFIG_HOME/tavrel/holidays/*.txt\n"
-            "A person's arrangement files, read by every command that tells working days\n"
-            "(and by the window), before any \\fB\\-\\-holidays\\fR \\fIFILE\\fR.\n";
+            "A person's arrangement files, read by name by every command that tells working\n"
+            "days (and by the window), before any \\fB\\-\\-holidays\\fR \\fIFILE\\fR. A file with a\n"
+            "malformed line is named and left out: \\fBcal\\fR shows the month without it, the\n"
+            "commands that count working days answer nothing. Entries that are not files are skipped.\n";
     page += ".SH EXAMPLES\n"
             ".nf\n"
             "tavrel                        # this month\n"

@@ -164,7 +164,7 @@ void appendMonth(std::string& out, int year, int month, const GridStyle& style) 
     if (std::any_of(week.begin(), week.end(), [](const auto& c) { return c.has_value(); })) flush();
     appendList(out, "节气", terms);
     appendList(out, "节日", festivals);
-    if (unannounced) out += "休班  " + unannouncedNote(year, style.thisYear) + "，只标出法定节假日\n";
+    if (unannounced) out += "休班  " + unannouncedNote(year) + "，按法定节假日标出（含补假）\n";
 }
 
 }  // namespace cli

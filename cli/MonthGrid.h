@@ -13,7 +13,6 @@ namespace cli {
 struct GridStyle {
     bool color = false;                // terms green, festivals and days off red, today reversed
     std::optional<tavrel::sys_days> today;  // highlighted when colour is on
-    int thisYear = 0;                  // to say whether an unannounced year is still to come
     const tavrel::holiday_overlay* holidays = nullptr;  // a person's arrangements, if any
 };
 

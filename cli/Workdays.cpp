@@ -22,21 +22,25 @@ std::string message(tavrel::errc e) {
 
 }  // namespace
 
-std::string unannouncedNote(int year, int thisYear) {
-    // A year to come is not yet announced; one gone by is simply not in the
-    // built-in data.
-    return std::to_string(year) + (year >= thisYear ? "年放假安排尚未公布" : "年放假安排未收录");
+bool beforeTheData(int year) {
+    for (int y = tavrel::first_workday_year; y <= year; ++y)
+        if (tavrel::is_announced(y).value_or(false)) return false;
+    return true;
+}
+
+std::string unannouncedNote(int year) {
+    return std::to_string(year) + (beforeTheData(year) ? "年放假安排未收录" : "年放假安排尚未公布");
 }
 
 std::string statusWord(const tavrel::day_status& s) {
     std::string word = s.workday ? "班" : "休";
-    if (!s.name.empty()) word += "（" + std::string(s.name) + "）";
+    if (!s.name.empty()) word += "（" + std::string(s.name) + (s.in_lieu() ? "补假" : "") + "）";
     return word;
 }
 
-void appendStatusLine(std::string& out, const tavrel::day_status& s, const Io& io) {
+void appendStatusLine(std::string& out, const tavrel::day_status& s) {
     out += tavrel::to_string(*tavrel::to_civil(s.day)) + " " + weekdayText(s.day) + " " + statusWord(s);
-    if (!s.announced) out += "  （" + unannouncedNote(tavrel::to_civil(s.day)->year, io.now.date.year) + "，按法定节假日）";
+    if (!s.announced) out += "  （" + unannouncedNote(tavrel::to_civil(s.day)->year) + "，按法定节假日）";
     out += '\n';
 }
 
@@ -59,7 +63,7 @@ int workday(const std::vector<std::string>& args, size_t from, Io& io) {
     if (a.has("help")) return io.out += workdayHelp(), kOk;
     if (!a.error.empty()) return usage(io, "workday", a.error);
     tavrel::holiday_overlay overlay;
-    if (loadArrangements(a, io, overlay) != kOk) return kBadData;
+    if (loadArrangements(a, io, overlay, BadFile::refuse) != kOk) return kBadData;
     const bool json = a.has("json");
 
     auto answer = [&](const std::string& input) {
@@ -68,21 +72,15 @@ int workday(const std::vector<std::string>& args, size_t from, Io& io) {
         const auto s = tavrel::status_of(*d.value, overlay);
         if (!s) return badData(io, std::string(trim(input)), message(s.error()));
         if (json) appendStatusJson(io.out, *s);
-        else appendStatusLine(io.out, *s, io);
+        else appendStatusLine(io.out, *s);
         flushAnswers(io);
         return kOk;
     };
     return answerEach(a.operands, io, answer);
 }
 
-// Names on standard error the years in [from, to] whose arrangement is not
-// announced, so that a count or a date is read for what it is.
-void noteUnannounced(tavrel::sys_days from, tavrel::sys_days to, const tavrel::holiday_overlay& overlay, Io& io) {
-    std::vector<int> years;
-    for (int y = tavrel::to_civil(from)->year; y <= tavrel::to_civil(to)->year; ++y)
-        if (!tavrel::is_announced(y, overlay).value_or(true)) years.push_back(y);
-    if (years.empty()) return;
-    // Runs of years: "2027", or "1995–2003 and 2027–2200".
+// "2027", or "1995–2003 and 2027–2200": runs of years.
+std::string yearRuns(const std::vector<int>& years) {
     std::vector<std::string> runs;
     for (size_t i = 0; i < years.size();) {
         size_t j = i;
@@ -92,10 +90,25 @@ void noteUnannounced(tavrel::sys_days from, tavrel::sys_days to, const tavrel::h
     }
     std::string spans = runs[0];
     for (size_t i = 1; i < runs.size(); ++i) spans += (i + 1 == runs.size() ? " and " : ", ") + runs[i];
-    const bool several = years.size() > 1;
-    io.err += "tavrel: note: the arrangement" + std::string(several ? "s" : "") + " of " + spans +
-              (several ? " are" : " is") +
-              " not announced; only the statutory days that fall on weekdays are taken as days off there\n";
+    return spans;
+}
+
+// Names on standard error the years in [from, to] whose arrangement is not
+// known, those before the built-in data and those not yet announced, so
+// that a count or a date is read for what it is.
+void noteUnannounced(tavrel::sys_days from, tavrel::sys_days to, const tavrel::holiday_overlay& overlay, Io& io) {
+    std::vector<int> past, ahead;
+    for (int y = tavrel::to_civil(from)->year; y <= tavrel::to_civil(to)->year; ++y)
+        if (!tavrel::is_announced(y, overlay).value_or(true)) (beforeTheData(y) ? past : ahead).push_back(y);
+    if (past.empty() && ahead.empty()) return;
+    auto arrangements = [](const std::vector<int>& years) {
+        return "the arrangement" + std::string(years.size() > 1 ? "s" : "") + " of " + yearRuns(years) +
+               (years.size() > 1 ? " are" : " is");
+    };
+    std::string what;
+    if (!past.empty()) what += arrangements(past) + " not in the data";
+    if (!ahead.empty()) what += (what.empty() ? "" : ", and ") + arrangements(ahead) + " not announced yet";
+    io.err += "tavrel: note: " + what + "; there the statutory days are taken as days off, with 补假 for those on a weekend\n";
 }
 
 int workdays(const std::vector<std::string>& args, size_t from, Io& io) {
@@ -105,7 +118,7 @@ int workdays(const std::vector<std::string>& args, size_t from, Io& io) {
     if (!a.error.empty()) return usage(io, "workdays", a.error);
     if (a.operands.size() != 2) return usage(io, "workdays", a.operands.size() < 2 ? "give FROM TO, or DATE +N" : "too many arguments");
     tavrel::holiday_overlay overlay;
-    if (loadArrangements(a, io, overlay) != kOk) return kBadData;
+    if (loadArrangements(a, io, overlay, BadFile::refuse) != kOk) return kBadData;
 
     const Parsed<tavrel::sys_days> start = parseGregorian(a.operands[0]);
     if (!start) return badData(io, a.operands[0], start.error);
@@ -138,7 +151,7 @@ int holidays(const std::vector<std::string>& args, size_t from, Io& io) {
     int year = 0;
     if (const int status = yearOperand(a, io, "holidays", year); status != kOk) return status;
     tavrel::holiday_overlay overlay;
-    if (loadArrangements(a, io, overlay) != kOk) return kBadData;
+    if (loadArrangements(a, io, overlay, BadFile::refuse) != kOk) return kBadData;
     const auto arrangement = tavrel::arrangement_of(year, overlay);
     if (!arrangement) return badData(io, std::to_string(year), message(arrangement.error()));
     if (a.has("json")) {
@@ -146,7 +159,7 @@ int holidays(const std::vector<std::string>& args, size_t from, Io& io) {
         return kOk;
     }
     io.out += arrangement->announced ? std::to_string(year) + "年放假安排（已公布）\n"
-                                     : unannouncedNote(year, io.now.date.year) + "：只有落在工作日的法定节假日休息，不调休\n";
+                                     : unannouncedNote(year) + "：按法定节假日休息，逢周末补假，不调休\n";
     for (const tavrel::day_status& s : arrangement->days) {
         io.out += tavrel::to_string(*tavrel::to_civil(s.day)) + " " + weekdayText(s.day) + " " + statusWord(s);
         if (s.statutory) io.out += " 法定";

@@ -8,10 +8,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
 #include "Arrangements.h"
 #include "Commands.h"
+#include "tavrel/arrangement_files.h"
 
 namespace {
 
@@ -57,13 +57,6 @@ private:
     bool eof_ = false;
 };
 
-cli::LocalMoment localNow() {
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return {{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday}, tm.tm_hour, tm.tm_min};
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,8 +64,7 @@ int main(int argc, char** argv) {
     io.outIsTerminal = isatty(STDOUT_FILENO) == 1;
     const char* noColor = std::getenv("NO_COLOR");
     io.noColorSet = noColor && *noColor;
-    io.holidayFolder = cli::holidayFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
-    io.now = localNow();
+    io.holidayFolder = tavrel::arrangement_folder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
     io.utcNow = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
     StdinLines input;
     io.readLine = [&input](std::string& line) { return input.next(line); };

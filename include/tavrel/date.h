@@ -116,6 +116,21 @@ int days_in_month(int year, int month);
 constexpr sys_days first_day() { return sys_days(std::chrono::days(-12688042)); }
 constexpr sys_days last_day() { return sys_days(std::chrono::days(11248737)); }
 
+// The calendar's civil clock: UTC+8, on which its days, terms and pillars
+// are reckoned, whatever zone the computer keeps. Like std::chrono's
+// local_t, utc8_clock names a scale and cannot be read; a reading of the
+// system clock (UTC) becomes a moment on it through to_utc8, once, so that
+// a clock reading in another zone cannot pass for one.
+struct utc8_clock {};
+template <class Duration>
+using utc8_time = std::chrono::time_point<utc8_clock, Duration>;
+using utc8_minutes = utc8_time<std::chrono::minutes>;
+
+template <class Duration>
+constexpr utc8_time<Duration> to_utc8(std::chrono::sys_time<Duration> t) {
+    return utc8_time<Duration>(t.time_since_epoch() + std::chrono::hours(8));
+}
+
 // Weekday names in Chinese: 一 … 六, 日 (Monday 一, Sunday 日).
 std::string_view weekday_name(std::chrono::weekday wd);
 

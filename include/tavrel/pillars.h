@@ -23,5 +23,7 @@ struct four_pillars {
 // bad_argument for an hour outside 0–23 or a minute outside 0–59;
 // out_of_range before the first 小寒 of −32768, whose month is not known.
 result<four_pillars> pillars_of(civil_date date, int hour, int minute, pillar_start start);
+// The same for a moment on the calendar's clock (seconds are dropped).
+result<four_pillars> pillars_of(utc8_minutes moment, pillar_start start);
 
 }  // namespace tavrel

@@ -193,6 +193,24 @@ TEST(TermsAndPillars, TellingYearsAndMoments) {
     EXPECT_EQ(runTavrel({"pillars", "2008-02-30"}).status, 1);
 }
 
+// "Now" is one instant on the calendar's clock, UTC+8, whatever zone the
+// computer keeps: 07:33 UTC on 10 February 2024 is 15:33 in Beijing.
+TEST(TermsAndPillars, NowIsTheSameInstantInEveryZone) {
+    const std::vector<std::string> clock = {"LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
+                                            "ASAN_OPTIONS=verify_asan_link_order=0", "FAKETIME_FMT=%s",
+                                            "FAKETIME=@1707550380"};
+    for (const char* zone : {"TZ=Asia/Shanghai", "TZ=UTC", "TZ=America/New_York"}) {
+        std::vector<std::string> env = clock;
+        env.push_back(zone);
+        const Outcome p = runTavrel({"pillars"}, "", env);
+        EXPECT_EQ(p.out, "2024-02-10 15:33 星期六\n甲辰年 丙寅月 甲辰日 壬申时（龙）\n") << zone;
+        // Late in the evening in New York is already tomorrow in Beijing.
+        env[3] = "FAKETIME=@1707606000";  // 23:00 UTC: 07:00 on the 11th
+        EXPECT_EQ(lines(runTavrel({"pillars"}, "", env).out).at(0), "2024-02-11 07:00 星期日") << zone;
+        EXPECT_NE(runTavrel({"cal"}, "", env).out.find("2024年2月"), std::string::npos) << zone;
+    }
+}
+
 // The phases of the Moon: every phase of the year in order, four kinds in
 // turn, each a minute the model gives.
 TEST(Moon, ListsEveryPhaseOfTheYearInTurn) {

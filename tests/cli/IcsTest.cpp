@@ -42,7 +42,6 @@ std::vector<std::string> unfold(const std::string& text) {
 Export exportWith(std::vector<std::string> args) {
     args.insert(args.begin(), "ics");
     cli::Io io;
-    io.now = {{2025, 6, 1}, 12, 0};
     io.utcNow = std::chrono::sys_days(std::chrono::year{2025} / 6 / 1) + std::chrono::hours(4);
     Export e{cli::run(args, io), io.out, io.err, {}};
     for (const std::string& line : unfold(e.text)) {

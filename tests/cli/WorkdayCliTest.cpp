@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "RunTavrel.h"
 
 using clitest::runTavrel;
@@ -71,7 +73,12 @@ TEST(Workdays, CountsAndSteps) {
     // Over a year not announced: the count, and a note on standard error.
     const auto ahead = runTavrel({"workdays", "2026-12-01", "2027-01-31"});
     EXPECT_EQ(ahead.status, 0);
-    EXPECT_NE(ahead.err.find("the arrangement of 2027 is not announced"), std::string::npos);
+    EXPECT_NE(ahead.err.find("the arrangement of 2027 is not announced yet"), std::string::npos);
+    // Years before the data and years to come are told apart, as workday does.
+    const auto past = runTavrel({"workdays", "2000-01-01", "2000-12-31"});
+    EXPECT_NE(past.err.find("the arrangement of 2000 is not in the data;"), std::string::npos) << past.err;
+    EXPECT_NE(runTavrel({"workday", "2000-05-08"}).out.find("2000年放假安排未收录"), std::string::npos);
+    EXPECT_NE(runTavrel({"workday", "2030-05-08"}).out.find("2030年放假安排尚未公布"), std::string::npos);
 
     EXPECT_EQ(runTavrel({"workdays", "2026-03-01", "2026-02-01"}).status, 1);
     EXPECT_EQ(runTavrel({"workdays", "2200-12-01", "+100"}).status, 1);
@@ -85,7 +92,9 @@ TEST(Holidays, ListsAYear) {
     EXPECT_NE(year.out.find("2026-02-14 星期六 班（春节）\n"), std::string::npos);
     EXPECT_NE(year.out.find("2026-02-16 星期一 休（春节） 法定\n"), std::string::npos);
     const auto ahead = runTavrel({"holidays", "2027"});
-    EXPECT_EQ(ahead.out.substr(0, ahead.out.find('\n')), "2027年放假安排尚未公布：只有落在工作日的法定节假日休息，不调休");
+    EXPECT_EQ(ahead.out.substr(0, ahead.out.find('\n')), "2027年放假安排尚未公布：按法定节假日休息，逢周末补假，不调休");
+    EXPECT_NE(ahead.out.find("2027-05-03 星期一 休（劳动节补假）\n"), std::string::npos) << ahead.out;
+    EXPECT_EQ(runTavrel({"workdays", "2027-01-01", "2027-12-31"}).out, "248\n");
     EXPECT_EQ(runTavrel({"holidays", "1990"}).status, 1);
 }
 
@@ -110,13 +119,20 @@ TEST(Holidays, ArrangementFiles) {
              {"workday", "--holidays", bad, "2027-02-05"},
              {"workdays", "--holidays", bad, "2027-01-01", "2027-12-31"},
              {"holidays", "--holidays", bad, "2027"},
-             {"cal", "--holidays", bad, "2", "2027"},
+             {"--holidays", bad, "workdays", "2027-01-01", "2027-12-31"},
              {"ics", "holidays", "--holidays", bad, "--from", "2026", "--to", "2027"}}) {
         const auto out = runTavrel(args);
         EXPECT_EQ(out.status, 1) << args[0];
         EXPECT_EQ(out.out, "") << args[0];
         EXPECT_EQ(out.err, "tavrel: " + bad + ":2: expected off or work, not of\n") << args[0];
     }
+    // The month is still shown, without the file, and the file is named.
+    const auto month = runTavrel({"cal", "--holidays", bad, "2", "2027"});
+    EXPECT_EQ(month.status, 0);
+    EXPECT_NE(month.out.find("2027年2月"), std::string::npos);
+    EXPECT_EQ(month.err, "tavrel: " + bad + ":2: expected off or work, not of (left out)\n");
+    // --holidays before the command is the command's.
+    EXPECT_EQ(runTavrel({"--holidays", later, "workday", "2027-02-20"}, "", {env}).out, "2027-02-20 星期六 休（春节）\n");
     const auto missing = runTavrel({"workday", "--holidays", (dir.path / "none.txt").string(), "2027-02-05"});
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("none.txt: No such file or directory"), std::string::npos);
@@ -125,13 +141,68 @@ TEST(Holidays, ArrangementFiles) {
     EXPECT_NE(notText.err.find("bin.txt:1: not UTF-8 text"), std::string::npos);
 }
 
+// The folder as people leave it: a bad file, a FIFO, a file saved with a
+// byte-order mark, a folder named like a file.
+TEST(Holidays, AnUntidyFolder) {
+    TempDir dir;
+    const fs::path folder = dir.path / "config/tavrel/holidays";
+    dir.write("config/tavrel/holidays/a.txt", "\xEF\xBB\xBF" "2027-02-20 work 春节\n");
+    const std::string bad = dir.write("config/tavrel/holidays/x.txt", "2027-02-30 off 春节\n");
+    ASSERT_EQ(mkfifo((folder / "p.txt").c_str(), 0600), 0);
+    fs::create_directories(folder / "d.txt");
+    const std::string env = "XDG_CONFIG_HOME=" + (dir.path / "config").string();
+    const std::string notes = "tavrel: note: " + (folder / "d.txt").string() + ": not a regular file; skipped\n" +
+                              "tavrel: note: " + (folder / "p.txt").string() + ": not a regular file; skipped\n";
+    const std::string problem = "tavrel: " + bad + ":1: not a date (YYYY-MM-DD): 2027-02-30";
+
+    // Answers about working days would be wrong without the file: refused.
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"workday", "2027-02-20"}, {"workdays", "2027-01-01", "2027-12-31"}, {"holidays", "2027"},
+             {"ics", "holidays", "--from", "2026", "--to", "2027"}}) {
+        const auto r = runTavrel(args, "", {env});
+        EXPECT_EQ(r.status, 1) << args[0];
+        EXPECT_EQ(r.out, "") << args[0];
+        EXPECT_EQ(r.err, notes + problem + "\n") << args[0];
+    }
+    // cal and the bare command show the month without it, and say so; the
+    // file with the mark counts.
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{"cal", "2", "2027"}, {"2", "2027"}}) {
+        const auto r = runTavrel(args, "", {env});
+        EXPECT_EQ(r.status, 0) << args[0];
+        EXPECT_NE(r.out.find("20班"), std::string::npos) << r.out;
+        EXPECT_EQ(r.err, notes + problem + " (left out)\n") << args[0];
+    }
+    // What never shows working days never reads the folder.
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"convert", "2027-02-20"}, {"terms", "2027"}, {"moon", "2027"}, {"pillars", "2027-02-20"},
+             {"ics", "terms", "festivals", "lunar", "moon", "--from", "2027", "--to", "2027"}}) {
+        const auto r = runTavrel(args, "", {env});
+        EXPECT_EQ(r.status, 0) << args[0];
+        EXPECT_EQ(r.err, "") << args[0];
+    }
+    // Without the bad file, the rest answers.
+    fs::remove(bad);
+    const auto good = runTavrel({"workday", "2027-02-20"}, "", {env});
+    EXPECT_EQ(good.status, 0);
+    EXPECT_EQ(good.out, "2027-02-20 星期六 班（春节）\n");
+    EXPECT_EQ(good.err, notes);
+}
+
+TEST(Commands, UnknownOnesAreNamed) {
+    const auto r = runTavrel({"mar"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("unknown command 'mar' (commands: cal, convert, terms, moon, pillars, workday, workdays, holidays, ics)"),
+              std::string::npos) << r.err;
+    EXPECT_EQ(runTavrel({"mar", "2024"}).status, 0);
+}
+
 TEST(Cal, MarksDaysOffAndMakeUpDays) {
     const auto r = runTavrel({"cal", "2", "2026"});
     EXPECT_NE(r.out.find("  13     14班   15休"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("尚未公布"), std::string::npos);
     // In colour a day off is red; without, the mark alone tells it.
     EXPECT_NE(runTavrel({"cal", "--color=always", "2", "2026"}).out.find("\x1b[31m  15休\x1b[0m"), std::string::npos);
-    EXPECT_NE(runTavrel({"cal", "2", "2027"}).out.find("休班  2027年放假安排尚未公布，只标出法定节假日"), std::string::npos);
+    EXPECT_NE(runTavrel({"cal", "2", "2027"}).out.find("休班  2027年放假安排尚未公布，按法定节假日标出（含补假）"), std::string::npos);
 }
 
 TEST(Ics, HolidaysNeedAnAnnouncedYear) {

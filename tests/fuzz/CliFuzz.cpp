@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     if (std::find(args.begin(), args.end(), "ics") != args.end())
         args.insert(args.end(), {"--from", "2024", "--to", "2025"});
     cli::Io io;
-    io.now = {{2024, 2, 10}, 12, 0};
+    io.utcNow = std::chrono::sys_days(std::chrono::year{2024} / 2 / 10) + std::chrono::hours(4);
     io.openFile = [](const std::string&, std::string&) { return std::make_unique<DiscardedFile>(); };
     // An arrangement file holds its own name: `--holidays TEXT` feeds TEXT
     // to the parser, and nothing is read from the disk.

@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
 
     Kept kept;
     cli::Io io;
-    io.now = {{2024, 2, 10}, 12, 0};
+    io.utcNow = std::chrono::sys_days(std::chrono::year{2024} / 2 / 10) + std::chrono::hours(4);
     io.openFile = [&](const std::string&, std::string&) { return std::make_unique<KeptFile>(kept); };
     const int status = cli::run(args, io);
     require(status == 0 || status == 1 || status == 2, "an exit status other than 0, 1 or 2");

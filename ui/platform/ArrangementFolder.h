@@ -1,5 +1,5 @@
-// A person's arrangement files for the window: every *.txt in
-// $XDG_CONFIG_HOME/tavrel/holidays/ (~/.config/tavrel/holidays/), by name.
+// A person's arrangement files for the window, read as the command reads
+// them: every regular *.txt of $XDG_CONFIG_HOME/tavrel/holidays/, by name.
 #pragma once
 
 #include <QString>
