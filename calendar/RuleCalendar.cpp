@@ -280,7 +280,9 @@ int termPlace(int year, std::int32_t day) {
 
 std::int64_t phaseMinute(int phase, std::int32_t nearDay) {
     const double guess = ttOf(nearDay + kUnixEpochJd);
-    return beijingMinute(astro::moonPhase(phase * kPi / 2, guess, Precision::fine));
+    // Cut to the minute, not rounded: a month begins on the day its new moon
+    // falls in, and 23:59:40 lies in the day before 00:00.
+    return std::int64_t(std::floor(beijingDays(astro::moonPhase(phase * kPi / 2, guess, Precision::fine)) * 1440.0));
 }
 
 }  // namespace tavrel::detail::rulecal

@@ -227,3 +227,44 @@ TEST(Rule, SeamsJoinWithoutAJump) {
 }
 
 }  // namespace
+
+namespace {
+
+// The listing of the Moon's phases and the calendar agree on the day of every
+// new moon: the listed minute is the one the instant lies in, and a month
+// begins on that day (2512-07-14 23:59:4x is 朔 of 六月, not 15 July 00:00).
+// Terms are listed at their rounded minute, and the calendar takes its days
+// from the same minute. Every year the rule reckons, and the tables' years
+// but for the months the tables begin a day early.
+TEST(Rule, MoonListingAndTermsKeepTheCalendarsDays) {
+    std::set<std::string> early;
+    std::ifstream data(TAVREL_TABLEGEN_DATA "/early_month_starts.txt");
+    for (std::string line; std::getline(data, line);)
+        if (!line.empty() && line[0] != '#') early.insert(line.substr(0, line.find(' ')));
+    auto check = [&](int year) {
+        const auto phases = moon_phases(year);
+        ASSERT_TRUE(phases.has_value()) << year;
+        for (int i = 0; i < phases->count; ++i) {
+            const moon_phase_time& p = phases->items[size_t(i)];
+            if (p.phase != moon_phase::new_moon) continue;
+            const lunar_date l = *to_lunar(p.day);
+            if (l.day != 1 && early.count(to_string(*to_civil(p.day + std::chrono::days(1 - l.day))))) continue;
+            EXPECT_EQ(l.day, 1) << to_string(p.date) << " " << p.hour << ":" << p.minute;
+        }
+        const auto terms = terms_of_year(year);
+        ASSERT_TRUE(terms.has_value());
+        for (const solar_term& t : *terms) {
+            const auto on = term_on(t.day);
+            ASSERT_TRUE(on.has_value()) << to_string(t.date);
+            EXPECT_EQ(on->number, t.number) << to_string(t.date);
+        }
+    };
+    check(2512);
+    for (int y = -1600; y <= -1200; ++y) check(y);
+    for (int y = kFirstYear; y < -1600; y += 7) check(y);
+    for (int y = -1199; y <= -850; y += 3) check(y);
+    for (int y = 1900; y <= 2200; ++y) check(y);
+    for (int y = 2201; y <= kLastYear; y += 7) check(y);
+}
+
+}  // namespace
