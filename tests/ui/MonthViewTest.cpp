@@ -1,4 +1,6 @@
 // The month view: checks, texts and the pixels of the grid.
+#include <tuple>
+
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
@@ -98,6 +100,31 @@ TEST_F(WindowTest, MarkerMasksTheSelectedCell) {
     const QRect beside = marker.translated(64, 0).adjusted(3, 3, -3, -3);
     EXPECT_EQ(count(shot, beside, kGreen), 0);
     EXPECT_GT(count(shot, beside, kFill), 1000);
+}
+
+// Every pixel the texts of the selected cell touch, fully or in part, comes
+// out dark, so that no stroke breaks at scale 1 (十二月初八 once lost most
+// of 十 and 二); the rest is the marker's green.
+TEST_F(WindowTest, MarkedTextKeepsEveryStroke) {
+    for (const auto& [y, m, d] : {std::tuple{2008, 1, 15}, std::tuple{2026, 2, 17}}) {
+        start(y, m, d);
+        const QImage shot = screen();
+        const QRect marker = w().Shape1->geometry();
+        const QPoint grid = w().Img1->mapTo(&w(), QPoint(0, 0));
+        int text = 0;
+        for (int py = marker.top() + 3; py <= marker.bottom() - 3; ++py)
+            for (int px = marker.left() + 3; px <= marker.right() - 3; ++px) {
+                const QRgb below = gridPixel(px - grid.x(), py - grid.y()) & 0xFFFFFF;
+                const QRgb seen = shot.pixel(px, py) & 0xFFFFFF;
+                if (below == (kFill & 0xFFFFFF)) {
+                    EXPECT_EQ(seen, kGreen & 0xFFFFFF) << px << "," << py;
+                } else {
+                    ++text;
+                    EXPECT_EQ(qGreen(seen), 0) << y << "-" << m << "-" << d << " at " << px << "," << py;
+                }
+            }
+        EXPECT_GT(text, 100) << y << "-" << m << "-" << d;
+    }
 }
 
 TEST_F(WindowTest, YearMessageChangesNothing) {

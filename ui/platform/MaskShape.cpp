@@ -13,8 +13,17 @@ MaskShape::MaskShape(QColor fill, QColor outline, int outlineWidth, QWidget* par
 
 void MaskShape::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    // Multiplied channel by channel, then ANDed: on pixels of pure colour
+    // both are the bitwise AND, so the pale cell turns green and solid text
+    // stays black; but a pixel the text only partly covers, which the AND
+    // alone drops to plain green (breaking the strokes of a small font),
+    // comes out of the multiply a shade darker than the green and then
+    // black. Multiplied alone, the text would be dark green on green.
+    p.setCompositionMode(QPainter::CompositionMode_Multiply);
+    p.fillRect(rect(), fill_);
     p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
     p.fillRect(rect(), fill_);
+    // The dashed outline is ANDed as it always was.
     QPen pen(outline_, outlineWidth_, Qt::DashLine);
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);

@@ -1,6 +1,7 @@
 // A rectangle drawn in mask mode over what lies beneath it: each pixel it
 // covers becomes the bitwise AND of its colour and the pixel below, so a
-// green fill turns a pale cell green and leaves dark text dark.
+// green fill turns a pale cell green and leaves dark text dark; a pixel that
+// text only partly covers turns dark as well, so no stroke breaks.
 #pragma once
 
 #include <QColor>
