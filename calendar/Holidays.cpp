@@ -312,7 +312,7 @@ const holiday_overlay& noOverlay() {
 
 result<day_status> status_of(sys_days day, const holiday_overlay& overlay) {
     const std::int32_t n = detail::dayNumber(day);
-    if (!WorkdayMap::serves(n)) return errc::out_of_range;
+    if (!WorkdayMap::serves(n)) return errc::no_workday_data;
     const WorkdayMap& map = overlay.map();
     const std::uint8_t code = map.code[n - WorkdayMap::kFirst];
     day_status s{};
@@ -335,7 +335,7 @@ result<day_status> status_of(sys_days day) { return status_of(day, noOverlay());
 
 result<int> workdays_between(sys_days from, sys_days to, const holiday_overlay& overlay) {
     const std::int32_t a = detail::dayNumber(from), b = detail::dayNumber(to);
-    if (!WorkdayMap::serves(a) || !WorkdayMap::serves(b)) return errc::out_of_range;
+    if (!WorkdayMap::serves(a) || !WorkdayMap::serves(b)) return errc::no_workday_data;
     if (a > b) return errc::bad_argument;
     const WorkdayMap& map = overlay.map();
     return map.countThrough(b) - (a == WorkdayMap::kFirst ? 0 : map.countThrough(a - 1));
@@ -345,21 +345,21 @@ result<int> workdays_between(sys_days from, sys_days to) { return workdays_betwe
 
 result<sys_days> add_workdays(sys_days day, int n, const holiday_overlay& overlay) {
     const std::int32_t d = detail::dayNumber(day);
-    if (!WorkdayMap::serves(d)) return errc::out_of_range;
+    if (!WorkdayMap::serves(d)) return errc::no_workday_data;
     if (n == 0) return day;
     const WorkdayMap& map = overlay.map();
     // The target's running count: n past this day's, or |n| back from the
     // day before's.
     const std::int64_t target = n > 0 ? std::int64_t(map.countThrough(d)) + n
                                       : std::int64_t(d == WorkdayMap::kFirst ? 0 : map.countThrough(d - 1)) + n + 1;
-    if (target < 1 || target > map.total()) return errc::out_of_range;
+    if (target < 1 || target > map.total()) return errc::no_workday_data;
     return sys_days(std::chrono::days(map.nthWorkday(int(target))));
 }
 
 result<sys_days> add_workdays(sys_days day, int n) { return add_workdays(day, n, noOverlay()); }
 
 result<bool> is_announced(int year, const holiday_overlay& overlay) {
-    if (year < WorkdayMap::kFirstYear || year > WorkdayMap::kLastYear) return errc::out_of_range;
+    if (year < WorkdayMap::kFirstYear || year > WorkdayMap::kLastYear) return errc::no_workday_data;
     return bool(overlay.map().announced[year - WorkdayMap::kFirstYear]);
 }
 

@@ -14,11 +14,7 @@ namespace cli {
 
 namespace {
 
-const std::string kRangeMessage = "working days are known from 1995-05-01 to 2200-12-31";
-
-std::string message(tavrel::errc e) {
-    return e == tavrel::errc::out_of_range ? kRangeMessage : std::string(tavrel::describe(e));
-}
+std::string message(tavrel::errc e) { return std::string(tavrel::describe(e)); }
 
 }  // namespace
 

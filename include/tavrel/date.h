@@ -36,6 +36,7 @@ enum class errc : std::uint8_t {
     short_month,    // day 30 of a lunar month of 29 days
     not_found,      // a lunar date that the reckoning of that era never gives
     bad_argument,   // an argument the function does not take: term 25, hour 24, minute 60
+    no_workday_data,  // a day or year outside the working days known, 1995-05-01 to 2200-12-31
 };
 
 // A short English reason, such as "no such leap month in that year".

@@ -19,7 +19,7 @@
 //
 // Working days are known from 1 May 1995, when the five-day week began
 // (before it Saturday was worked, from 1994 every other one), to 31 December
-// 2200, the last day of the calendar's tables. Other days are out_of_range.
+// 2200, the last day of the calendar's tables. Other days are no_workday_data.
 //
 // The functions allocate nothing, except arrangement_of and the overlay.
 #pragma once
@@ -149,12 +149,12 @@ result<day_status> status_of(sys_days day);
 // Inline, being a load and a shift.
 inline result<bool> is_workday(sys_days day, const holiday_overlay& overlay) {
     const auto i = (day - first_workday_day()).count();  // [0: 75119] when served
-    if (i < 0 || day > last_workday_day()) return errc::out_of_range;
+    if (i < 0 || day > last_workday_day()) return errc::no_workday_data;
     return bool((overlay.workday_bits()[i >> 6] >> (i & 63)) & 1);
 }
 inline result<bool> is_workday(sys_days day) {
     const auto i = (day - first_workday_day()).count();
-    if (i < 0 || day > last_workday_day()) return errc::out_of_range;
+    if (i < 0 || day > last_workday_day()) return errc::no_workday_data;
     return bool((detail::builtin_workday_bits()[i >> 6] >> (i & 63)) & 1);
 }
 
@@ -169,7 +169,7 @@ result<sys_days> add_workdays(sys_days day, int n, const holiday_overlay& overla
 result<sys_days> add_workdays(sys_days day, int n);
 
 // Whether a civil year's arrangement is announced: built in (2004–2026), or
-// named by a line of the overlay; out_of_range outside 1995–2200.
+// named by a line of the overlay; no_workday_data outside 1995–2200.
 result<bool> is_announced(int year, const holiday_overlay& overlay);
 result<bool> is_announced(int year);
 

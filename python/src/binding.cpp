@@ -26,9 +26,14 @@ using tavrel::sys_days;
 // numpy's NaT: the smallest int64.
 constexpr std::int64_t kNaT = std::numeric_limits<std::int64_t>::min();
 
-// A day count as the library's day, or out_of_range for one it does not serve
-// (NaT among them).
+// NaT has a reason of its own, beside the library's.
+constexpr errc kNotADate = errc(0xff);
+
+std::string reasonOf(errc e) { return e == kNotADate ? "not a date (NaT)" : std::string(tavrel::describe(e)); }
+
+// A day count as the library's day, or out_of_range for one it does not serve.
 tavrel::result<sys_days> dayOf(std::int64_t n) {
+    if (n == kNaT) return kNotADate;
     if (n < tavrel::first_day().time_since_epoch().count() || n > tavrel::last_day().time_since_epoch().count())
         return errc::out_of_range;
     return sys_days(std::chrono::days(n));
@@ -36,7 +41,7 @@ tavrel::result<sys_days> dayOf(std::int64_t n) {
 
 std::int64_t countOf(sys_days d) { return d.time_since_epoch().count(); }
 
-[[noreturn]] void fail(errc e) { throw py::value_error(std::string(tavrel::describe(e))); }
+[[noreturn]] void fail(errc e) { throw py::value_error(reasonOf(e)); }
 
 template <class T>
 T valueOf(tavrel::result<T> r) {
@@ -61,7 +66,7 @@ struct Failure {
         if (index < 0) index = i, error = e;
     }
     py::object reason() const {
-        return index < 0 ? py::object(py::none()) : py::object(py::str(std::string(tavrel::describe(error))));
+        return index < 0 ? py::object(py::none()) : py::object(py::str(reasonOf(error)));
     }
 };
 
@@ -160,10 +165,16 @@ PyObject* dateOfLunar(PyObject*, PyObject* const* args, Py_ssize_t count) {
         int overflow = 0;
         const long v = PyLong_AsLongAndOverflow(args[i], &overflow);
         if (v == -1 && PyErr_Occurred()) return nullptr;
-        // Beyond int, as far as int goes: out of every field's range still,
-        // and the library says which.
+        // A number the library's int cannot hold is no date of it; never
+        // one cut down to size.
         constexpr long lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
-        fields[i] = int(overflow < 0 ? lo : overflow > 0 ? hi : std::clamp(v, lo, hi));
+        if (overflow != 0 || v < lo || v > hi) {
+            PyObject* text = PyObject_Str(args[i]);
+            PyErr_Format(PyExc_OverflowError, "%U does not fit a 32-bit integer", text);
+            Py_XDECREF(text);
+            return nullptr;
+        }
+        fields[i] = int(v);
     }
     const int leap = PyObject_IsTrue(args[3]);
     if (leap < 0) return nullptr;

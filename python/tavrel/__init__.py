@@ -11,7 +11,11 @@ Every function takes a single value or an array (numpy, or anything numpy
 takes, such as a pandas Series). Array calls release the GIL; with
 ``errors="raise"`` (the default) the first value that has no answer raises
 ValueError naming its index, with ``errors="coerce"`` it becomes NaT (dates)
-or a masked entry (lunar dates and statuses).
+or a masked entry (lunar dates and statuses). A single value without an
+answer raises ValueError, or with ``errors="coerce"`` becomes NaT where the
+answer is a date and None otherwise. Integers that do not fit 32 bits are
+never cut short: OverflowError for a single one, ValueError naming the index
+in an array, whatever ``errors`` says.
 """
 
 from __future__ import annotations
@@ -103,9 +107,54 @@ def _day(value) -> int:
     if isinstance(value, _np.datetime64):
         d = value.astype("datetime64[D]")
         if _np.isnat(d):
-            raise ValueError("not a date: NaT")
+            raise ValueError("not a date (NaT)")
         return int(d.astype(_np.int64))
     raise TypeError(f"expected a date or datetime64, not {type(value).__name__}")
+
+
+_INT32 = _np.iinfo(_np.int32)
+
+
+def _int32(value) -> int:
+    """A single integer the library takes; OverflowError when it does not
+    fit, never a smaller number in its place."""
+    if isinstance(value, (bool, _np.bool_)) or not isinstance(value, (int, _np.integer)):
+        raise TypeError(f"expected an integer, not {type(value).__name__}")
+    v = int(value)
+    if not _INT32.min <= v <= _INT32.max:
+        raise OverflowError(f"{v} does not fit a 32-bit integer")
+    return v
+
+
+def _int32_array(values, shape) -> _np.ndarray:
+    """Integers broadcast to a shape as a flat int32 array; ValueError naming
+    the first index whose value does not fit, never a value cut short."""
+    a = _np.asarray(values)
+    if a.dtype == object:
+        a = _np.array([int(v) for v in a.reshape(-1)], dtype=object).reshape(a.shape)
+    elif a.dtype.kind not in "iu":
+        raise TypeError(f"expected integers, not {a.dtype}")
+    a = _np.broadcast_to(a, shape).reshape(-1)
+    if a.dtype != _np.int32:
+        bad = _np.flatnonzero((a < _INT32.min) | (a > _INT32.max))
+        if bad.size:
+            _raise_at(int(bad[0]), shape, f"{int(a[bad[0]])} does not fit a 32-bit integer")
+        a = a.astype(_np.int32)
+    return _np.ascontiguousarray(a)
+
+
+# What a single value without an answer becomes with errors="coerce": NaT
+# where the answer is a date, as in arrays, None otherwise.
+_NAT = _np.datetime64("NaT", "D")
+
+
+def _single(compute, coerce: bool, missing=None):
+    try:
+        return compute()
+    except ValueError:
+        if coerce:
+            return missing
+        raise
 
 
 def _date(day: int) -> _dt.date:
@@ -158,7 +207,7 @@ def to_lunar(value, errors: str = "raise"):
         return _lunar_of_date(value)
     coerce = _check_errors(errors)
     if _is_scalar(value):
-        return LunarDate._make(_tavrel.lunar_of_day(_day(value)))
+        return _single(lambda: LunarDate._make(_tavrel.lunar_of_day(_day(value))), coerce)
     days = _days(value)
     records, bad, reason = _tavrel.lunar_of_days(days)
     out = records.view(LUNAR_DTYPE).reshape(days.shape)
@@ -179,14 +228,12 @@ def to_gregorian(year, month, day, leap=False, errors: str = "raise"):
         return _date_of_lunar(year, month, day, leap)  # the common case, straight through
     coerce = _check_errors(errors)
     if all(_np.ndim(v) == 0 for v in (year, month, day, leap)):
-        return _date(_tavrel.day_of_lunar(int(year), int(month), int(day), bool(leap)))
+        fields = _int32(year), _int32(month), _int32(day)
+        return _single(lambda: _date(_tavrel.day_of_lunar(*fields, bool(leap))), coerce, _NAT)
     shape = _np.broadcast(year, month, day, leap).shape
-
-    def column(v, dtype):
-        return _np.ascontiguousarray(_np.broadcast_to(_np.asarray(v, dtype=dtype), shape)).reshape(-1)
-
-    days, bad, reason = _tavrel.days_of_lunar(column(year, _np.int32), column(month, _np.int32),
-                                              column(day, _np.int32), column(leap, bool))
+    leaps = _np.ascontiguousarray(_np.broadcast_to(_np.asarray(leap, dtype=bool), shape)).reshape(-1)
+    days, bad, reason = _tavrel.days_of_lunar(_int32_array(year, shape), _int32_array(month, shape),
+                                              _int32_array(day, shape), leaps)
     if bad >= 0 and not coerce:
         _raise_at(bad, shape, reason)
     return days.view("datetime64[D]").reshape(shape)
@@ -254,7 +301,7 @@ def is_workday(value, holidays: Holidays | None = None, errors: str = "raise"):
     coerce = _check_errors(errors)
     overlay = _overlay(holidays)
     if _is_scalar(value):
-        return _tavrel.is_workday(_day(value), overlay)
+        return _single(lambda: _tavrel.is_workday(_day(value), overlay), coerce)
     days = _days(value)
     flags, bad, reason = _tavrel.are_workdays(days.reshape(-1), overlay)
     if bad < 0:
@@ -271,7 +318,7 @@ def status_of(value, holidays: Holidays | None = None, errors: str = "raise"):
     coerce = _check_errors(errors)
     overlay = _overlay(holidays)
     if _is_scalar(value):
-        return _status(_tavrel.status_of_day(_day(value), overlay))
+        return _single(lambda: _status(_tavrel.status_of_day(_day(value), overlay)), coerce)
     days = _days(value)
     flat = days.reshape(-1)
     records, bad, reason = _tavrel.status_of_days(flat, overlay)
@@ -299,7 +346,7 @@ def workdays_between(start, end, holidays: Holidays | None = None, errors: str =
     coerce = _check_errors(errors)
     overlay = _overlay(holidays)
     if _is_scalar(start) and _is_scalar(end):
-        return _tavrel.workdays_between(_day(start), _day(end), overlay)
+        return _single(lambda: _tavrel.workdays_between(_day(start), _day(end), overlay), coerce)
     a, b = _np.broadcast_arrays(_days(start), _days(end))
     shape = a.shape
     counts, bad, reason = _tavrel.workdays_between_arrays(_np.ascontiguousarray(a).reshape(-1),
@@ -319,11 +366,12 @@ def add_workdays(value, n, holidays: Holidays | None = None, errors: str = "rais
     coerce = _check_errors(errors)
     overlay = _overlay(holidays)
     if _is_scalar(value) and _np.ndim(n) == 0:
-        return _date(_tavrel.add_workdays(_day(value), int(n), overlay))
-    days, steps = _np.broadcast_arrays(_days(value), _np.asarray(n, dtype=_np.int32))
-    shape = days.shape
-    out, bad, reason = _tavrel.add_workdays_arrays(_np.ascontiguousarray(days).reshape(-1),
-                                                   _np.ascontiguousarray(steps).reshape(-1), overlay)
+        steps = _int32(n)
+        return _single(lambda: _date(_tavrel.add_workdays(_day(value), steps, overlay)), coerce, _NAT)
+    days = _days(value)
+    shape = _np.broadcast_shapes(days.shape, _np.shape(n))
+    days = _np.ascontiguousarray(_np.broadcast_to(days, shape)).reshape(-1)
+    out, bad, reason = _tavrel.add_workdays_arrays(days, _int32_array(n, shape), overlay)
     if bad >= 0 and not coerce:
         _raise_at(bad, shape, reason)
     return out.view("datetime64[D]").reshape(shape)

@@ -104,9 +104,56 @@ def test_errors_name_the_reason_and_the_first_index():
     with pytest.raises(ValueError, match="outside Python's dates"):
         tavrel.to_gregorian(20000, 1, 1)
     with pytest.raises(ValueError, match="^outside the years -32768 to 32767$"):
-        tavrel.to_gregorian(2**70, 1, 1)
-    with pytest.raises(ValueError, match="^no such month$"):
-        tavrel.to_gregorian(2024, -2**70, 1)
+        tavrel.to_gregorian(40000, 1, 1)
+
+
+def test_integers_are_never_cut_short():
+    # 2**32 + 1 is not 1, and 2**70 is no year.
+    for call in (lambda: tavrel.to_gregorian(2**70, 1, 1), lambda: tavrel.to_gregorian(2024, -2**70, 1),
+                 lambda: tavrel.to_gregorian(np.int64(2**32 + 2024), 1, 1, errors="coerce"),
+                 lambda: tavrel.add_workdays(dt.date(2026, 9, 30), 2**32 + 1)):
+        with pytest.raises(OverflowError, match="does not fit a 32-bit integer"):
+            call()
+    day = np.array(["2026-09-30"], dtype="datetime64[D]")
+    with pytest.raises(ValueError, match=r"^index 0: 4294967297 does not fit a 32-bit integer$"):
+        tavrel.add_workdays(day, np.array([2**32 + 1]))
+    with pytest.raises(ValueError, match=r"^index 1: "):
+        tavrel.to_gregorian(np.array([2024, 2**40], dtype=np.int64), 1, 1)
+    with pytest.raises(ValueError, match=r"^index \(0, 1\): "):
+        tavrel.to_gregorian([[2024, 2**40]], 1, 1, errors="coerce")
+    # What fits goes through, whatever its integer type.
+    assert tavrel.add_workdays(day, np.array([1], dtype=np.int64))[0] == np.datetime64("2026-10-08")
+    assert tavrel.to_gregorian(np.int64(2024), np.uint8(1), 1) == dt.date(2024, 2, 10)
+
+
+def test_single_values_coerce_too():
+    assert tavrel.to_lunar(np.datetime64("NaT"), errors="coerce") is None
+    assert np.isnat(tavrel.to_gregorian(2024, 2, 1, leap=True, errors="coerce"))
+    assert tavrel.is_workday(dt.date(1990, 1, 1), errors="coerce") is None
+    assert tavrel.status_of(np.datetime64("NaT"), errors="coerce") is None
+    assert tavrel.workdays_between(dt.date(1990, 1, 1), dt.date(2026, 1, 1), errors="coerce") is None
+    assert np.isnat(tavrel.add_workdays(dt.date(2200, 12, 30), 10, errors="coerce"))
+    assert tavrel.is_workday(dt.date(2026, 2, 14), errors="coerce") is True
+
+
+def test_errors_say_the_real_reason():
+    known = "^working days are known from 1995-05-01 to 2200-12-31$"
+    with pytest.raises(ValueError, match=known):
+        tavrel.is_workday(dt.date(1990, 1, 1))
+    with pytest.raises(ValueError, match=known):
+        tavrel.add_workdays(dt.date(2200, 12, 30), 10)
+    with pytest.raises(ValueError, match=r"^index 0: working days are known from 1995-05-01 to 2200-12-31$"):
+        tavrel.is_workday(np.array(["1990-01-01"], dtype="datetime64[D]"))
+    with pytest.raises(ValueError, match=r"^not a date \(NaT\)$"):
+        tavrel.is_workday(np.datetime64("NaT"))
+    with pytest.raises(ValueError, match=r"^index 1: not a date \(NaT\)$"):
+        tavrel.is_workday(np.array(["2026-01-01", "NaT"], dtype="datetime64[D]"))
+    with pytest.raises(ValueError, match=r"^index 1: not a date \(NaT\)$"):
+        tavrel.to_lunar(np.array(["2026-01-01", "NaT"], dtype="datetime64[D]"))
+    # The command says the same.
+    out = subprocess.run([CLI, "workday", "1990-01-01"], capture_output=True, text=True)
+    assert out.returncode == 1
+    assert out.stderr == "tavrel: '1990-01-01': working days are known from 1995-05-01 to 2200-12-31\n"
 
 
 def test_the_proleptic_gregorian_boundary():

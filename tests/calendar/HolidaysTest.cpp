@@ -173,14 +173,21 @@ TEST(Holidays, EveryYearServed) {
 
 TEST(Holidays, Range) {
     using tavrel::errc;
-    EXPECT_EQ(tavrel::status_of(on(1995y / 4 / 30)).error(), errc::out_of_range);
+    EXPECT_EQ(tavrel::status_of(on(1995y / 4 / 30)).error(), errc::no_workday_data);
     EXPECT_TRUE(tavrel::status_of(on(1995y / 5 / 1)).has_value());
     EXPECT_TRUE(tavrel::status_of(on(2200y / 12 / 31)).has_value());
-    EXPECT_EQ(tavrel::is_workday(on(2201y / 1 / 1)).error(), errc::out_of_range);
+    EXPECT_EQ(tavrel::is_workday(on(2201y / 1 / 1)).error(), errc::no_workday_data);
     EXPECT_EQ(tavrel::workdays_between(on(2026y / 2 / 1), on(2026y / 1 / 1)).error(), errc::bad_argument);
-    EXPECT_EQ(tavrel::add_workdays(on(2200y / 12 / 20), 30).error(), errc::out_of_range);
-    EXPECT_EQ(tavrel::add_workdays(on(1995y / 5 / 10), -30).error(), errc::out_of_range);
-    EXPECT_EQ(tavrel::arrangement_of(1994).error(), errc::out_of_range);
+    EXPECT_EQ(tavrel::add_workdays(on(2200y / 12 / 20), 30).error(), errc::no_workday_data);
+    EXPECT_EQ(tavrel::add_workdays(on(1995y / 5 / 10), -30).error(), errc::no_workday_data);
+    EXPECT_EQ(tavrel::arrangement_of(1994).error(), errc::no_workday_data);
+    // The reason is told as the command and Python tell it.
+    try {
+        (void)tavrel::is_workday(on(1990y / 1 / 1)).value();
+        ADD_FAILURE() << "no exception";
+    } catch (const tavrel::bad_result_access& e) {
+        EXPECT_STREQ(e.what(), "working days are known from 1995-05-01 to 2200-12-31");
+    }
     // 1995 is served from 1 May: 劳动节 and two days of 国庆 under 1949,
     // the first a Sunday made up on 3 October.
     EXPECT_EQ(tavrel::arrangement_of(1995)->days.size(), 4u);
@@ -256,7 +263,7 @@ TEST(Holidays, OverlayFiles) {
     EXPECT_FALSE(*tavrel::is_announced(2027));
     EXPECT_TRUE(*tavrel::is_announced(2004));
     EXPECT_FALSE(*tavrel::is_announced(2003));
-    EXPECT_EQ(tavrel::is_announced(1994).error(), tavrel::errc::out_of_range);
+    EXPECT_EQ(tavrel::is_announced(1994).error(), tavrel::errc::no_workday_data);
     // A later file wins.
     EXPECT_FALSE(overlay.add("2026-03-10 work 公司年会\n"));
     EXPECT_TRUE(*tavrel::is_workday(on(2026y / 3 / 10), overlay));
