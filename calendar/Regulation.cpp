@@ -76,11 +76,13 @@ constexpr Run k2024[] = {
     {holiday::national_day, Anchor::civil, 10, 1, 0, 2},
 };
 
-sys_days civilDay(int y, int m, int d) {
+constexpr sys_days civilDay(int y, int m, int d) {
     return sys_days(std::chrono::year(y) / m / d);
 }
 
-const Version kVersions[] = {
+// Constant, so that it stands before any program's own static objects ask
+// for a working day.
+constexpr Version kVersions[] = {
     {1949, civilDay(1949, 12, 23), k1949},
     {1999, civilDay(1999, 9, 18), k1999},
     {2007, civilDay(2008, 1, 1), k2007},

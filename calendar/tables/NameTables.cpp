@@ -6,33 +6,33 @@
 namespace tavrel::detail {
 
 // The ten heavenly stems.
-const std::string_view kStemNames[10] = {
+constinit const std::string_view kStemNames[10] = {
     "甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸",
 };
 
 // The twelve earthly branches.
-const std::string_view kBranchNames[12] = {
+constinit const std::string_view kBranchNames[12] = {
     "子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥",
 };
 
 // The animals of the branches.
-const std::string_view kZodiacNames[12] = {
+constinit const std::string_view kZodiacNames[12] = {
     "鼠", "牛", "虎", "兔", "龙", "蛇", "马", "羊", "猴", "鸡", "狗", "猪",
 };
 
 // Weekdays, Monday first.
-const std::string_view kWeekdayNames[7] = {
+constinit const std::string_view kWeekdayNames[7] = {
     "一", "二", "三", "四", "五", "六", "日",
 };
 
 // The 24 solar terms from 小寒.
-const std::string_view kTermNames[24] = {
+constinit const std::string_view kTermNames[24] = {
     "小寒", "大寒", "立春", "雨水", "惊蛰", "春分", "清明", "谷雨", "立夏", "小满", "芒种", "夏至",
     "小暑", "大暑", "立秋", "处暑", "白露", "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至",
 };
 
 // The sixty stem–branch pairs from 甲子.
-const std::string_view kCycleNames[60] = {
+constinit const std::string_view kCycleNames[60] = {
     "甲子", "乙丑", "丙寅", "丁卯", "戊辰", "己巳", "庚午", "辛未", "壬申", "癸酉", "甲戌", "乙亥",
     "丙子", "丁丑", "戊寅", "己卯", "庚辰", "辛巳", "壬午", "癸未", "甲申", "乙酉", "丙戌", "丁亥",
     "戊子", "己丑", "庚寅", "辛卯", "壬辰", "癸巳", "甲午", "乙未", "丙申", "丁酉", "戊戌", "己亥",
@@ -41,19 +41,19 @@ const std::string_view kCycleNames[60] = {
 };
 
 // Lunar days 1–30.
-const std::string_view kLunarDayNames[30] = {
+constinit const std::string_view kLunarDayNames[30] = {
     "初一", "初二", "初三", "初四", "初五", "初六", "初七", "初八", "初九", "初十", "十一", "十二",
     "十三", "十四", "十五", "十六", "十七", "十八", "十九", "二十", "廿一", "廿二", "廿三", "廿四",
     "廿五", "廿六", "廿七", "廿八", "廿九", "三十",
 };
 
 // Lunar months 1–12.
-const std::string_view kLunarMonthNames[12] = {
+constinit const std::string_view kLunarMonthNames[12] = {
     "正月", "二月", "三月", "四月", "五月", "六月", "七月", "八月", "九月", "十月", "十一月", "十二月",
 };
 
 // Leap months after months 1–12.
-const std::string_view kLeapMonthNames[12] = {
+constinit const std::string_view kLeapMonthNames[12] = {
     "闰正月", "闰二月", "闰三月", "闰四月", "闰五月", "闰六月", "闰七月", "闰八月", "闰九月", "闰十月", "闰十一月", "闰十二月",
 };
 

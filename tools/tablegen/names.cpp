@@ -29,7 +29,7 @@ std::string utf8(const char* gb2312) {
 }
 
 std::string table(const std::string& name, const std::vector<std::string>& entries, const std::string& note) {
-    std::string s = "// " + note + "\nconst std::string_view " + name + "[" + std::to_string(entries.size()) + "] = {";
+    std::string s = "// " + note + "\nconstinit const std::string_view " + name + "[" + std::to_string(entries.size()) + "] = {";
     for (size_t i = 0; i < entries.size(); ++i) {
         s += i % 12 == 0 ? "\n    " : " ";
         s += "\"" + entries[i] + "\",";
