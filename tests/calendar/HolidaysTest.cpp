@@ -166,8 +166,9 @@ TEST(Holidays, EveryYearServed) {
         }
         EXPECT_EQ(statutory, expected - shared) << y;
         EXPECT_EQ(int(arrangement.days.size()), off) << y;
-        if (!arrangement.announced || y >= 2023)
+        if (!arrangement.announced || y >= 2023) {
             EXPECT_EQ(*tavrel::workdays_between(on(year(y) / 1 / 1), on(year(y) / 12 / 31)), weekdays - expected) << y;
+        }
     }
 }
 
