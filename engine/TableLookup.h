@@ -21,16 +21,16 @@ struct TableLunarDate {
 // word is LunarTable[index], reading at most the first wordCount words.
 inline TableLunarDate lunarFromWord(std::int32_t wordCount, std::int32_t index, std::int32_t year,
                                     std::int32_t month, std::int32_t day) {
-    const MonthWordFields w = unpackMonthWord(LunarTable[index]);
+    const MonthWord w{LunarTable[index]};
     TableLunarDate r{year, 0, 0, false};
-    if (day <= w.splitDay) {
-        r.day = day + w.headDayAdd;
-        r.month = month - w.headMonthBack;
-        r.leap = w.headLeap;
+    if (day <= w.splitDay()) {
+        r.day = day + w.headDayAdd();
+        r.month = month - w.headMonthBack();
+        r.leap = w.headLeap();
     } else {
-        r.day = day - w.splitDay;
-        r.month = month - w.tailMonthBack;
-        r.leap = w.tailLeap;
+        r.day = day - w.splitDay();
+        r.month = month - w.tailMonthBack();
+        r.leap = w.tailLeap();
         // A word records one change of month. Where a second lunar month
         // begins before the Gregorian month ends (a 29-day month from the 2nd
         // leaves the 31st to the next), the next word's head tells: it starts
@@ -38,13 +38,13 @@ inline TableLunarDate lunarFromWord(std::int32_t wordCount, std::int32_t index, 
         // before the next 1st. Lunar months last at least 29 days, so only a
         // tail day of 30 or more can lie in such a second month.
         if (r.day >= 30 && index + 1 < wordCount) {
-            const MonthWordFields next = unpackMonthWord(LunarTable[index + 1]);
-            const std::int32_t secondStart = lastDayOfMonth(year, month) + 1 - next.headDayAdd;
-            if (secondStart > w.splitDay + 1 && day >= secondStart) {
+            const MonthWord next{LunarTable[index + 1]};
+            const std::int32_t secondStart = lastDayOfGregorianMonth(year, month) + 1 - next.headDayAdd();
+            if (secondStart > w.splitDay() + 1 && day >= secondStart) {
                 r.day = day - secondStart + 1;
-                r.month = month % 12 + 1 - next.headMonthBack;
+                r.month = month % 12 + 1 - next.headMonthBack();
                 if (month == 12) r.year = year + 1;
-                r.leap = next.headLeap;
+                r.leap = next.headLeap();
             }
         }
     }

@@ -25,9 +25,22 @@ constexpr std::uint32_t packMonthWord(const MonthWordFields& f) {
            std::uint32_t(f.headDayAdd) << 8 | std::uint32_t(f.headMonthBack) << 13 | std::uint32_t(f.headLeap) << 15;
 }
 
+// A packed word read field by field, each where it is needed: the lookups
+// take only the head's or the tail's fields, and reading all six at once
+// costs them a nanosecond.
+struct MonthWord {
+    std::uint32_t word;
+    constexpr std::int32_t splitDay() const { return std::int32_t(word & 0x1F); }
+    constexpr std::int32_t tailMonthBack() const { return std::int32_t(word >> 5 & 0x3); }
+    constexpr bool tailLeap() const { return word >> 7 & 1; }
+    constexpr std::int32_t headDayAdd() const { return std::int32_t(word >> 8 & 0x1F); }
+    constexpr std::int32_t headMonthBack() const { return std::int32_t(word >> 13 & 0x3); }
+    constexpr bool headLeap() const { return word >> 15 & 1; }
+};
+
 constexpr MonthWordFields unpackMonthWord(std::uint32_t w) {
-    return {std::int32_t(w & 0x1F),      std::int32_t(w >> 5 & 0x3),  (w >> 7 & 1) != 0,
-            std::int32_t(w >> 8 & 0x1F), std::int32_t(w >> 13 & 0x3), (w >> 15 & 1) != 0};
+    const MonthWord m{w};
+    return {m.splitDay(), m.tailMonthBack(), m.tailLeap(), m.headDayAdd(), m.headMonthBack(), m.headLeap()};
 }
 
 // SolarTermTable: the month's two terms, the first in the low half-word.
