@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "HistoryIndex.h"
 #include "Reckoning.h"
 #include "RuleCalendar.h"
 #include "TableLookup.h"
@@ -55,14 +56,7 @@ result<lunar_date> to_lunar(sys_days d) {
         return lunar_date{l.year, l.month, l.day, l.leap};
     }
     if (byRule(n)) return rulecal::lunarDateOf(n);
-    const civil_date c = civilOf(n);
-    const DateRec solar{std::int16_t(c.year), std::int16_t(c.month), std::int16_t(c.day), 0, 0};
-    DateRec lunar{};
-    const bool leap = CYiDate().SolarToLunar(&solar, &lunar);
-    // The lunar year is the civil year or the one before; in January of
-    // −32768 the one before lies outside the engine's 16-bit years.
-    const int year = lunar.Year == c.year ? c.year : c.year - 1;
-    return lunar_date{year, lunar.Month, lunar.Day, leap};
+    return HistoryIndex::get().dateOf(n);
 }
 
 result<lunar_date> to_lunar(civil_date date) {

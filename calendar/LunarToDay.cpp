@@ -5,9 +5,10 @@
 // reads, so the answer is exact by construction. The years the month rule
 // reckons are read from its own months, the same way.
 //
-// For the historical reckoning (and lunar year 2200, half in the tables and
-// half in the rule) the forward map is the only truth, and the day is found by a
-// secant search over it: guess a day, read its lunar date, and move by the
+// The historical reckoning's years are read from its own index of months
+// (HistoryIndex.h). For lunar year 2200, half in the tables and half in the
+// rule, the forward map is the only truth, and the day is found by a secant
+// search over it: guess a day, read its lunar date, and move by the
 // months and days still missing, until the forward map gives the date asked
 // for. Lunar months are 29 or 30 days and a year holds 12 or 13 of them, so
 // from a guess within a year two or three moves land on the day; every
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "HistoryIndex.h"
 #include "MonthIndex.h"
 #include "Reckoning.h"
 #include "RuleCalendar.h"
@@ -53,22 +55,11 @@ std::int32_t clampDay(std::int64_t n, int lunarYear) {
     return std::int32_t(n < lo ? lo : n > hi ? hi : n);
 }
 
-// Before the months were numbered as now (about −250) the computed labels
-// change within a run of days, so only a look at every day finds them.
-constexpr int kEvenlyNumberedFrom = -240;
-
-// Where the reckoning numbers months unevenly (after the leap-month table
-// ends, where day 99 stands, and in the earliest eras), the secant moves may
-// circle. Then walk the months of the three civil years around the lunar
-// year, one probe a month, or in the earliest eras every day.
+// Where the secant moves circle, walk the months of the three civil years
+// around the lunar year, one probe a month.
 result<sys_days> walk(const lunar_date& want) {
     const std::int32_t first = std::int32_t(std::max<std::int64_t>(dayCountOf({clampYear(want.year - 1), 1, 1}), firstDayFor(want.year)));
     const std::int32_t last = dayCountOf({clampYear(want.year + 1), 12, 31});
-    if (want.year < kEvenlyNumberedFrom) {
-        for (std::int32_t n = first; n <= last; ++n)
-            if (*to_lunar(dayOf(n)) == want) return dayOf(n);
-        return errc::not_found;
-    }
     for (std::int32_t n = first; n <= last;) {
         const lunar_date got = *to_lunar(dayOf(n));
         if (got.month == want.month && got.leap == want.leap && got.day <= 30) {
@@ -143,6 +134,7 @@ result<sys_days> to_gregorian(lunar_date want) {
         if (d && (*d < first_day() || *d > last_day())) return errc::out_of_range;
         return d;
     }
+    if (want.year < kTableFirstYear) return HistoryIndex::get().dayOf(want);
     const result<sys_days> found = search(want);
     if (found) return found;
     return whyMissing(want);

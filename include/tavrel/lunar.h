@@ -8,10 +8,20 @@
 // Every year is reckoned one of three ways:
 //  - 1900–2200: tables made from an ephemeris by the rule below.
 //  - Lunar years −849…1899: the engine's historical reckoning, from a
-//    new-moon series and the leap months the historical calendars had. Its
-//    quirks stay: before about −240, on a few dozen days of the years 9–24
-//    and 237–241 where the month numbering changed, and on 1 January 986,
-//    it gives one lunar date to two days, and to_gregorian gives one of them.
+//    new-moon series and the leap months the historical calendars had, its
+//    months kept in order: each month begins where the series says, and
+//    follows the one before as the next month or as a leap month of the
+//    same number; a year begins with its 正月 and is numbered by the civil
+//    year in which that 正月 begins (before about −240 the 正月 was the 子
+//    month, begun in December). Where the engine's numbers do not follow
+//    (a 闰十二月 where 正月 begins, as in 1001; a number skipped; a month's
+//    last day under another number, as on 1 February 1612), the order
+//    stands. Two historical renumberings are kept as they were: Wang Mang's
+//    calendar made the 丑 month 正月 from 15 January 9 (十二月 of 8 never
+//    came) until 正月 of 24 fell back to the 寅 month, and Wei did the same
+//    from 4 January 238 to 240; the month between, counted 正月 twice, is
+//    told as 闰十二月 of the year before. Every day has one lunar date and
+//    every lunar date one day.
 //  - Every other year, from −32768 up to the historical reckoning and from
 //    2201 to 32767: the month rule of the calendar since 1645 on the library's own model of the
 //    Sun and the Moon (a month begins on the day of its new moon in UTC+8;

@@ -68,14 +68,14 @@ TEST(Festivals, EveryYearHasEachFestivalOnce) {
     }
 }
 
-// In the computed years a day's festivals are again those its year lists.
-// The reckoning of 1001 has no first month (its leap twelfth month runs on
-// into the second), so lunar 1000 has no 除夕.
+// In the computed years a day's festivals are again those its year lists,
+// 除夕 of 1000 among them (1001 has its 正月, as every year does).
 TEST(Festivals, ComputedYears) {
-    for (int y : {-200, 0, 1000, 1850, 2300}) {
+    for (int y : {-200, 0, 1000, 1611, 1850, 2300}) {
         const result<festival_list> list = festivals_of_year(y);
         ASSERT_TRUE(list.has_value()) << y;
-        EXPECT_EQ(list->count, y == 1000 ? kFestivalCount - 1 : kFestivalCount) << y;
+        EXPECT_EQ(list->count, kFestivalCount) << y;
+        EXPECT_EQ(*to_gregorian({y + 1, 1, 1}), list->items[kFestivalCount - 1].day + std::chrono::days(1)) << y;
         for (const festival_day& f : *list) {
             const std::vector<festival> day = on(f.day);
             ASSERT_FALSE(day.empty()) << y << " " << name(f.which) << " " << *to_civil(f.day);
