@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "Reckoning.h"
 #include "Regulation.h"
 #include "Utf8.h"
 #include "WorkdayMap.h"
@@ -16,8 +17,6 @@ namespace detail {
 namespace {
 
 using std::chrono::days;
-
-std::int32_t dayNumber(sys_days day) { return std::int32_t(day.time_since_epoch().count()); }
 
 bool isWeekend(std::int32_t day) {
     const unsigned wd = std::chrono::weekday(sys_days(days(day))).c_encoding();
@@ -50,14 +49,14 @@ void addDaysInLieu(WorkdayMap& map, const StatutoryDays& statutory) {
         // A block: one holiday's statutory days, day after day.
         const StatutoryDay* end = s + 1;
         while (end != statutory.end() && end->which == s->which && end->day == end[-1].day + days(1)) ++end;
-        if (dayNumber(end[-1].day) < WorkdayMap::kFirst) {  // before the five-day week
+        if (dayCount(end[-1].day) < WorkdayMap::kFirst) {  // before the five-day week
             s = end;
             continue;
         }
         int owed = 0;
         for (const StatutoryDay* d = s; d != end; ++d)
-            owed += int(isWeekend(dayNumber(d->day))) + int(d->shared);
-        for (std::int32_t day = dayNumber(end[-1].day) + 1; owed > 0 && day <= WorkdayMap::kLast; ++day) {
+            owed += int(isWeekend(dayCount(d->day))) + int(d->shared);
+        for (std::int32_t day = dayCount(end[-1].day) + 1; owed > 0 && day <= WorkdayMap::kLast; ++day) {
             if (day < WorkdayMap::kFirst || !worked(map, day)) continue;
             map.set(day, WorkdayMap::pack(day_reason::holiday, s->which, false));
             --owed;
@@ -76,7 +75,7 @@ WorkdayMap buildBuiltin() {
         map.announced[year - WorkdayMap::kFirstYear] = announced;
         const StatutoryDays statutory = statutoryDaysOf(year);
         for (const StatutoryDay& s : statutory) {
-            const std::int32_t day = dayNumber(s.day);
+            const std::int32_t day = dayCount(s.day);
             if (!WorkdayMap::serves(day)) continue;
             // Unannounced, a statutory day is off by the regulation alone;
             // announced, the arrangement below says what it was.
@@ -103,15 +102,9 @@ holiday holidayNamed(std::string_view text) {
     return holiday::special;
 }
 
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-    return s;
-}
-
 // The next word of a line and the rest after it.
 std::string_view nextWord(std::string_view& rest) {
-    rest = trim(rest);
+    rest = yidate::trim(rest);
     const size_t end = rest.find_first_of(" \t");
     const std::string_view word = rest.substr(0, end);
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end);
@@ -131,7 +124,7 @@ std::optional<std::int32_t> parseDate(std::string_view text) {
     const std::chrono::year_month_day date{std::chrono::year(y), std::chrono::month(unsigned(m)),
                                            std::chrono::day(unsigned(d))};
     if (!date.ok()) return std::nullopt;
-    return dayNumber(sys_days(date));
+    return dayCount(sys_days(date));
 }
 
 }  // namespace
@@ -172,6 +165,7 @@ std::int32_t WorkdayMap::nthWorkday(int count) const {
 }  // namespace detail
 
 using detail::WorkdayMap;
+using detail::dayCount;
 
 std::string_view name(holiday h) {
     switch (h) {
@@ -236,7 +230,7 @@ holiday_overlay& holiday_overlay::operator=(holiday_overlay&& o) noexcept {
 const WorkdayMap& holiday_overlay::map() const { return map_ ? *map_ : WorkdayMap::builtin(); }
 
 std::string_view holiday_overlay::name_of(sys_days day) const {
-    const auto it = days_.find(detail::dayNumber(day));
+    const auto it = days_.find(dayCount(day));
     return it == days_.end() ? std::string_view() : it->second.name;
 }
 
@@ -252,7 +246,7 @@ std::optional<overlay_error> holiday_overlay::add(std::string_view text) {
         pos = end + 1;
         if (!yidate::isUtf8(line)) return overlay_error{number, "not UTF-8 text"};
         if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-        std::string_view rest = detail::trim(line);
+        std::string_view rest = yidate::trim(line);
         if (rest.empty()) continue;
         const std::string_view dateText = detail::nextWord(rest);
         const std::optional<std::int32_t> day = detail::parseDate(dateText);
@@ -263,7 +257,7 @@ std::optional<overlay_error> holiday_overlay::add(std::string_view text) {
         if (kind != "off" && kind != "work")
             return overlay_error{number, kind.empty() ? std::string("off or work is missing")
                                                       : "expected off or work, not " + std::string(kind)};
-        const std::string_view dayName = detail::trim(rest);
+        const std::string_view dayName = yidate::trim(rest);
         if (dayName.empty()) return overlay_error{number, "the name of the holiday is missing"};
         if (std::any_of(dayName.begin(), dayName.end(), [](char c) { return (unsigned char)c < 0x20 || c == 0x7f; }))
             return overlay_error{number, "the name holds a control character"};
@@ -282,8 +276,8 @@ std::optional<overlay_error> holiday_overlay::add(std::string_view text) {
         const int year = detail::yearOf(day);
         if (map->announced[year - WorkdayMap::kFirstYear]) continue;
         map->announced[year - WorkdayMap::kFirstYear] = true;
-        const std::int32_t first = std::max(detail::dayNumber(sys_days(std::chrono::year(year) / 1 / 1)), WorkdayMap::kFirst);
-        const std::int32_t last = detail::dayNumber(sys_days(std::chrono::year(year) / 12 / 31));
+        const std::int32_t first = std::max(dayCount(sys_days(std::chrono::year(year) / 1 / 1)), WorkdayMap::kFirst);
+        const std::int32_t last = dayCount(sys_days(std::chrono::year(year) / 12 / 31));
         for (std::int32_t d = first; d <= last; ++d)
             if (const std::uint8_t code = map->code[d - WorkdayMap::kFirst];
                 WorkdayMap::reasonOf(code) == day_reason::holiday && !WorkdayMap::statutoryOf(code))
@@ -311,7 +305,7 @@ const holiday_overlay& noOverlay() {
 }  // namespace
 
 result<day_status> status_of(sys_days day, const holiday_overlay& overlay) {
-    const std::int32_t n = detail::dayNumber(day);
+    const std::int32_t n = dayCount(day);
     if (!WorkdayMap::serves(n)) return errc::no_workday_data;
     const WorkdayMap& map = overlay.map();
     const std::uint8_t code = map.code[n - WorkdayMap::kFirst];
@@ -334,7 +328,7 @@ result<day_status> status_of(sys_days day, const holiday_overlay& overlay) {
 result<day_status> status_of(sys_days day) { return status_of(day, noOverlay()); }
 
 result<int> workdays_between(sys_days from, sys_days to, const holiday_overlay& overlay) {
-    const std::int32_t a = detail::dayNumber(from), b = detail::dayNumber(to);
+    const std::int32_t a = dayCount(from), b = dayCount(to);
     if (!WorkdayMap::serves(a) || !WorkdayMap::serves(b)) return errc::no_workday_data;
     if (a > b) return errc::bad_argument;
     const WorkdayMap& map = overlay.map();
@@ -344,7 +338,7 @@ result<int> workdays_between(sys_days from, sys_days to, const holiday_overlay& 
 result<int> workdays_between(sys_days from, sys_days to) { return workdays_between(from, to, noOverlay()); }
 
 result<sys_days> add_workdays(sys_days day, int n, const holiday_overlay& overlay) {
-    const std::int32_t d = detail::dayNumber(day);
+    const std::int32_t d = dayCount(day);
     if (!WorkdayMap::serves(d)) return errc::no_workday_data;
     if (n == 0) return day;
     const WorkdayMap& map = overlay.map();

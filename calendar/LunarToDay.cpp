@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Astronomy.h"
 #include "HistoryIndex.h"
 #include "MonthIndex.h"
 #include "Reckoning.h"
@@ -29,7 +30,6 @@ using namespace detail;
 
 namespace {
 
-constexpr double kMeanLunation = 29.530588;
 constexpr double kMonthsPerYear = 12.368267;
 
 // Months from one lunar date's month to another's; a leap month counts half
@@ -77,7 +77,7 @@ result<sys_days> walk(const lunar_date& want) {
 result<sys_days> search(const lunar_date& want) {
     // The lunar new year falls near 5 February of its Gregorian year.
     std::int64_t n = dayCountOf({clampYear(want.year), 2, 5}) +
-                     std::lround((want.month - 1 + (want.leap ? 0.5 : 0.0)) * kMeanLunation) + want.day - 1;
+                     std::lround((want.month - 1 + (want.leap ? 0.5 : 0.0)) * astro::kSynodicMonth) + want.day - 1;
     std::int32_t seen[4] = {0, 0, 0, 0};
     for (int step = 0; step < 16; ++step) {
         const std::int32_t probe = clampDay(n, want.year);
@@ -90,7 +90,7 @@ result<sys_days> search(const lunar_date& want) {
         if (circling) break;
         seen[step % 4] = probe;
         const long months = roundAway(monthsBetween(*got, want));
-        n = std::int64_t(probe) + std::lround(double(months) * kMeanLunation) + (want.day - got->day);
+        n = std::int64_t(probe) + std::lround(double(months) * astro::kSynodicMonth) + (want.day - got->day);
     }
     return walk(want);
 }

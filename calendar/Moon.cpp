@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "Astronomy.h"
 #include "Reckoning.h"
 #include "RuleCalendar.h"
 
@@ -32,15 +33,14 @@ std::string_view key(moon_phase phase) {
 
 result<moon_phase_list> moon_phases(int year) {
     if (year < kFirstYear || year > kLastYear) return errc::out_of_range;
-    constexpr double kSynodicMonth = 29.530588861;
     constexpr std::int32_t kNewMoon2000 = 10962;  // 6 January 2000, in days from 1970
     const std::int64_t first = dayCountOf({year, 1, 1}), last = dayCountOf({year, 12, 31});
     // From the quarter before the year's first day, quarter by quarter.
-    std::int64_t quarter = std::int64_t(std::floor((double(first - kNewMoon2000) / kSynodicMonth) * 4)) - 1;
+    std::int64_t quarter = std::int64_t(std::floor((double(first - kNewMoon2000) / astro::kSynodicMonth) * 4)) - 1;
     moon_phase_list list;
     for (;; ++quarter) {
         const int phase = int(((quarter % 4) + 4) % 4);
-        const double near = kNewMoon2000 + double(quarter) * kSynodicMonth / 4;
+        const double near = kNewMoon2000 + double(quarter) * astro::kSynodicMonth / 4;
         const std::int64_t minute = rulecal::phaseMinute(phase, std::int32_t(std::floor(near)));
         const std::int64_t day = dayOfMinute(minute);
         if (day < first) continue;

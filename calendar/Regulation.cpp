@@ -30,7 +30,13 @@ struct Run {
     int last;   // [0:2]
 };
 
-struct Version {
+constexpr sys_days civilDay(int y, int m, int d) {
+    return sys_days(std::chrono::year(y) / m / d);
+}
+
+// Each version as what it changed: a run of the version before given anew,
+// or a holiday it added. Each holiday has at most one run.
+struct Amendment {
     int issued;
     sys_days inForce;
     std::span<const Run> runs;
@@ -38,57 +44,75 @@ struct Version {
 
 constexpr Run k1949[] = {
     {holiday::new_year, Anchor::civil, 1, 1, 0, 0},
-    {holiday::spring_festival, Anchor::lunar, 1, 1, 0, 2},
+    {holiday::spring_festival, Anchor::lunar, 1, 1, 0, 2},  // 初一 to 初三
     {holiday::labour_day, Anchor::civil, 5, 1, 0, 0},
     {holiday::national_day, Anchor::civil, 10, 1, 0, 1},
 };
+// 1999: three days each for 劳动节 and 国庆, the golden weeks.
 constexpr Run k1999[] = {
-    {holiday::new_year, Anchor::civil, 1, 1, 0, 0},
-    {holiday::spring_festival, Anchor::lunar, 1, 1, 0, 2},
     {holiday::labour_day, Anchor::civil, 5, 1, 0, 2},
     {holiday::national_day, Anchor::civil, 10, 1, 0, 2},
 };
+// 2007: 除夕 to 初二; 劳动节 back to one day; 清明, 端午 and 中秋 added.
 constexpr Run k2007[] = {
-    {holiday::new_year, Anchor::civil, 1, 1, 0, 0},
     {holiday::spring_festival, Anchor::lunar, 1, 1, -1, 1},
     {holiday::qingming, Anchor::qingming, 0, 0, 0, 0},
     {holiday::labour_day, Anchor::civil, 5, 1, 0, 0},
     {holiday::dragon_boat, Anchor::lunar, 5, 5, 0, 0},
     {holiday::mid_autumn, Anchor::lunar, 8, 15, 0, 0},
-    {holiday::national_day, Anchor::civil, 10, 1, 0, 2},
 };
+// 2013: 初一 to 初三 again.
 constexpr Run k2013[] = {
-    {holiday::new_year, Anchor::civil, 1, 1, 0, 0},
     {holiday::spring_festival, Anchor::lunar, 1, 1, 0, 2},
-    {holiday::qingming, Anchor::qingming, 0, 0, 0, 0},
-    {holiday::labour_day, Anchor::civil, 5, 1, 0, 0},
-    {holiday::dragon_boat, Anchor::lunar, 5, 5, 0, 0},
-    {holiday::mid_autumn, Anchor::lunar, 8, 15, 0, 0},
-    {holiday::national_day, Anchor::civil, 10, 1, 0, 2},
 };
+// 2024: 除夕 to 初三; two days of 劳动节.
 constexpr Run k2024[] = {
-    {holiday::new_year, Anchor::civil, 1, 1, 0, 0},
     {holiday::spring_festival, Anchor::lunar, 1, 1, -1, 2},
-    {holiday::qingming, Anchor::qingming, 0, 0, 0, 0},
     {holiday::labour_day, Anchor::civil, 5, 1, 0, 1},
-    {holiday::dragon_boat, Anchor::lunar, 5, 5, 0, 0},
-    {holiday::mid_autumn, Anchor::lunar, 8, 15, 0, 0},
-    {holiday::national_day, Anchor::civil, 10, 1, 0, 2},
 };
 
-constexpr sys_days civilDay(int y, int m, int d) {
-    return sys_days(std::chrono::year(y) / m / d);
-}
-
-// Constant, so that it stands before any program's own static objects ask
-// for a working day.
-constexpr Version kVersions[] = {
+constexpr Amendment kAmendments[] = {
     {1949, civilDay(1949, 12, 23), k1949},
     {1999, civilDay(1999, 9, 18), k1999},
     {2007, civilDay(2008, 1, 1), k2007},
     {2013, civilDay(2014, 1, 1), k2013},
     {2024, civilDay(2025, 1, 1), k2024},
 };
+constexpr size_t kVersionCount = std::size(kAmendments);
+
+// A version whole: its runs in the order of the year, 元旦 to 国庆.
+struct Version {
+    int issued;
+    sys_days inForce;
+    std::array<Run, 8> items{};
+    int count = 0;
+    std::span<const Run> runs() const { return {items.data(), size_t(count)}; }
+};
+
+// The versions, each the one before with its amendment applied. Constant,
+// so that it stands before any program's own static objects ask for a
+// working day.
+constexpr std::array<Version, kVersionCount> kVersions = [] {
+    std::array<Version, kVersionCount> out{};
+    for (size_t v = 0; v < kVersionCount; ++v) {
+        Version version = v == 0 ? Version{} : out[v - 1];
+        version.issued = kAmendments[v].issued;
+        version.inForce = kAmendments[v].inForce;
+        for (const Run& change : kAmendments[v].runs) {
+            Run* same = nullptr;
+            for (int i = 0; i < version.count; ++i)
+                if (version.items[size_t(i)].which == change.which) same = &version.items[size_t(i)];
+            if (same) *same = change;
+            else version.items[size_t(version.count++)] = change;
+        }
+        // Holidays in the year's order, as the enum numbers them.
+        std::sort(version.items.begin(), version.items.begin() + version.count,
+                  [](const Run& a, const Run& b) { return a.which < b.which; });
+        out[v] = version;
+    }
+    return out;
+}();
+static_assert(kVersions[4].count == 7 && kVersions[0].count == 4);
 
 const Version* versionAt(sys_days day) {
     const Version* found = nullptr;
@@ -132,7 +156,7 @@ StatutoryDays statutoryDaysOf(int year) {
         const Version& version = kVersions[v];
         const bool replaced = v + 1 < std::size(kVersions) && kVersions[v + 1].inForce <= first;
         if (version.inForce > last || replaced) continue;
-        for (const Run& run : version.runs) {
+        for (const Run& run : version.runs()) {
             const sys_days anchor = anchorDay(run, year);
             for (int i = run.first; i <= run.last; ++i) {
                 const sys_days day = anchor + days(i);

@@ -269,13 +269,14 @@ std::int64_t termMinute(int year, int number) {
     return t.minutes[number - 1];
 }
 
-int termPlace(int year, std::int32_t day) {
+TermPlace termPlace(int year, std::int32_t day) {
+    using Where = TermPlace::Where;
     const TermYear& t = termYear(year);
-    if (day < t.days[0]) return 0;
-    if (day > t.days[23]) return 25;
+    if (day < t.days[0]) return {Where::before, 0};
+    if (day > t.days[23]) return {Where::after, 0};
     for (int n = 0; n < 24; ++n)
-        if (t.days[n] == day) return n + 1;
-    return -1;
+        if (t.days[n] == day) return {Where::on, n + 1};
+    return {Where::between, 0};
 }
 
 std::int64_t phaseMinute(int phase, std::int32_t nearDay) {

@@ -26,10 +26,13 @@ result<sys_days> dayOf(const lunar_date& date);
 // 1970-01-01 00:00, rounded to the nearest.
 std::int64_t termMinute(int year, int number);
 
-// Where a day lies among year `year`'s terms: the number of the term that
-// falls on it (1–24), −1 between two, 0 before the first and 25 after the
-// last. A day between the first and the last can hold no other year's term.
-int termPlace(int year, std::int32_t day);
+// Where a day lies among a year's terms. A day between the first and the
+// last can hold no other year's term.
+struct TermPlace {
+    enum class Where : std::uint8_t { before, on, between, after } where;
+    int number;  // [1:24], the term on the day when `where` is on
+};
+TermPlace termPlace(int year, std::int32_t day);
 
 // The instant of a moon phase (0 new, 1 first quarter, 2 full, 3 last
 // quarter) nearest to a day, in minutes UTC+8 from 1970-01-01 00:00, the

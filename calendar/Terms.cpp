@@ -71,13 +71,16 @@ std::optional<solar_term> term_on(sys_days d) {
     // The model's terms of the year, or of the one before or after when the
     // day lies outside them (far from the present the civil calendar drifts,
     // and a year's terms reach into the next).
+    using Where = rulecal::TermPlace::Where;
     const std::int32_t n = dayCount(d);
-    int y = year, place = rulecal::termPlace(year, n);
-    if (place == 0 || place == 25) {
-        y = place == 0 ? year - 1 : year + 1;
-        place = yearServed(y) ? rulecal::termPlace(y, n) : -1;
+    int y = year;
+    rulecal::TermPlace place = rulecal::termPlace(year, n);
+    if (place.where == Where::before || place.where == Where::after) {
+        y = place.where == Where::before ? year - 1 : year + 1;
+        if (!yearServed(y)) return std::nullopt;
+        place = rulecal::termPlace(y, n);
     }
-    if (place >= 1 && place <= 24) return termMoment(y, place);
+    if (place.where == Where::on) return termMoment(y, place.number);
     return std::nullopt;
 }
 

@@ -38,13 +38,6 @@ std::string reason(tavrel::errc e) { return std::string(tavrel::describe(e)); }
 
 }  // namespace
 
-std::string_view trim(std::string_view text) {
-    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && space(text.front())) text.remove_prefix(1);
-    while (!text.empty() && space(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 std::optional<int> parseInteger(std::string_view text, int lo, int hi) {
     std::optional<long> v = takeNumber(text, true);
     if (!v || !text.empty() || *v < lo || *v > hi) return std::nullopt;

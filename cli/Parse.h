@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "Utf8.h"
+
 #include "tavrel/tavrel.h"
 
 namespace cli {
@@ -43,7 +45,6 @@ std::optional<int> parseInteger(std::string_view text, int lo, int hi);
 // A month as 1–12 or an English name or its first three letters.
 std::optional<int> parseMonth(std::string_view text);
 
-// Spaces and tabs (and a carriage return) removed from both ends.
-std::string_view trim(std::string_view text);
+using yidate::trim;
 
 }  // namespace cli

@@ -1,6 +1,7 @@
-// Whether bytes are UTF-8 text. Everything from outside (arguments,
-// standard-input lines, arrangement files) is checked where it comes in, so
-// that nothing inside ever meets a broken character.
+// Text from outside (arguments, standard-input lines, arrangement files):
+// whether its bytes are UTF-8, checked where it comes in so that nothing
+// inside ever meets a broken character, and its words without the blanks
+// around them.
 #pragma once
 
 #include <string_view>
@@ -40,5 +41,13 @@ constexpr bool isUtf8(std::string_view text) {
 
 static_assert(isUtf8("甲辰年 ok") && !isUtf8("\x80") && !isUtf8("\xe5\xa6") && !isUtf8("\xc0\xaf") &&
               !isUtf8("\xed\xa0\x80") && !isUtf8("\xff") && !isUtf8("\xf4\x90\x80\x80") && isUtf8("\xf0\x9f\x8c\x95"));
+
+// Without the spaces, tabs and line ends around it.
+constexpr std::string_view trim(std::string_view text) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
 
 }  // namespace yidate

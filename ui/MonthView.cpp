@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 
 #include "CivilCalendar.h"
+#include "Colours.h"
 #include "UntMain.h"
 #include "platform/DateTimeValue.h"
 #include "platform/Gb2312.h"
@@ -21,11 +22,7 @@ using ui::fromGb2312;
 
 namespace {
 
-const QColor kFill(255, 255, 200);
-const QColor kGreen(0, 128, 0);
-const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kDarkGrey(80, 80, 80);
+using namespace ui::colours;
 
 // The 休 or 班 of a day off or make-up workday, in the top-right corner of its
 // cell, with nothing behind it.
@@ -54,7 +51,7 @@ QString termName(int t) { return fromGb2312(SolarTermNames + 5 * (t - 1), 4); }
 // covers the grid line it crosses.
 void textOut(QPainter& p, int x, int y, const QString& text) {
     const QFontMetrics fm = p.fontMetrics();
-    p.fillRect(x, y, fm.horizontalAdvance(text), fm.height(), kFill);
+    p.fillRect(x, y, fm.horizontalAdvance(text), fm.height(), kPaleYellow);
     p.drawText(x, y + fm.ascent(), text);
 }
 
@@ -115,7 +112,7 @@ void TFrmWnl::drawMonth() {
     // Background, lines and the weekday header: Monday to Friday green,
     // Saturday and Sunday red. The headers' opaque boxes go over the lines,
     // and none is wide enough to reach past the next one.
-    p.fillRect(0, 0, w, h, kFill);
+    p.fillRect(0, 0, w, h, kPaleYellow);
     p.setPen(Qt::black);
     p.drawRect(0, 0, w - 1, h - 1);
     for (int i = 1; i <= 6; ++i) {

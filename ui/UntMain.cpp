@@ -24,17 +24,13 @@
 #include "platform/Seams.h"
 #include "platform/SongFont.h"
 #include "platform/YearText.h"
+#include "Colours.h"
 
 TFrmWnl* FrmWnl = nullptr;
 
 namespace {
 
-const QColor kPaleYellow(255, 255, 200);
-const QColor kNavy(0, 0, 128);
-const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kGreen(0, 128, 0);
-const QColor kActiveBorder(180, 180, 180);
+using namespace ui::colours;
 
 void setTextColour(QWidget* w, const QColor& c) {
     QPalette p = w->palette();

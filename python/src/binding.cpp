@@ -39,7 +39,7 @@ tavrel::result<sys_days> dayOf(std::int64_t n) {
     return sys_days(std::chrono::days(n));
 }
 
-std::int64_t countOf(sys_days d) { return d.time_since_epoch().count(); }
+std::int64_t dayCount(sys_days d) { return d.time_since_epoch().count(); }
 
 [[noreturn]] void fail(errc e) { throw py::value_error(reasonOf(e)); }
 
@@ -107,7 +107,7 @@ py::tuple lunarOfDays(const Days& days) {
 }
 
 std::int64_t dayOfLunar(int year, int month, int day, bool leap) {
-    return countOf(valueOf(tavrel::to_gregorian({year, month, day, leap})));
+    return dayCount(valueOf(tavrel::to_gregorian({year, month, day, leap})));
 }
 
 // Equal-sized arrays in, day counts out (NaT where there is none).
@@ -121,7 +121,7 @@ py::tuple daysOfLunar(const Ints& years, const Ints& months, const Ints& days, c
     std::int64_t* result = out.mutable_data();
     const Failure failure = eachIndex(size, [&](std::int64_t i) {
         const auto day = tavrel::to_gregorian({y[i], m[i], d[i], leap[i]});
-        result[i] = day ? countOf(*day) : kNaT;
+        result[i] = day ? dayCount(*day) : kNaT;
         return day.error();
     });
     return py::make_tuple(out, failure.index, failure.reason());
@@ -187,7 +187,7 @@ PyObject* dateOfLunar(PyObject*, PyObject* const* args, Py_ssize_t count) {
     const std::chrono::year_month_day ymd(*day);
     if (int(ymd.year()) < 1 || int(ymd.year()) > 9999) {
         PyErr_Format(PyExc_ValueError, "day %lld after 1970-01-01 is outside Python's dates (years 1-9999)",
-                     static_cast<long long>(countOf(*day)));
+                     static_cast<long long>(dayCount(*day)));
         return nullptr;
     }
     return PyDate_FromDate(int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day())));
@@ -210,14 +210,14 @@ py::tuple civilOfDay(std::int64_t n) {
 py::list termsOf(int year) {
     py::list out;
     for (const tavrel::solar_term& t : valueOf(tavrel::terms_of_year(year)))
-        out.append(py::make_tuple(std::string(t.name()), countOf(t.day), t.hour, t.minute));
+        out.append(py::make_tuple(std::string(t.name()), dayCount(t.day), t.hour, t.minute));
     return out;
 }
 
 py::list festivalsOf(int lunarYear) {
     py::list out;
     for (const tavrel::festival_day& f : valueOf(tavrel::festivals_of_year(lunarYear)))
-        out.append(py::make_tuple(std::string(tavrel::name(f.which)), countOf(f.day)));
+        out.append(py::make_tuple(std::string(tavrel::name(f.which)), dayCount(f.day)));
     return out;
 }
 
@@ -239,7 +239,7 @@ const tavrel::holiday_overlay& overlayOf(const tavrel::holiday_overlay* o) {
 }
 
 py::tuple statusTuple(const tavrel::day_status& s) {
-    return py::make_tuple(countOf(s.day), s.workday, std::string(tavrel::key(s.reason)),
+    return py::make_tuple(dayCount(s.day), s.workday, std::string(tavrel::key(s.reason)),
                           s.name.empty() ? py::object(py::none()) : py::object(py::str(std::string(s.name))),
                           s.statutory, s.announced);
 }
@@ -315,7 +315,7 @@ py::tuple workdaysBetweenArrays(const Days& from, const Days& to, const tavrel::
 }
 
 std::int64_t addWorkdays(std::int64_t n, int k, const tavrel::holiday_overlay* o) {
-    return countOf(valueOf(tavrel::add_workdays(valueOf(dayOf(n)), k, overlayOf(o))));
+    return dayCount(valueOf(tavrel::add_workdays(valueOf(dayOf(n)), k, overlayOf(o))));
 }
 
 py::tuple addWorkdaysArrays(const Days& days, const Ints& steps, const tavrel::holiday_overlay* o) {
@@ -329,7 +329,7 @@ py::tuple addWorkdaysArrays(const Days& days, const Ints& steps, const tavrel::h
     const Failure failure = eachIndex(size, [&](std::int64_t i) {
         const auto day = dayOf(in[i]);
         const auto to = day ? tavrel::add_workdays(*day, k[i], overlay) : tavrel::result<sys_days>(day.error());
-        result[i] = to ? countOf(*to) : kNaT;
+        result[i] = to ? dayCount(*to) : kNaT;
         return to.error();
     });
     return py::make_tuple(out, failure.index, failure.reason());
@@ -350,10 +350,10 @@ PYBIND11_MODULE(_tavrel, m) {
     PYBIND11_NUMPY_DTYPE(StatusRecord, workday, reason, holiday, statutory, announced);
 
     m.attr("NAT") = kNaT;
-    m.attr("FIRST_DAY") = countOf(tavrel::first_day());
-    m.attr("LAST_DAY") = countOf(tavrel::last_day());
-    m.attr("FIRST_WORKDAY_DAY") = countOf(tavrel::first_workday_day());
-    m.attr("LAST_WORKDAY_DAY") = countOf(tavrel::last_workday_day());
+    m.attr("FIRST_DAY") = dayCount(tavrel::first_day());
+    m.attr("LAST_DAY") = dayCount(tavrel::last_day());
+    m.attr("FIRST_WORKDAY_DAY") = dayCount(tavrel::first_workday_day());
+    m.attr("LAST_WORKDAY_DAY") = dayCount(tavrel::last_workday_day());
 
     PyDateTime_IMPORT;
     m.def("set_lunar_type", [](py::object type) {
