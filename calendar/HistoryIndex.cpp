@@ -40,15 +40,16 @@ std::pair<std::int32_t, EngineDay> nextMonth(std::int32_t start) {
     return {start + 30, dayAt(start + 30)};  // never: every month of the series is 29 or 30 days
 }
 
-// The months where the historical calendars numbered them otherwise, and
-// the engine's numbers stand: Wang Mang's calendar made the 丑 month 正月
-// from the twelfth month of 8 (so 十二月 of 8 was never counted), until
-// 正月 of 24 fell back to the 寅 month; Wei did the same from 十二月 of 237
-// to 240.
+// The months where the calendars were renumbered, and the engine's numbers
+// stand: in January −255 the months move from the 子 month's count to the
+// 寅 month's (二月 is followed by 十二月), Wang Mang's calendar made the 丑
+// month 正月 from the twelfth month of 8 (so 十二月 of 8 was never counted)
+// until 正月 of 24 fell back to the 寅 month, and Wei did the same from
+// 十二月 of 237 to 240.
 bool renumbered(std::int32_t firstDay) {
     const civil_date c = civilOf(firstDay);
-    const int at = c.year * 100 + c.month;
-    return (at >= 812 && at <= 2402) || (at >= 23712 && at <= 24102);
+    const int at = c.year * 100 + c.month;  // year and month, for years after 0
+    return (c.year == -255 && c.month == 1) || (at >= 812 && at <= 2402) || (at >= 23712 && at <= 24102);
 }
 
 struct Label {

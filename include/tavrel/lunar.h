@@ -16,7 +16,9 @@
 //    month, begun in December). Where the engine's numbers do not follow
 //    (a 闰十二月 where 正月 begins, as in 1001; a number skipped; a month's
 //    last day under another number, as on 1 February 1612), the order
-//    stands. Two historical renumberings are kept as they were: Wang Mang's
+//    stands. The renumberings are kept as they were: in January −255 the
+//    count moves from the 子 month to the 寅 month (二月 is followed by
+//    十二月, and 正月 comes two months later); Wang Mang's
 //    calendar made the 丑 month 正月 from 15 January 9 (十二月 of 8 never
 //    came) until 正月 of 24 fell back to the 寅 month, and Wei did the same
 //    from 4 January 238 to 240; the month between, counted 正月 twice, is

@@ -124,7 +124,9 @@ TEST(RoundTrip, SampleAcrossTheWholeYearRange) {
 // day of the same month, or day 1 of a month that may follow it (the next
 // month, 正月 after 十二月, or a leap month after the month of its number),
 // the year changing only where 正月 begins; and back again to the same day.
-// The two renumberings skip a 十二月 (8 and 237), and no more.
+// The renumberings break it three times, and no more: in −255 (二月 to
+// 十二月, as the count moves from the 子 month to the 寅 month) and in 9 and
+// 238 (十二月 skipped).
 TEST(History, MonthsFollowInOrderEveryDay) {
     const sys_days first = day(-849, 12, 12), last = day(1899, 12, 31);
     lunar_date before = lunar(first - std::chrono::days(1));
@@ -144,13 +146,14 @@ TEST(History, MonthsFollowInOrderEveryDay) {
             const bool leap = l.leap && !before.leap && l.month == before.month && l.year == before.year;
             if (!next && !leap) {
                 skipped.push_back(to_string(*to_civil(d)));
-                ASSERT_TRUE(l.month == 1 && !l.leap && before.month == 11 && l.year == before.year + 1)
-                    << *to_civil(d) << " " << l << " after " << before;
+                const bool toTheYin = l.month == 12 && before.month == 2 && l.year == before.year;
+                const bool twelfthSkipped = l.month == 1 && before.month == 11 && l.year == before.year + 1;
+                ASSERT_TRUE(!l.leap && (toTheYin || twelfthSkipped)) << *to_civil(d) << " " << l << " after " << before;
             }
         }
         before = l;
     }
-    EXPECT_EQ(skipped, (std::vector<std::string>{"0009-01-15", "0238-01-04"}));
+    EXPECT_EQ(skipped, (std::vector<std::string>{"-0255-01-23", "0009-01-15", "0238-01-04"}));
     // What the issue of lunar dates once got wrong.
     EXPECT_EQ(lunar(day(1001, 2, 1)), (lunar_date{1001, 1, 6}));
     EXPECT_EQ(lunar(day(1612, 2, 1)), (lunar_date{1611, 12, 30}));
