@@ -1,6 +1,7 @@
 // The tavrel command, run as a person or a script runs it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <regex>
 #include <sstream>
 
@@ -196,9 +197,11 @@ TEST(TermsAndPillars, TellingYearsAndMoments) {
 // "Now" is one instant on the calendar's clock, UTC+8, whatever zone the
 // computer keeps: 07:33 UTC on 10 February 2024 is 15:33 in Beijing.
 TEST(TermsAndPillars, NowIsTheSameInstantInEveryZone) {
+    // A sanitizer build must accept libfaketime ahead of its runtime.
+    const char* asan = std::getenv("ASAN_OPTIONS");
     const std::vector<std::string> clock = {"LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
-                                            "ASAN_OPTIONS=verify_asan_link_order=0", "FAKETIME_FMT=%s",
-                                            "FAKETIME=@1707550380"};
+                                            "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":verify_asan_link_order=0",
+                                            "FAKETIME_FMT=%s", "FAKETIME=@1707550380"};
     for (const char* zone : {"TZ=Asia/Shanghai", "TZ=UTC", "TZ=America/New_York"}) {
         std::vector<std::string> env = clock;
         env.push_back(zone);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <stdexcept>
 
 extern char** environ;
@@ -32,8 +33,13 @@ Outcome runTavrel(const std::vector<std::string>& args, const std::string& input
     std::vector<std::string> envStrings;
     // Nothing of the person running the tests: no NO_COLOR, and arrangement
     // files only where a test puts them.
+    // A variable `env` names replaces the inherited one.
+    auto given = [&env](const char* entry) {
+        const std::string_view name(entry, std::strcspn(entry, "="));
+        return std::any_of(env.begin(), env.end(), [&](const std::string& e) { return e.rfind(std::string(name) + "=", 0) == 0; });
+    };
     for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "NO_COLOR=", 9) != 0 && std::strncmp(*e, "XDG_CONFIG_HOME=", 16) != 0)
+        if (std::strncmp(*e, "NO_COLOR=", 9) != 0 && std::strncmp(*e, "XDG_CONFIG_HOME=", 16) != 0 && !given(*e))
             envStrings.push_back(*e);
     envStrings.insert(envStrings.end(), env.begin(), env.end());
     if (std::none_of(env.begin(), env.end(), [](const std::string& e) { return e.rfind("XDG_CONFIG_HOME=", 0) == 0; }))
