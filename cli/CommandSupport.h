@@ -60,5 +60,6 @@ int ics(const std::vector<std::string>& args, size_t from, Io& io);
 int workday(const std::vector<std::string>& args, size_t from, Io& io);
 int workdays(const std::vector<std::string>& args, size_t from, Io& io);
 int holidays(const std::vector<std::string>& args, size_t from, Io& io);
+int almanac(const std::vector<std::string>& args, size_t from, Io& io);
 
 }  // namespace cli

@@ -39,6 +39,7 @@ struct Io {
     // failure (the file system when empty).
     std::function<bool(const std::string& path, std::string& text, std::string& error)> readFile;
     bool outIsTerminal = false;
+    bool inIsTerminal = false;  // standard input is a terminal: nothing to read from it
     bool noColorSet = false;  // NO_COLOR is set and not empty
     std::string holidayFolder;  // the folder of arrangement files; none when empty
     std::chrono::sys_seconds utcNow{};  // the system clock, UTC
@@ -49,8 +50,8 @@ struct Io {
 };
 
 // The commands, in the order the help lists them.
-inline constexpr std::string_view kCommands[] = {"cal",     "convert",  "terms",    "moon", "pillars",
-                                                 "workday", "workdays", "holidays", "ics"};
+inline constexpr std::string_view kCommands[] = {"cal",     "convert",  "terms",    "moon",    "pillars",
+                                                 "almanac", "workday",  "workdays", "holidays", "ics"};
 bool isCommand(std::string_view word);
 
 // Runs `tavrel ARGS…` (args without the program name); returns the exit

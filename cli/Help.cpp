@@ -16,6 +16,8 @@ std::string_view mainHelp() {
            "  terms [YEAR]           the 24 solar terms of a year, to the minute\n"
            "  moon [YEAR]            the phases of the Moon (朔, 上弦, 望, 下弦) of a year\n"
            "  pillars [DATE [TIME]]  the four pillars of a moment (default: now)\n"
+           "  almanac [DATE]...      a day's almanac (黄历): 宜 and 忌, its god, clash,\n"
+           "                         mansion, season and twelve periods (default: today)\n"
            "  workday [DATE]...      whether a day is worked in mainland China (班 or 休)\n"
            "  workdays FROM TO       the working days from FROM to TO, both included\n"
            "  workdays DATE +N       the date N working days after DATE (or -N before)\n"
@@ -204,6 +206,26 @@ std::string_view holidaysHelp() {
            "  -j, --json           one JSON object a line, as tavrel workday --json\n"
            "      --holidays=FILE  read an arrangement file too; may be repeated\n"
            "  -h, --help           display this help and exit\n";
+}
+
+std::string_view almanacHelp() {
+    return "Usage: tavrel almanac [OPTION]... [DATE]...\n"
+           "Show each DATE's almanac (黄历): what the day is good for (宜) and what to\n"
+           "avoid (忌), its god (黄道 or 黑道), officer (建除), lunar mansion, clash\n"
+           "and 煞, the sayings of 彭祖, 胎神, 纳音, 九星, the directions of the gods,\n"
+           "the season's marks (候, 数九, 三伏, 入梅 and 出梅) and the twelve two-hour\n"
+           "periods (时辰), 子 from 23:00 of the day before. Without DATE, today in\n"
+           "UTC+8, or one date a line from standard input when it is not a terminal.\n"
+           "\n"
+           "  -j, --json    answer with one JSON object a line\n"
+           "  -h, --help    display this help and exit\n"
+           "\n"
+           "The month of 建除, the gods and 宜忌 is the solar month, from the day of its\n"
+           "节. 宜忌 and 神煞 come from the tables the almanacs print them from.\n"
+           "\n"
+           "Examples:\n"
+           "  tavrel almanac\n"
+           "  tavrel almanac --json 2024-12-08\n";
 }
 
 std::string_view versionText() { return "tavrel " TAVREL_VERSION "\n"; }

@@ -62,6 +62,7 @@ private:
 int main(int argc, char** argv) {
     cli::Io io;
     io.outIsTerminal = isatty(STDOUT_FILENO) == 1;
+    io.inIsTerminal = isatty(STDIN_FILENO) == 1;
     const char* noColor = std::getenv("NO_COLOR");
     io.noColorSet = noColor && *noColor;
     io.holidayFolder = tavrel::arrangement_folder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));

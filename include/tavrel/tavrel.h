@@ -1,8 +1,10 @@
 // The Chinese lunisolar calendar: days, lunar dates, solar terms, festivals,
-// the four pillars, and the days off and make-up workdays of mainland China.
+// the four pillars, the almanac of a day, and the days off and make-up
+// workdays of mainland China.
 // Texts are UTF-8.
 #pragma once
 
+#include "almanac.h"
 #include "anniversary.h"
 #include "date.h"
 #include "describe.h"

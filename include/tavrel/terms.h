@@ -32,6 +32,9 @@ struct solar_term {
 // fall in the December before); bad_argument for a number outside 1–24.
 result<solar_term> term_of(int year, int number);
 
+// The name of term `number` (1 小寒 … 24 冬至); empty for any other number.
+std::string_view term_name(int number);
+
 // The 24 terms of a year, 小寒 first.
 result<std::array<solar_term, 24>> terms_of_year(int year);
 

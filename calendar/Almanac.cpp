@@ -1,0 +1,224 @@
+// The almanac of a day: the rules in code, the 宜忌 and 神煞 read from the
+// generated tables.
+#include "tavrel/almanac.h"
+
+#include <algorithm>
+
+#include "Reckoning.h"
+#include "RuleCalendar.h"
+#include "tables/AlmanacTables.h"
+#include "tavrel/lunar.h"
+#include "tavrel/terms.h"
+
+namespace tavrel {
+
+using namespace detail;
+namespace tables = detail::almanac_tables;
+
+namespace {
+
+// 1 January 1970 was a 辛巳 day (17) and a 斗 day (7 of the 28 mansions).
+constexpr int kPairOf1970 = 17;
+constexpr int kMansionOf1970 = 7;
+
+int floorMod(std::int64_t a, int b) { return int(((a % b) + b) % b); }
+
+word_list listOf(const tables::ListRef& r, const std::string_view* words) {
+    return {tables::kListItems + r.offset, r.count, words};
+}
+
+// The eight trigrams as the directions of the Later Heaven arrangement.
+constexpr direction kan = direction::north, gen = direction::northeast, zhen = direction::east,
+                    xun = direction::southeast, li = direction::south, kun = direction::southwest,
+                    dui = direction::west, qian = direction::northwest;
+
+// The day's stem decides where each god stands.
+constexpr direction kJoy[10] = {gen, qian, kun, li, xun, gen, qian, kun, li, xun};            // 喜神
+constexpr direction kWealth[10] = {gen, gen, kun, kun, kan, kan, zhen, zhen, li, li};        // 财神
+constexpr direction kFortune[10] = {kan, kun, qian, xun, gen, kan, kun, qian, xun, gen};      // 福神
+constexpr direction kYangNoble[10] = {kun, kun, dui, qian, gen, kan, li, gen, zhen, xun};     // 阳贵神
+constexpr direction kYinNoble[10] = {gen, kan, qian, dui, kun, kun, gen, li, xun, zhen};      // 阴贵神
+
+// 煞 lies south on 子 辰 申 days, east on 丑 巳 酉, north on 寅 午 戌, west on 卯 未 亥.
+constexpr direction kSha[4] = {direction::south, direction::east, direction::north, direction::west};
+direction shaOf(int branch) { return kSha[branch % 4]; }
+
+// The god of a day (or hour): 青龙 stands on the branch four on from twice
+// the month's (or day's) branch, counted back.
+spirit spiritOf(int branch, int governing) { return spirit(floorMod(branch + 4 - 2 * governing, 12)); }
+
+// The day of a term. The almanac of the first and last days served reckons
+// from terms a year beyond them (冬至 of 32767 falls in October), which the
+// model gives as it gives any other.
+std::int32_t termDay(int year, int n) {
+    if (year >= kTableFirstYear && year <= kTableLastYear) return dayCount(term_of(year, n)->day);
+    return std::int32_t(dayOfMinute(rulecal::termMinute(year, n)));
+}
+
+int stemOf(std::int64_t day) { return floorMod(day + kPairOf1970, 10); }
+int branchOf(std::int64_t day) { return floorMod(day + kPairOf1970, 12); }
+
+// The first day from `from` on (itself included when `included`) whose stem
+// (or branch) is `which`.
+std::int32_t firstStemDay(std::int32_t from, int stem, bool included) {
+    const std::int32_t start = included ? from : from + 1;
+    return start + floorMod(stem - stemOf(start), 10);
+}
+std::int32_t firstBranchDay(std::int32_t from, int branch, bool included) {
+    const std::int32_t start = included ? from : from + 1;
+    return start + floorMod(branch - branchOf(start), 12);
+}
+
+// The 甲子 day nearest a solstice: the one before, or the next when the
+// solstice lies 30 or more days after it.
+std::int32_t nearestJiazi(std::int32_t solstice) {
+    const int index = floorMod(solstice + kPairOf1970, 60);
+    return index > 29 ? solstice + (60 - index) : solstice - index;
+}
+
+constexpr std::string_view kNines[9] = {"一九", "二九", "三九", "四九", "五九", "六九", "七九", "八九", "九九"};
+
+}  // namespace
+
+std::string_view name(duty d) { return tables::kDutyNames[int(d)]; }
+std::string_view name(spirit s) { return tables::kSpiritNames[int(s)]; }
+bool huangdao(spirit s) {
+    switch (s) {
+    case spirit::qing_long: case spirit::ming_tang: case spirit::jin_kui:
+    case spirit::tian_de: case spirit::yu_tang: case spirit::si_ming: return true;
+    default: return false;
+    }
+}
+
+std::string_view name(direction d) {
+    constexpr std::string_view kNames[8] = {"正北", "东北", "正东", "东南", "正南", "西南", "正西", "西北"};
+    return kNames[int(d)];
+}
+std::string_view bare_name(direction d) {
+    constexpr std::string_view kNames[8] = {"北", "东北", "东", "东南", "南", "西南", "西", "西北"};
+    return kNames[int(d)];
+}
+
+bool word_list::contains(std::string_view word) const {
+    for (int i = 0; i < count_; ++i)
+        if ((*this)[i] == word) return true;
+    return false;
+}
+
+std::string_view day_almanac::mansion_name() const { return tables::kMansionNames[mansion]; }
+bool day_almanac::mansion_lucky() const { return tables::kMansionGood[mansion]; }
+
+std::span<const std::string_view> almanac_activities() { return tables::kActivities; }
+
+result<day_almanac> almanac_of(sys_days d) {
+    const result<civil_date> c = to_civil(d);
+    if (!c) return c.error();
+    const std::int32_t n = dayCount(d);
+
+    day_almanac a{};
+    a.day = d;
+    const result<lunar_date> lunar = to_lunar(d);
+    if (!lunar) return lunar.error();
+    a.year_pillar = year_pair(lunar->year);
+    a.day_pillar = stem_branch(floorMod(n + kPairOf1970, 60));
+
+    // The terms of the year of the day's terms: from the 冬至 before it
+    // (days[0]) to the next (days[24]). Far from the present the civil
+    // calendar drifts against the terms, so that year is sought.
+    std::int32_t days[25];  // days[k]: term k of year ty, and days[0] the 冬至 of ty − 1
+    auto load = [&days](int ty) {
+        for (int k = 0; k <= 24; ++k) days[k] = k == 0 ? termDay(ty - 1, 24) : termDay(ty, k);
+    };
+    int ty = c->year;
+    load(ty);
+    while (n < days[0]) load(--ty);
+    while (n >= days[24]) load(++ty);
+
+    // The solar month, from the day of its 节 (whatever its minute): the
+    // latest odd term on or before the day, 大雪 of the year before when
+    // none is; its year begins at 立春. The 寅 month of a 甲 or 己 year is
+    // 丙寅, as for the four pillars.
+    int jie = 23, jieYear = ty - 1;
+    for (int k = 1; k <= 23; k += 2)
+        if (days[k] <= n) jie = k, jieYear = ty;
+    const int monthFromYin = (jie + 21) / 2 % 12;  // 立春 (3) → 0, 小寒 (1) → 11
+    const int pillarYear = jieYear == ty && jie >= 3 ? ty : ty - 1;
+    a.month_pillar = stem_branch(12 * year_pair(pillarYear).stem() + 2 + monthFromYin);
+    const int dayStem = a.day_pillar.stem(), dayBranch = a.day_pillar.branch();
+    const int monthBranch = a.month_pillar.branch();
+
+    a.officer = duty(floorMod(dayBranch - monthBranch, 12));
+    a.god = spiritOf(dayBranch, monthBranch);
+    a.mansion = floorMod(std::int64_t(n) + kMansionOf1970, 28);
+    // The clash: the branch six on, with the stem four on (戊午 for 甲子).
+    a.clash = stem_branch(a.day_pillar.index() + 54);  // 54 is 4 stems and 6 branches on
+    a.sha = shaOf(dayBranch);
+    a.pengzu_stem = tables::kPengzuStem[dayStem];
+    a.pengzu_branch = tables::kPengzuBranch[dayBranch];
+    a.fetus = tables::kFetus[a.day_pillar.index()];
+    a.nayin_year = tables::kNayin[a.year_pillar.index() / 2];
+    a.nayin_month = tables::kNayin[a.month_pillar.index() / 2];
+    a.nayin_day = tables::kNayin[a.day_pillar.index() / 2];
+    a.joy = kJoy[dayStem];
+    a.wealth = kWealth[dayStem];
+    a.fortune = kFortune[dayStem];
+    a.yang_noble = kYangNoble[dayStem];
+    a.yin_noble = kYinNoble[dayStem];
+    a.yi = listOf(tables::kDayYi[a.month_pillar.index()][a.day_pillar.index()], tables::kActivities);
+    a.ji = listOf(tables::kDayJi[a.month_pillar.index()][a.day_pillar.index()], tables::kActivities);
+    a.good_gods = listOf(tables::kGoodGods[monthBranch][a.day_pillar.index()], tables::kGods);
+    a.bad_gods = listOf(tables::kBadGods[monthBranch][a.day_pillar.index()], tables::kGods);
+
+    const std::int32_t lastSummer = termDay(ty - 1, 12);
+
+    // 候: five days each, from the latest term on or before the day.
+    int k = 23;
+    while (days[k] > n) --k;
+    a.term = k == 0 ? 24 : k;
+    a.pentad = std::min((n - days[k]) / 5, 2);
+    a.phenology_name = tables::kPhenology[(a.term % 24) * 3 + a.pentad];
+
+    // 数九, from the 冬至 before.
+    if (n - days[0] < 81) a.nine_days = season_count{kNines[(n - days[0]) / 9], (n - days[0]) % 9 + 1};
+
+    // 三伏: 庚 is stem 6.
+    const std::int32_t summer = days[12], autumn = days[15];
+    const std::int32_t chufu = firstStemDay(summer, 6, true) + 20;
+    const std::int32_t mofu = firstStemDay(autumn, 6, true);
+    if (n >= chufu && n < chufu + 10) a.dog_days = season_count{"初伏", n - chufu + 1};
+    else if (n >= chufu + 10 && n < mofu) a.dog_days = season_count{"中伏", n - chufu - 9};
+    else if (n >= mofu && n < mofu + 10) a.dog_days = season_count{"末伏", n - mofu + 1};
+
+    // 入梅 on the first 丙 (2) day after 芒种, 出梅 on the first 未 (7) day after 小暑.
+    if (n == firstStemDay(days[11], 2, false)) a.plum_rain = "入梅";
+    if (n == firstBranchDay(days[13], 7, false)) a.plum_rain = "出梅";
+
+    // 九星: up from 一白 since the 甲子 nearest 冬至, down from 九紫 since the
+    // one nearest 夏至, whichever began last.
+    struct Start {
+        std::int32_t day;
+        bool up;
+    } starts[4] = {{nearestJiazi(lastSummer), false}, {nearestJiazi(days[0]), true},
+                   {nearestJiazi(summer), false}, {nearestJiazi(days[24]), true}};
+    const Start* last = nullptr;
+    for (const Start& st : starts)
+        if (st.day <= n && (!last || st.day > last->day)) last = &st;
+    if (!last) return errc::out_of_range;
+    a.nine_star = tables::kNineStars[last->up ? floorMod(n - last->day, 9) : 8 - floorMod(n - last->day, 9)];
+
+    // The twelve periods, 子 first; a 甲 or 己 day's 子 period is 甲子.
+    for (int h = 0; h < 12; ++h) {
+        hour_almanac& hour = a.hours[size_t(h)];
+        hour.start_hour = h == 0 ? 23 : 2 * h - 1;
+        const int stem = ((dayStem % 5) * 2 + h) % 10;
+        hour.pillar = stem_branch(floorMod(6 * stem - 5 * h, 60));  // the pair with that stem and branch h
+        hour.god = spiritOf(h, dayBranch);
+        hour.clash = stem_branch((h + 6) % 12).animal();
+        hour.sha = shaOf(h);
+        hour.yi = listOf(tables::kHourYi[a.day_pillar.index()][h], tables::kActivities);
+        hour.ji = listOf(tables::kHourJi[a.day_pillar.index()][h], tables::kActivities);
+    }
+    return a;
+}
+
+}  // namespace tavrel

@@ -1,0 +1,173 @@
+// tavrel almanac: a day's almanac (黄历), as a page to read or a JSON line.
+#include "Almanac.h"
+
+#include "Arguments.h"
+#include "CommandSupport.h"
+#include "Describe.h"
+#include "Help.h"
+#include "Json.h"
+#include "Parse.h"
+#include "Text.h"
+
+namespace cli {
+
+namespace {
+
+constexpr std::string_view kPentads[3] = {"初候", "二候", "三候"};
+
+std::string hourStart(int hour) { return tavrel::clock_text(hour, 0); }
+
+std::string countText(const tavrel::season_count& c) {
+    return std::string(c.name) + "第" + std::to_string(c.day) + "天";
+}
+
+std::string joined(const tavrel::word_list& words, std::string_view separator = " ") {
+    std::string s;
+    for (std::string_view w : words) {
+        if (!s.empty()) s += separator;
+        s += w;
+    }
+    return s;
+}
+
+JsonWriter& words(JsonWriter& j, std::string_view key, const tavrel::word_list& list) {
+    j.key(key).beginArray();
+    for (std::string_view w : list) j.value(w);
+    return j.endArray();
+}
+
+JsonWriter& orNull(JsonWriter& j, std::string_view key, const std::optional<std::string>& text) {
+    j.key(key);
+    return text ? j.value(*text) : j.null();
+}
+
+std::optional<std::string> countOf(const std::optional<tavrel::season_count>& c) {
+    if (!c) return std::nullopt;
+    return countText(*c);
+}
+
+}  // namespace
+
+std::string phenologyText(const tavrel::day_almanac& a) {
+    return std::string(tavrel::term_name(a.term)) + std::string(kPentads[a.pentad]) + " " +
+           std::string(a.phenology_name);
+}
+
+void appendAlmanacMembers(JsonWriter& j, const tavrel::day_almanac& a) {
+    const tavrel::lunar_date l = *tavrel::to_lunar(a.day);
+    j.member("date", tavrel::to_string(*tavrel::to_civil(a.day)));
+    j.key("lunar").beginObject()
+        .member("year", l.year).member("month", l.month).member("leap", l.leap).member("day", l.day)
+        .member("text", std::string(l.month_name()) + std::string(l.day_name()))
+        .endObject();
+    j.member("day_pillar", a.day_pillar.name())
+        .member("duty", tavrel::name(a.officer))
+        .member("god", tavrel::name(a.god))
+        .member("god_type", tavrel::spirit_type(a.god))
+        .member("mansion", a.mansion_name())
+        .member("mansion_luck", a.mansion_lucky() ? "吉" : "凶")
+        .member("clash", a.clash_animal())
+        .member("clash_pillar", a.clash.name())
+        .member("sha", tavrel::bare_name(a.sha));
+    j.key("pengzu").beginArray().value(a.pengzu_stem).value(a.pengzu_branch).endArray();
+    j.member("fetus", a.fetus);
+    j.key("nayin").beginObject()
+        .member("year", a.nayin_year).member("month", a.nayin_month).member("day", a.nayin_day)
+        .endObject();
+    j.member("nine_star", a.nine_star);
+    j.key("directions").beginObject()
+        .member("joy", tavrel::name(a.joy))
+        .member("wealth", tavrel::name(a.wealth))
+        .member("fortune", tavrel::name(a.fortune))
+        .member("yang_noble", tavrel::name(a.yang_noble))
+        .member("yin_noble", tavrel::name(a.yin_noble))
+        .endObject();
+    words(j, "yi", a.yi);
+    words(j, "ji", a.ji);
+    words(j, "good_gods", a.good_gods);
+    words(j, "bad_gods", a.bad_gods);
+    j.member("phenology", phenologyText(a));
+    orNull(j, "nine_days", countOf(a.nine_days));
+    orNull(j, "dog_days", countOf(a.dog_days));
+    orNull(j, "plum_rain", a.plum_rain.empty() ? std::nullopt : std::optional<std::string>(a.plum_rain));
+    j.key("hours").beginArray();
+    for (const tavrel::hour_almanac& h : a.hours) {
+        j.beginObject()
+            .member("start", hourStart(h.start_hour))
+            .member("pillar", h.pillar.name())
+            .member("god", tavrel::name(h.god))
+            .member("god_type", tavrel::spirit_type(h.god))
+            .member("clash", h.clash)
+            .member("sha", tavrel::bare_name(h.sha));
+        words(j, "yi", h.yi);
+        words(j, "ji", h.ji);
+        j.endObject();
+    }
+    j.endArray();
+}
+
+void appendAlmanacPage(std::string& out, const tavrel::day_almanac& a) {
+    const tavrel::lunar_date l = *tavrel::to_lunar(a.day);
+    out += tavrel::to_string(*tavrel::to_civil(a.day)) + " " + weekdayText(a.day) + "  " + tavrel::lunar_date_text(l) +
+           "  " + std::string(a.month_pillar.name()) + "月 " + std::string(a.day_pillar.name()) + "日\n";
+    out += "宜  " + (a.yi.empty() ? std::string("—") : joined(a.yi)) + "\n";
+    out += "忌  " + (a.ji.empty() ? std::string("—") : joined(a.ji)) + "\n";
+    out += "值神  " + std::string(tavrel::name(a.god)) + "（" + std::string(tavrel::spirit_type(a.god)) + "）  建除  " +
+           std::string(tavrel::name(a.officer)) + "  星宿  " + std::string(a.mansion_name()) + "（" +
+           (a.mansion_lucky() ? "吉" : "凶") + "）\n";
+    out += "冲煞  冲" + std::string(a.clash_animal()) + "（" + std::string(a.clash.name()) + "） 煞" +
+           std::string(tavrel::bare_name(a.sha)) + "  九星  " + std::string(a.nine_star) + "\n";
+    out += "纳音  " + std::string(a.nayin_year) + "年 " + std::string(a.nayin_month) + "月 " + std::string(a.nayin_day) +
+           "日  胎神  " + std::string(a.fetus) + "\n";
+    out += "彭祖  " + std::string(a.pengzu_stem) + " " + std::string(a.pengzu_branch) + "\n";
+    out += "方位  喜神" + std::string(tavrel::name(a.joy)) + " 财神" + std::string(tavrel::name(a.wealth)) + " 福神" +
+           std::string(tavrel::name(a.fortune)) + " 阳贵" + std::string(tavrel::name(a.yang_noble)) + " 阴贵" +
+           std::string(tavrel::name(a.yin_noble)) + "\n";
+    out += "吉神  " + (a.good_gods.empty() ? std::string("—") : joined(a.good_gods)) + "\n";
+    out += "凶煞  " + (a.bad_gods.empty() ? std::string("—") : joined(a.bad_gods)) + "\n";
+    std::string season = "物候  " + phenologyText(a);
+    if (a.nine_days) season += "  " + countText(*a.nine_days);
+    if (a.dog_days) season += "  " + countText(*a.dog_days);
+    if (!a.plum_rain.empty()) season += "  " + std::string(a.plum_rain);
+    out += season + "\n";
+    out += "时辰\n";
+    for (const tavrel::hour_almanac& h : a.hours) {
+        out += "  " + hourStart(h.start_hour) + " " + std::string(h.pillar.name()) + " " +
+               padRight(tavrel::name(h.god), 4) + " " + std::string(tavrel::spirit_type(h.god)) + " 冲" +
+               std::string(h.clash) + " 煞" + std::string(tavrel::bare_name(h.sha)) + "  宜 " +
+               (h.yi.empty() ? std::string("—") : joined(h.yi)) + "  忌 " +
+               (h.ji.empty() ? std::string("—") : joined(h.ji)) + "\n";
+    }
+}
+
+int almanac(const std::vector<std::string>& args, size_t from, Io& io) {
+    static constexpr Option kOptions[] = {{'j', "json"}, {'h', "help"}};
+    const Arguments a = parseArguments(args, from, kOptions);
+    if (a.has("help")) return io.out += almanacHelp(), kOk;
+    if (!a.error.empty()) return usage(io, "almanac", a.error);
+    const bool json = a.has("json");
+
+    auto answer = [&](const std::string& input) {
+        const Parsed<tavrel::sys_days> d = parseGregorian(input);
+        if (!d) return badData(io, std::string(trim(input)), d.error);
+        const auto day = tavrel::almanac_of(*d.value);
+        if (!day) return badData(io, std::string(trim(input)), std::string(tavrel::describe(day.error())));
+        if (json) {
+            JsonWriter j(io.out);
+            j.beginObject();
+            appendAlmanacMembers(j, *day);
+            j.endObject();
+            io.out += '\n';
+        } else {
+            if (!io.out.empty() && io.out.back() == '\n' && io.out.size() > 1) io.out += '\n';
+            appendAlmanacPage(io.out, *day);
+        }
+        flushAnswers(io);
+        return kOk;
+    };
+    // Today, in UTC+8, when there is nothing to read.
+    if (a.operands.empty() && io.inIsTerminal) return answer(tavrel::to_string(io.now().date));
+    return answerEach(a.operands, io, answer);
+}
+
+}  // namespace cli
