@@ -214,6 +214,42 @@ TEST(TermsAndPillars, NowIsTheSameInstantInEveryZone) {
     }
 }
 
+// A day's almanac: a page with 宜 and 忌 first, or one JSON object a line
+// with its keys in their order; bad dates are named and the rest answered.
+TEST(Almanac, APageOrAJsonLine) {
+    const Outcome page = runTavrel({"almanac", "2024-12-08"});
+    ASSERT_EQ(page.status, 0) << page.err;
+    const std::vector<std::string> ls = lines(page.out);
+    ASSERT_GE(ls.size(), 24u);
+    EXPECT_EQ(ls[0], "2024-12-08 星期日  甲辰年（龙）十一月初八  丙子月 丙午日");
+    EXPECT_EQ(ls[1], "宜  治病 破屋 坏垣 余事勿取");
+    EXPECT_EQ(ls[2], "忌  诸事不宜");
+    EXPECT_EQ(ls.back().substr(0, 8), "  21:00 ");
+    const Outcome j = runTavrel({"almanac", "--json"}, "2024-12-08\n2024-02-30\n2024-07-21\n");
+    EXPECT_EQ(j.status, 1);
+    EXPECT_NE(j.err.find("'2024-02-30'"), std::string::npos);
+    const std::vector<std::string> objects = lines(j.out);
+    ASSERT_EQ(objects.size(), 2u);
+    std::vector<std::string> keys;
+    const std::regex key(R"re(\{"([a-z_]+)":|,"([a-z_]+)":)re");
+    const std::string first = objects[0].substr(0, objects[0].find(R"("hours")") + 8);
+    for (std::sregex_iterator it(first.begin(), first.end(), key), end; it != end; ++it)
+        keys.push_back((*it)[1].matched ? (*it)[1].str() : (*it)[2].str());
+    const std::vector<std::string> expected = {
+        "date", "lunar", "year", "month", "leap", "day", "text", "day_pillar", "duty", "god", "god_type", "mansion",
+        "mansion_luck", "clash", "clash_pillar", "sha", "pengzu", "fetus", "nayin", "year", "month", "day", "nine_star",
+        "directions", "joy", "wealth", "fortune", "yang_noble", "yin_noble", "yi", "ji", "good_gods", "bad_gods",
+        "phenology", "nine_days", "dog_days", "plum_rain", "hours"};
+    EXPECT_EQ(keys, expected);
+    EXPECT_NE(objects[0].find(R"("ji":["诸事不宜"])"), std::string::npos);
+    EXPECT_NE(objects[0].find(R"("nine_days":null,"dog_days":null,"plum_rain":null)"), std::string::npos);
+    EXPECT_NE(objects[0].find(R"("ji":[]})"), std::string::npos);  // an hour with nothing to avoid
+    EXPECT_EQ(objects[0].find("无"), std::string::npos);
+    EXPECT_NE(objects[1].find(R"("dog_days":"初伏第7天")"), std::string::npos) << objects[1];
+    EXPECT_EQ(runTavrel({"almanac", "--frob"}).status, 2);
+    EXPECT_EQ(runTavrel({"almanac", "--help"}).status, 0);
+}
+
 // The phases of the Moon: every phase of the year in order, four kinds in
 // turn, each a minute the model gives.
 TEST(Moon, ListsEveryPhaseOfTheYearInTurn) {
