@@ -7,6 +7,7 @@
 #include "Reckoning.h"
 #include "RuleCalendar.h"
 #include "tables/AlmanacTables.h"
+#include "tavrel/holidays.h"
 #include "tavrel/lunar.h"
 #include "tavrel/terms.h"
 
@@ -219,6 +220,26 @@ result<day_almanac> almanac_of(sys_days d) {
         hour.ji = listOf(tables::kHourJi[a.day_pillar.index()][h], tables::kActivities);
     }
     return a;
+}
+
+result<std::vector<sys_days>> pick_days(std::string_view activity, sys_days from, sys_days to, pick_filter filter) {
+    if (std::find(std::begin(tables::kActivities), std::end(tables::kActivities), activity) == std::end(tables::kActivities))
+        return errc::bad_argument;
+    if (from > to) return errc::bad_argument;
+    if (filter.off && (from < first_workday_day() || to > last_workday_day())) return errc::no_workday_data;
+    std::vector<sys_days> days;
+    for (sys_days d = from; d <= to; d += std::chrono::days(1)) {
+        const result<day_almanac> a = almanac_of(d);
+        if (!a) return a.error();
+        if (!a->yi.contains(activity) || a->ji.contains(activity)) continue;
+        if (filter.huangdao && !huangdao(a->god)) continue;
+        if (filter.off) {
+            const result<bool> worked = filter.holidays ? is_workday(d, *filter.holidays) : is_workday(d);
+            if (!worked || *worked) continue;
+        }
+        days.push_back(d);
+    }
+    return days;
 }
 
 }  // namespace tavrel

@@ -61,5 +61,6 @@ int workday(const std::vector<std::string>& args, size_t from, Io& io);
 int workdays(const std::vector<std::string>& args, size_t from, Io& io);
 int holidays(const std::vector<std::string>& args, size_t from, Io& io);
 int almanac(const std::vector<std::string>& args, size_t from, Io& io);
+int pick(const std::vector<std::string>& args, size_t from, Io& io);
 
 }  // namespace cli

@@ -272,6 +272,7 @@ int run(const std::vector<std::string>& given, Io& io) {
     if (first == "moon") return moon(args, 1, io);
     if (first == "ics") return ics(args, 1, io);
     if (first == "almanac") return almanac(args, 1, io);
+    if (first == "pick") return pick(args, 1, io);
     if (first == "workday") return workday(args, 1, io);
     if (first == "workdays") return workdays(args, 1, io);
     if (first == "holidays") return holidays(args, 1, io);

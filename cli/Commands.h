@@ -50,8 +50,8 @@ struct Io {
 };
 
 // The commands, in the order the help lists them.
-inline constexpr std::string_view kCommands[] = {"cal",     "convert",  "terms",    "moon",    "pillars",
-                                                 "almanac", "workday",  "workdays", "holidays", "ics"};
+inline constexpr std::string_view kCommands[] = {"cal",     "convert", "terms",    "moon",     "pillars", "almanac",
+                                                 "pick",    "workday", "workdays", "holidays", "ics"};
 bool isCommand(std::string_view word);
 
 // Runs `tavrel ARGS…` (args without the program name); returns the exit

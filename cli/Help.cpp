@@ -18,6 +18,8 @@ std::string_view mainHelp() {
            "  pillars [DATE [TIME]]  the four pillars of a moment (default: now)\n"
            "  almanac [DATE]...      a day's almanac (黄历): 宜 and 忌, its god, clash,\n"
            "                         mansion, season and twelve periods (default: today)\n"
+           "  pick ACTIVITY          the days good for ACTIVITY (宜), on days off (--off)\n"
+           "                         or 黄道 days (--huangdao) if asked\n"
            "  workday [DATE]...      whether a day is worked in mainland China (班 or 休)\n"
            "  workdays FROM TO       the working days from FROM to TO, both included\n"
            "  workdays DATE +N       the date N working days after DATE (or -N before)\n"
@@ -226,6 +228,32 @@ std::string_view almanacHelp() {
            "Examples:\n"
            "  tavrel almanac\n"
            "  tavrel almanac --json 2024-12-08\n";
+}
+
+std::string_view pickHelp() {
+    return "Usage: tavrel pick [OPTION]... ACTIVITY\n"
+           "List the days whose almanac holds ACTIVITY among what the day is good for\n"
+           "(宜) and not among what to avoid (忌), such as 嫁娶, 搬家 being 移徙 or 入宅,\n"
+           "开市 or 出行: one line a day with its weekday, 休 or 班, lunar date and god,\n"
+           "and what else it is good for.\n"
+           "\n"
+           "      --from=DATE      the first day (default: today, UTC+8)\n"
+           "      --to=DATE        the last day (default: 365 days after the first)\n"
+           "      --off            only days off in mainland China: weekends that are not\n"
+           "                       made-up workdays, and holidays (see tavrel workday)\n"
+           "      --huangdao       only 黄道 days\n"
+           "  -j, --json           each day's almanac as tavrel almanac --json gives it,\n"
+           "                       with workday (true, false or null) added\n"
+           "      --holidays=FILE  read an arrangement file too (see tavrel workday)\n"
+           "      --activities     list the activities the almanac knows and exit\n"
+           "  -h, --help           display this help and exit\n"
+           "\n"
+           "An ACTIVITY the almanac does not know is an error that names the closest\n"
+           "ones; a span in which no day suits exits with status 1.\n"
+           "\n"
+           "Examples:\n"
+           "  tavrel pick 嫁娶 --off\n"
+           "  tavrel pick 入宅 --from 2027-01-01 --to 2027-06-30 --huangdao\n";
 }
 
 std::string_view versionText() { return "tavrel " TAVREL_VERSION "\n"; }

@@ -110,6 +110,8 @@ int main(int argc, char** argv) {
                     {"terms", cli::termsHelp()},
                     {"moon", cli::moonHelp()},
                     {"pillars", cli::pillarsHelp()},
+                    {"almanac", cli::almanacHelp()},
+                    {"pick", cli::pickHelp()},
                     {"workday", cli::workdayHelp()},
                     {"workdays", cli::workdaysHelp()},
                     {"holidays", cli::holidaysHelp()},
@@ -155,6 +157,8 @@ int main(int argc, char** argv) {
             "tavrel workday 2026\\-02\\-14         # 2026\\-02\\-14 星期六 班（春节）\n"
             "tavrel workdays 2026\\-02\\-13 +5\n"
             "tavrel holidays 2026\n"
+            "tavrel almanac 2024\\-12\\-08\n"
+            "tavrel pick 嫁娶 \\-\\-off\n"
             "tavrel ics terms festivals \\-o lunar.ics\n"
             "tavrel ics \\-\\-from 2025 \\-\\-to 2074 anniversary 妈妈生日 1960\\-8\\-15 \\-o mama.ics\n"
             ".fi\n";

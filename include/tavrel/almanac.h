@@ -27,6 +27,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "date.h"
 #include "names.h"
@@ -131,5 +132,20 @@ result<day_almanac> almanac_of(sys_days day);
 
 // Every activity the 宜 and 忌 tables know, in their order.
 std::span<const std::string_view> almanac_activities();
+
+class holiday_overlay;
+
+// Which days pick keeps beside those good for the activity.
+struct pick_filter {
+    bool off = false;       // days off only: weekends not worked and 休 days
+    bool huangdao = false;  // 黄道 days only
+    const holiday_overlay* holidays = nullptr;  // a person's arrangements for `off`
+};
+
+// The days from `from` to `to`, both included, whose 宜 holds `activity`
+// and whose 忌 does not. bad_argument for an activity the tables do not know
+// or `from` after `to`; no_workday_data when `off` asks about days whose
+// working status is not known.
+result<std::vector<sys_days>> pick_days(std::string_view activity, sys_days from, sys_days to, pick_filter filter = {});
 
 }  // namespace tavrel

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "RunTavrel.h"
@@ -248,6 +249,42 @@ TEST(Almanac, APageOrAJsonLine) {
     EXPECT_NE(objects[1].find(R"("dog_days":"初伏第7天")"), std::string::npos) << objects[1];
     EXPECT_EQ(runTavrel({"almanac", "--frob"}).status, 2);
     EXPECT_EQ(runTavrel({"almanac", "--help"}).status, 0);
+}
+
+// pick over a year: every day it gives suits the activity (and is off, and
+// 黄道, when asked), and every day it leaves out does not.
+TEST(Pick, AYearAgainstTheAlmanacAndTheWorkingDays) {
+    const Outcome o = runTavrel({"pick", "嫁娶", "--from", "2026-01-01", "--to", "2026-12-31", "--off", "--huangdao", "--json"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    std::set<std::string> picked;
+    for (const std::string& line : lines(o.out)) {
+        picked.insert(line.substr(9, 10));
+        EXPECT_NE(line.find(R"("god_type":"黄道")"), std::string::npos) << line;
+        EXPECT_NE(line.find(R"(,"workday":false})"), std::string::npos) << line;
+    }
+    int expected = 0;
+    for (tavrel::sys_days d = *tavrel::to_days({2026, 1, 1}); d <= *tavrel::to_days({2026, 12, 31}); d += std::chrono::days(1)) {
+        const tavrel::day_almanac a = *tavrel::almanac_of(d);
+        const bool suits = a.yi.contains("嫁娶") && !a.ji.contains("嫁娶") && tavrel::huangdao(a.god) && !*tavrel::is_workday(d);
+        expected += suits;
+        EXPECT_EQ(picked.count(tavrel::to_string(*tavrel::to_civil(d))) == 1, suits) << tavrel::to_string(*tavrel::to_civil(d));
+    }
+    EXPECT_EQ(int(picked.size()), expected);
+    EXPECT_GT(expected, 5);
+    // The plain form: one line a day, 休 for each.
+    const Outcome plain = runTavrel({"pick", "嫁娶", "--from", "2026-01-01", "--to", "2026-12-31", "--off", "--huangdao"});
+    EXPECT_EQ(lines(plain.out).size(), picked.size());
+    EXPECT_NE(plain.out.find(" 休  "), std::string::npos);
+
+    const Outcome unknown = runTavrel({"pick", "结婚"});
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_NE(unknown.err.find("not an activity of the almanac; the closest are "), std::string::npos) << unknown.err;
+    const Outcome none = runTavrel({"pick", "嫁娶", "--from", "2027-01-01", "--to", "2027-01-10", "--off", "--huangdao"});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_NE(none.err.find("no day in this span suits 嫁娶"), std::string::npos);
+    EXPECT_EQ(runTavrel({"pick", "嫁娶", "--from", "1990-01-01", "--to", "1990-02-01", "--off"}).status, 1);
+    EXPECT_EQ(runTavrel({"pick"}).status, 2);
+    EXPECT_NE(runTavrel({"pick", "--activities"}).out.find("嫁娶\n"), std::string::npos);
 }
 
 // The phases of the Moon: every phase of the year in order, four kinds in
