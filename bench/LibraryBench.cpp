@@ -155,6 +155,24 @@ void BM_MoonPhasesOfYear(benchmark::State& state) {
     }
 }
 
+// A day's almanac, day after day, as a page of days is read.
+void BM_AlmanacOf(benchmark::State& state) {
+    const auto& days = tableDays();
+    size_t i = 45000;  // 2023
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tavrel::almanac_of(days[i]));
+        if (++i == days.size()) i = 0;
+    }
+}
+
+// The days good for an activity and off, over ten years.
+void BM_PickTenYearsOff(benchmark::State& state) {
+    const tavrel::sys_days from = *tavrel::to_days({2026, 1, 1}), to = *tavrel::to_days({2035, 12, 31});
+    for (auto _ : state) benchmark::DoNotOptimize(tavrel::pick_days("嫁娶", from, to, {.off = true}));
+}
+
+BENCHMARK(BM_AlmanacOf);
+BENCHMARK(BM_PickTenYearsOff)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ToLunarTable);
 BENCHMARK(BM_ToGregorianTable);
 BENCHMARK(BM_IcuChineseFieldsToTime);

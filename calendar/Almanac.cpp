@@ -56,6 +56,27 @@ std::int32_t termDay(int year, int n) {
     return std::int32_t(dayOfMinute(rulecal::termMinute(year, n)));
 }
 
+// The days of a year's terms, 1–24, after the 冬至 of the year before (0),
+// and of the 夏至 of the year before (25). A page of days asks for the same
+// year again and again, so the last few stay with the thread that asked.
+const std::int32_t* termDaysOf(int year) {
+    struct Kept {
+        int year = 0;
+        bool used = false;
+        std::int32_t days[26]{};
+    };
+    static thread_local Kept kept[4];
+    static thread_local int next = 0;
+    for (const Kept& k : kept)
+        if (k.used && k.year == year) return k.days;
+    Kept& k = kept[next];
+    next = (next + 1) % 4;
+    for (int n = 0; n <= 25; ++n) k.days[n] = n == 0 ? termDay(year - 1, 24) : n == 25 ? termDay(year - 1, 12) : termDay(year, n);
+    k.year = year;
+    k.used = true;
+    return k.days;
+}
+
 int stemOf(std::int64_t day) { return floorMod(day + kPairOf1970, 10); }
 int branchOf(std::int64_t day) { return floorMod(day + kPairOf1970, 12); }
 
@@ -126,14 +147,10 @@ result<day_almanac> almanac_of(sys_days d) {
     // The terms of the year of the day's terms: from the 冬至 before it
     // (days[0]) to the next (days[24]). Far from the present the civil
     // calendar drifts against the terms, so that year is sought.
-    std::int32_t days[25];  // days[k]: term k of year ty, and days[0] the 冬至 of ty − 1
-    auto load = [&days](int ty) {
-        for (int k = 0; k <= 24; ++k) days[k] = k == 0 ? termDay(ty - 1, 24) : termDay(ty, k);
-    };
     int ty = c->year;
-    load(ty);
-    while (n < days[0]) load(--ty);
-    while (n >= days[24]) load(++ty);
+    const std::int32_t* days = termDaysOf(ty);  // days[k]: term k of year ty, and days[0] the 冬至 of ty − 1
+    while (n < days[0]) days = termDaysOf(--ty);
+    while (n >= days[24]) days = termDaysOf(++ty);
 
     // The solar month, from the day of its 节 (whatever its minute): the
     // latest odd term on or before the day, 大雪 of the year before when
@@ -170,7 +187,7 @@ result<day_almanac> almanac_of(sys_days d) {
     a.good_gods = listOf(tables::kGoodGods[monthBranch][a.day_pillar.index()], tables::kGods);
     a.bad_gods = listOf(tables::kBadGods[monthBranch][a.day_pillar.index()], tables::kGods);
 
-    const std::int32_t lastSummer = termDay(ty - 1, 12);
+    const std::int32_t lastSummer = days[25];
 
     // 候: five days each, from the latest term on or before the day.
     int k = 23;
