@@ -67,60 +67,64 @@ const fields = ['day_pillar', 'duty', 'god', 'god_type', 'mansion', 'mansion_luc
   'nine_days', 'dog_days', 'hours'];
 const keys = ['date', 'lunar', ...fields.slice(0, -1), 'plum_rain', 'hours'];
 
-// Where the peer's terms fall a day from the library's (雨水 1923, 大寒 1979
-// and 春分 2084, each at 00:00 by the library), the library's stand: the
-// 候 of the fifteen days from either day differ.
-const termSeams = ['1923-02-19', '1979-01-20', '2084-03-19'].map((d) => Date.parse(d));
-const nearSeam = (date) => termSeams.some((t) => Date.parse(date) >= t && Date.parse(date) - t < 16 * 864e5);
-// The day's 九星 moves by one every day, up from 一白 or down from 九紫, and
-// turns only on a 甲子 day. Where the peer jumps (it does across some new
-// years), the rule decides: the command's star must follow the day before.
-const starNumber = (s) => '一二三四五六七八九'.indexOf(s[0]);
-let previousStar = null, previousStep = null, previousTurn = true;
-const ruled = [];
+module.exports = { peer };
 
-let days = 0, bad = 0;
-const byField = {};
-readline.createInterface({ input: process.stdin }).on('line', (line) => {
-  const ours = JSON.parse(line);
-  days++;
-  if (JSON.stringify(Object.keys(ours)) !== JSON.stringify(keys)) {
-    console.log(`${ours.date} keys ${Object.keys(ours).join(',')}`);
-    bad++;
-  }
-  const theirs = peer(ours.date);
-  const star = starNumber(ours.nine_star);
-  const step = previousStar === null ? 0 : (star - previousStar + 9) % 9;
-  const turning = ours.day_pillar === '甲子';
-  const followsTheRule = previousStar === null || turning || previousStep === null || ((step === 1 || step === 8) && (previousTurn || step === previousStep));
-  if (!followsTheRule) {
-    console.log(`${ours.date} nine_star: ${ours.nine_star} does not follow ${previousStar + 1} by the rule`);
-    bad++;
-  }
-  previousStep = previousStar === null ? null : step;
-  previousStar = star;
-  previousTurn = turning;
-  for (const f of fields) {
-    const a = JSON.stringify(ours[f]), b = JSON.stringify(theirs[f]);
-    if (a === b) continue;
-    if (f === 'nine_star') {
-      ruled.push(ours.date);
-      continue;
+if (require.main === module) {
+  // Where the peer's terms fall a day from the library's (雨水 1923, 大寒 1979
+  // and 春分 2084, each at 00:00 by the library), the library's stand: the
+  // 候 of the fifteen days from either day differ.
+  const termSeams = ['1923-02-19', '1979-01-20', '2084-03-19'].map((d) => Date.parse(d));
+  const nearSeam = (date) => termSeams.some((t) => Date.parse(date) >= t && Date.parse(date) - t < 16 * 864e5);
+  // The day's 九星 moves by one every day, up from 一白 or down from 九紫, and
+  // turns only on a 甲子 day. Where the peer jumps (it does across some new
+  // years), the rule decides: the command's star must follow the day before.
+  const starNumber = (s) => '一二三四五六七八九'.indexOf(s[0]);
+  let previousStar = null, previousStep = null, previousTurn = true;
+  const ruled = [];
+  
+  let days = 0, bad = 0;
+  const byField = {};
+  readline.createInterface({ input: process.stdin }).on('line', (line) => {
+    const ours = JSON.parse(line);
+    days++;
+    if (JSON.stringify(Object.keys(ours)) !== JSON.stringify(keys)) {
+      console.log(`${ours.date} keys ${Object.keys(ours).join(',')}`);
+      bad++;
     }
-    if (f === 'phenology' && nearSeam(ours.date)) continue;
-    byField[f] = (byField[f] || 0) + 1;
-    if (byField[f] <= 5) console.log(`${ours.date} ${f}: tavrel ${a} lunar-javascript ${b}`);
-    bad++;
-  }
-}).on('close', () => {
-  // The days whose 九星 the rule decided, as runs.
-  const runs = [];
-  for (const d of ruled) {
-    const last = runs[runs.length - 1];
-    if (last && Date.parse(d) - Date.parse(last[1]) === 864e5) last[1] = d;
-    else runs.push([d, d]);
-  }
-  console.log(`九星 decided by the rule on ${ruled.length} days: ${runs.map(([a, b]) => a + '..' + b).join(' ')}`);
-  console.log(`${days} days, ${bad} differences`, JSON.stringify(byField));
-  process.exit(days > 0 && bad === 0 ? 0 : 1);
-});
+    const theirs = peer(ours.date);
+    const star = starNumber(ours.nine_star);
+    const step = previousStar === null ? 0 : (star - previousStar + 9) % 9;
+    const turning = ours.day_pillar === '甲子';
+    const followsTheRule = previousStar === null || turning || previousStep === null || ((step === 1 || step === 8) && (previousTurn || step === previousStep));
+    if (!followsTheRule) {
+      console.log(`${ours.date} nine_star: ${ours.nine_star} does not follow ${previousStar + 1} by the rule`);
+      bad++;
+    }
+    previousStep = previousStar === null ? null : step;
+    previousStar = star;
+    previousTurn = turning;
+    for (const f of fields) {
+      const a = JSON.stringify(ours[f]), b = JSON.stringify(theirs[f]);
+      if (a === b) continue;
+      if (f === 'nine_star') {
+        ruled.push(ours.date);
+        continue;
+      }
+      if (f === 'phenology' && nearSeam(ours.date)) continue;
+      byField[f] = (byField[f] || 0) + 1;
+      if (byField[f] <= 5) console.log(`${ours.date} ${f}: tavrel ${a} lunar-javascript ${b}`);
+      bad++;
+    }
+  }).on('close', () => {
+    // The days whose 九星 the rule decided, as runs.
+    const runs = [];
+    for (const d of ruled) {
+      const last = runs[runs.length - 1];
+      if (last && Date.parse(d) - Date.parse(last[1]) === 864e5) last[1] = d;
+      else runs.push([d, d]);
+    }
+    console.log(`九星 decided by the rule on ${ruled.length} days: ${runs.map(([a, b]) => a + '..' + b).join(' ')}`);
+    console.log(`${days} days, ${bad} differences`, JSON.stringify(byField));
+    process.exit(days > 0 && bad === 0 ? 0 : 1);
+  });
+}
