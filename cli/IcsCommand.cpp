@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "Almanac.h"
 #include "Arguments.h"
 #include "Arrangements.h"
 #include "CommandSupport.h"
@@ -28,7 +29,7 @@ struct Anniversary {
 
 struct Request {
     bool terms = false, moon = false, festivals = false, lunar = false, daily = false, alsoLeap = false;
-    bool holidays = false;
+    bool holidays = false, almanac = false;
     tavrel::holiday_overlay overlay;
     std::vector<Anniversary> anniversaries;
     int from = 0, to = 0;
@@ -107,6 +108,35 @@ void addFestivals(const Request& r, IcsWriter& w) {
             e.day = f.day;
             w.add(e);
         }
+    }
+}
+
+// "宜：嫁娶 纳采 祭祀 祈福… 忌：安葬": the first words of each, so that the
+// title fits where calendars show it.
+std::string almanacSummary(const tavrel::day_almanac& a) {
+    auto firstOf = [](const tavrel::word_list& words) {
+        if (words.empty()) return std::string("—");
+        std::string s;
+        for (int i = 0; i < words.size() && i < 4; ++i) s += (i ? " " : "") + std::string(words[i]);
+        return words.size() > 4 ? s + "…" : s;
+    };
+    return "宜：" + firstOf(a.yi) + " 忌：" + firstOf(a.ji);
+}
+
+// A day's almanac a day, the whole page in its description.
+void addAlmanac(const Request& r, IcsWriter& w) {
+    const tavrel::sys_days last = *tavrel::to_days({r.to, 12, 31});
+    for (tavrel::sys_days d = *tavrel::to_days({r.from, 1, 1}); d <= last; d += std::chrono::days(1)) {
+        const auto a = tavrel::almanac_of(d);
+        if (!a) continue;
+        const tavrel::civil_date c = *tavrel::to_civil(d);
+        IcsEvent e;
+        e.uid = "almanac-" + tavrel::to_string(c) + std::string(kUidDomain);
+        e.summary = almanacSummary(*a);
+        appendAlmanacPage(e.description, *a);
+        e.category = "黄历";
+        e.day = d;
+        w.add(e);
     }
 }
 
@@ -229,6 +259,7 @@ std::string calendarName(const Request& r) {
     if (r.moon) name += " 月相";
     if (r.festivals) name += " 节日";
     if (r.holidays) name += " 放假安排";
+    if (r.almanac) name += " 黄历";
     for (const Anniversary& a : r.anniversaries) name += " " + a.name;
     return name + " " + std::to_string(r.from) + "–" + std::to_string(r.to);
 }
@@ -269,6 +300,7 @@ int ics(const std::vector<std::string>& args, size_t from, Io& io) {
         else if (w == "festivals") r.festivals = true;
         else if (w == "lunar") r.lunar = true;
         else if (w == "holidays") r.holidays = true;
+        else if (w == "almanac") r.almanac = true;
         else if (w == "anniversary") {
             if (i + 2 >= what.size()) return usage(io, "ics", "anniversary needs a NAME and a lunar DATE");
             const std::string& name = what[i + 1];
@@ -282,7 +314,7 @@ int ics(const std::vector<std::string>& args, size_t from, Io& io) {
                 return badData(io, text, std::string(tavrel::describe(d.error())));
             r.anniversaries.push_back({name, std::string(trim(text)), *date.value});
         } else {
-            return usage(io, "ics", "unknown WHAT '" + w + "' (terms, moon, festivals, lunar, holidays, anniversary NAME DATE)");
+            return usage(io, "ics", "unknown WHAT '" + w + "' (terms, moon, festivals, lunar, holidays, almanac, anniversary NAME DATE)");
         }
     }
     if (what.empty()) r.terms = r.festivals = r.lunar = true;
@@ -313,6 +345,7 @@ int ics(const std::vector<std::string>& args, size_t from, Io& io) {
     if (r.moon) addMoonPhases(r, writer);
     if (r.festivals) addFestivals(r, writer);
     if (r.holidays) addHolidays(r, writer);
+    if (r.almanac) addAlmanac(r, writer);
     if (r.lunar) (r.daily ? addLunarDays : addLunarMonths)(r, writer);
     addAnniversaries(r, writer);
     // A span in which nothing asked for falls is not a calendar.

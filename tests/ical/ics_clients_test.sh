@@ -68,6 +68,28 @@ diff "$work/holidays-expected.txt" "$work/holidays-khal.txt" >&2 ||
   { echo "khal shows other days off than tavrel holidays lists" >&2; exit 1; }
 echo "khal: $(wc -l <"$work/holidays-khal.txt") days off and make-up days, each on its day"
 
+# The almanac of a year: a day each, titled with its 宜 and 忌 as the command
+# tells them, and khal shows every one on its day.
+"$tavrel" ics almanac --from 2025 --to 2025 -o "$work/almanac.ics"
+check "$work/almanac.ics" 365
+rm -rf "$work/khal/cal" && mkdir -p "$work/khal/cal"
+khal -c "$work/khal/config" import --batch "$work/almanac.ics"
+khal -c "$work/khal/config" list --format "{title}" --day-format "@{date}" 2025-01-01 2026-01-01 |
+  awk '/^@/ {day = substr($0, 2); next} NF {print day}' | sort -u >"$work/almanac-days.txt"
+[ "$(wc -l <"$work/almanac-days.txt")" -eq 365 ] || { echo "khal shows the almanac on other days" >&2; exit 1; }
+"$tavrel" almanac --json 2025-06-01 | "$py" -c '
+import json, sys
+a = json.loads(sys.stdin.read())
+first = lambda w: " ".join(w[:4]) + ("…" if len(w) > 4 else "") if w else "—"
+print("宜：" + first(a["yi"]) + " 忌：" + first(a["ji"]))' >"$work/title.txt"
+"$py" -c '
+import icalendar, sys
+cal = icalendar.Calendar.from_ical(open(sys.argv[1], "rb").read())
+for e in cal.walk("VEVENT"):
+    if e.decoded("DTSTART").isoformat() == "2025-06-01": print(str(e["SUMMARY"]))' "$work/almanac.ics" |
+  diff "$work/title.txt" - >&2 || { echo "the almanac's title is not the day's 宜 and 忌" >&2; exit 1; }
+echo "khal: the almanac of 2025 on its 365 days"
+
 # Every day labelled, anniversaries in leap months and on day 30, and a
 # name of 40 CJK characters that must fold.
 long=$(printf '农历生日%.0s' $(seq 10))
