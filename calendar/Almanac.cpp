@@ -132,6 +132,13 @@ bool day_almanac::mansion_lucky() const { return tables::kMansionGood[mansion]; 
 
 std::span<const std::string_view> almanac_activities() { return tables::kActivities; }
 
+std::string phenology_text(const day_almanac& a) {
+    constexpr std::string_view kPentads[3] = {"初候", "二候", "三候"};
+    return std::string(term_name(a.term)) + std::string(kPentads[a.pentad]) + " " + std::string(a.phenology_name);
+}
+
+std::string to_string(const season_count& c) { return std::string(c.name) + "第" + std::to_string(c.day) + "天"; }
+
 result<day_almanac> almanac_of(sys_days d) {
     const result<civil_date> c = to_civil(d);
     if (!c) return c.error();

@@ -17,13 +17,7 @@ namespace cli {
 
 namespace {
 
-constexpr std::string_view kPentads[3] = {"初候", "二候", "三候"};
-
 std::string hourStart(int hour) { return tavrel::clock_text(hour, 0); }
-
-std::string countText(const tavrel::season_count& c) {
-    return std::string(c.name) + "第" + std::to_string(c.day) + "天";
-}
 
 std::string joined(const tavrel::word_list& words, std::string_view separator = " ") {
     std::string s;
@@ -47,15 +41,10 @@ JsonWriter& orNull(JsonWriter& j, std::string_view key, const std::optional<std:
 
 std::optional<std::string> countOf(const std::optional<tavrel::season_count>& c) {
     if (!c) return std::nullopt;
-    return countText(*c);
+    return tavrel::to_string(*c);
 }
 
 }  // namespace
-
-std::string phenologyText(const tavrel::day_almanac& a) {
-    return std::string(tavrel::term_name(a.term)) + std::string(kPentads[a.pentad]) + " " +
-           std::string(a.phenology_name);
-}
 
 void appendAlmanacMembers(JsonWriter& j, const tavrel::day_almanac& a) {
     const tavrel::lunar_date l = *tavrel::to_lunar(a.day);
@@ -90,7 +79,7 @@ void appendAlmanacMembers(JsonWriter& j, const tavrel::day_almanac& a) {
     words(j, "ji", a.ji);
     words(j, "good_gods", a.good_gods);
     words(j, "bad_gods", a.bad_gods);
-    j.member("phenology", phenologyText(a));
+    j.member("phenology", tavrel::phenology_text(a));
     orNull(j, "nine_days", countOf(a.nine_days));
     orNull(j, "dog_days", countOf(a.dog_days));
     orNull(j, "plum_rain", a.plum_rain.empty() ? std::nullopt : std::optional<std::string>(a.plum_rain));
@@ -129,9 +118,9 @@ void appendAlmanacPage(std::string& out, const tavrel::day_almanac& a) {
            std::string(tavrel::name(a.yin_noble)) + "\n";
     out += "吉神  " + (a.good_gods.empty() ? std::string("—") : joined(a.good_gods)) + "\n";
     out += "凶煞  " + (a.bad_gods.empty() ? std::string("—") : joined(a.bad_gods)) + "\n";
-    std::string season = "物候  " + phenologyText(a);
-    if (a.nine_days) season += "  " + countText(*a.nine_days);
-    if (a.dog_days) season += "  " + countText(*a.dog_days);
+    std::string season = "物候  " + tavrel::phenology_text(a);
+    if (a.nine_days) season += "  " + tavrel::to_string(*a.nine_days);
+    if (a.dog_days) season += "  " + tavrel::to_string(*a.dog_days);
     if (!a.plum_rain.empty()) season += "  " + std::string(a.plum_rain);
     out += season + "\n";
     out += "时辰\n";

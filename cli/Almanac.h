@@ -9,9 +9,6 @@
 
 namespace cli {
 
-// "大雪二候 虎始交"
-std::string phenologyText(const tavrel::day_almanac& a);
-
 // The members of a day's almanac object, in their order.
 void appendAlmanacMembers(JsonWriter& j, const tavrel::day_almanac& a);
 

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -126,6 +127,11 @@ struct day_almanac {
     std::string_view plum_rain;  // 入梅 or 出梅 on those days, otherwise empty
     std::array<hour_almanac, 12> hours;
 };
+
+// "大雪二候 虎始交": the day's 候 as almanacs print it.
+std::string phenology_text(const day_almanac& a);
+// "五九第4天", "初伏第1天".
+std::string to_string(const season_count& c);
 
 // The almanac of a day; out_of_range outside the days served.
 result<day_almanac> almanac_of(sys_days day);

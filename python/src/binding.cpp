@@ -342,6 +342,77 @@ py::list arrangementOf(int year, const tavrel::holiday_overlay* o) {
     return out;
 }
 
+// ---- the almanac ----
+
+py::list wordsOf(const tavrel::word_list& words) {
+    py::list out;
+    for (std::string_view w : words) out.append(std::string(w));
+    return out;
+}
+
+py::object countOrNone(const std::optional<tavrel::season_count>& c) {
+    return c ? py::object(py::str(tavrel::to_string(*c))) : py::object(py::none());
+}
+
+// A day's almanac as a dict of the fields `tavrel almanac --json` has.
+py::dict almanacOf(std::int64_t n) {
+    const tavrel::day_almanac a = valueOf(tavrel::almanac_of(valueOf(dayOf(n))));
+    py::dict d;
+    d["day_pillar"] = std::string(a.day_pillar.name());
+    d["duty"] = std::string(tavrel::name(a.officer));
+    d["god"] = std::string(tavrel::name(a.god));
+    d["god_type"] = std::string(tavrel::spirit_type(a.god));
+    d["mansion"] = std::string(a.mansion_name());
+    d["mansion_luck"] = a.mansion_lucky() ? "吉" : "凶";
+    d["clash"] = std::string(a.clash_animal());
+    d["clash_pillar"] = std::string(a.clash.name());
+    d["sha"] = std::string(tavrel::bare_name(a.sha));
+    d["pengzu"] = py::make_tuple(std::string(a.pengzu_stem), std::string(a.pengzu_branch));
+    d["fetus"] = std::string(a.fetus);
+    d["nayin"] = py::make_tuple(std::string(a.nayin_year), std::string(a.nayin_month), std::string(a.nayin_day));
+    d["nine_star"] = std::string(a.nine_star);
+    d["directions"] = py::make_tuple(std::string(tavrel::name(a.joy)), std::string(tavrel::name(a.wealth)),
+                                     std::string(tavrel::name(a.fortune)), std::string(tavrel::name(a.yang_noble)),
+                                     std::string(tavrel::name(a.yin_noble)));
+    d["yi"] = wordsOf(a.yi);
+    d["ji"] = wordsOf(a.ji);
+    d["good_gods"] = wordsOf(a.good_gods);
+    d["bad_gods"] = wordsOf(a.bad_gods);
+    d["phenology"] = tavrel::phenology_text(a);
+    d["nine_days"] = countOrNone(a.nine_days);
+    d["dog_days"] = countOrNone(a.dog_days);
+    d["plum_rain"] = a.plum_rain.empty() ? py::object(py::none()) : py::object(py::str(std::string(a.plum_rain)));
+    py::list hours;
+    for (const tavrel::hour_almanac& h : a.hours)
+        hours.append(py::make_tuple(tavrel::clock_text(h.start_hour, 0), std::string(h.pillar.name()),
+                                    std::string(tavrel::name(h.god)), std::string(tavrel::spirit_type(h.god)),
+                                    std::string(h.clash), std::string(tavrel::bare_name(h.sha)), wordsOf(h.yi),
+                                    wordsOf(h.ji)));
+    d["hours"] = hours;
+    return d;
+}
+
+py::list pickDays(const std::string& activity, std::int64_t a, std::int64_t b, bool off, bool huangdao,
+                  const tavrel::holiday_overlay* o) {
+    tavrel::pick_filter filter;
+    filter.off = off;
+    filter.huangdao = huangdao;
+    filter.holidays = &overlayOf(o);
+    const auto known = tavrel::almanac_activities();
+    if (std::find(known.begin(), known.end(), activity) == known.end())
+        throw py::value_error("not an activity of the almanac: " + activity);
+    py::list out;
+    for (const sys_days d : valueOf(tavrel::pick_days(activity, valueOf(dayOf(a)), valueOf(dayOf(b)), filter)))
+        out.append(dayCount(d));
+    return out;
+}
+
+py::list almanacActivities() {
+    py::list out;
+    for (std::string_view w : tavrel::almanac_activities()) out.append(std::string(w));
+    return out;
+}
+
 }  // namespace
 
 PYBIND11_MODULE(_tavrel, m) {
@@ -397,4 +468,8 @@ PYBIND11_MODULE(_tavrel, m) {
     m.def("add_workdays", &addWorkdays, py::arg("day"), py::arg("n"), py::arg("overlay").none(true));
     m.def("add_workdays_arrays", &addWorkdaysArrays, py::arg("days"), py::arg("n"), py::arg("overlay").none(true));
     m.def("arrangement_of", &arrangementOf, py::arg("year"), py::arg("overlay").none(true));
+    m.def("almanac_of", &almanacOf);
+    m.def("pick_days", &pickDays, py::arg("activity"), py::arg("a"), py::arg("b"), py::arg("off"), py::arg("huangdao"),
+          py::arg("overlay").none(true));
+    m.def("almanac_activities", &almanacActivities);
 }

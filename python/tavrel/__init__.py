@@ -31,6 +31,7 @@ __all__ = [
     "LunarDate", "CivilDate", "DayStatus", "Holidays",
     "to_lunar", "to_gregorian", "civil", "terms", "festivals", "pillars",
     "is_workday", "status_of", "workdays_between", "add_workdays", "arrangement",
+    "Almanac", "AlmanacHour", "Nayin", "Directions", "almanac", "pick", "ACTIVITIES",
     "LUNAR_DTYPE", "STATUS_DTYPE",
 ]
 __version__ = "2.0.0"
@@ -381,3 +382,93 @@ def arrangement(year: int, holidays: Holidays | None = None):
     """The days off and make-up workdays of a Gregorian year, by date, as
     DayStatus values."""
     return [_status(t) for t in _tavrel.arrangement_of(int(year), _overlay(holidays))]
+
+
+# ---- the almanac ----
+
+class Nayin(_NamedTuple):
+    """纳音 of the lunar year, the solar month and the day."""
+    year: str
+    month: str
+    day: str
+
+
+class Directions(_NamedTuple):
+    """Where the gods stand: 喜神, 财神, 福神, 阳贵神, 阴贵神 (正北, 东北, …)."""
+    joy: str
+    wealth: str
+    fortune: str
+    yang_noble: str
+    yin_noble: str
+
+
+class AlmanacHour(_NamedTuple):
+    """One two-hour period (时辰), 子 from 23:00 of the day before."""
+    start: str
+    pillar: str
+    god: str
+    god_type: str
+    clash: str
+    sha: str
+    yi: tuple
+    ji: tuple
+
+
+class Almanac(_NamedTuple):
+    """A day's almanac (黄历), with the fields `tavrel almanac --json` has.
+
+    The month of 建除 (duty), the gods, 神煞 and 宜忌 is the solar month,
+    from the day of its 节; lists are tuples, empty when there is nothing."""
+    date: _dt.date
+    lunar: "LunarDate"
+    day_pillar: str
+    duty: str
+    god: str
+    god_type: str
+    mansion: str
+    mansion_luck: str
+    clash: str
+    clash_pillar: str
+    sha: str
+    pengzu: tuple
+    fetus: str
+    nayin: Nayin
+    nine_star: str
+    directions: Directions
+    yi: tuple
+    ji: tuple
+    good_gods: tuple
+    bad_gods: tuple
+    phenology: str
+    nine_days: str | None
+    dog_days: str | None
+    plum_rain: str | None
+    hours: tuple
+
+
+ACTIVITIES = tuple(_tavrel.almanac_activities())
+
+
+def almanac(value) -> Almanac:
+    """The almanac of a day (a date or datetime64)."""
+    day = _day(value)
+    d = _tavrel.almanac_of(day)
+    d["nayin"] = Nayin(*d["nayin"])
+    d["directions"] = Directions(*d["directions"])
+    for key in ("yi", "ji", "good_gods", "bad_gods"):
+        d[key] = tuple(d[key])
+    d["hours"] = tuple(AlmanacHour(start, pillar, god, kind, clash, sha, tuple(yi), tuple(ji))
+                       for start, pillar, god, kind, clash, sha, yi, ji in d["hours"])
+    return Almanac(date=_date(day), lunar=LunarDate._make(_tavrel.lunar_of_day(day)), **d)
+
+
+def pick(activity: str, start, end, off: bool = False, huangdao: bool = False,
+         holidays: Holidays | None = None) -> list:
+    """The days from start to end, both included, good for an activity (in
+    the day's 宜 and not in its 忌), such as 嫁娶: only days off in mainland
+    China with off=True, only 黄道 days with huangdao=True. ValueError for an
+    activity the almanac does not know (see ACTIVITIES)."""
+    if activity not in ACTIVITIES:
+        raise ValueError(f"not an activity of the almanac: {activity}")
+    return [_date(d) for d in _tavrel.pick_days(activity, _day(start), _day(end), bool(off), bool(huangdao),
+                                                _overlay(holidays))]

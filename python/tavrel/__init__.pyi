@@ -83,3 +83,58 @@ def add_workdays(value: _Day, n: int, holidays: Holidays | None = ...,
 def add_workdays(value: _Days, n: npt.ArrayLike, holidays: Holidays | None = ...,
                  errors: _Errors = ...) -> npt.NDArray[np.datetime64]: ...
 def arrangement(year: int, holidays: Holidays | None = ...) -> list[DayStatus]: ...
+
+class Nayin(NamedTuple):
+    year: str
+    month: str
+    day: str
+
+class Directions(NamedTuple):
+    joy: str
+    wealth: str
+    fortune: str
+    yang_noble: str
+    yin_noble: str
+
+class AlmanacHour(NamedTuple):
+    start: str
+    pillar: str
+    god: str
+    god_type: str
+    clash: str
+    sha: str
+    yi: tuple[str, ...]
+    ji: tuple[str, ...]
+
+class Almanac(NamedTuple):
+    date: datetime.date
+    lunar: LunarDate
+    day_pillar: str
+    duty: str
+    god: str
+    god_type: str
+    mansion: str
+    mansion_luck: str
+    clash: str
+    clash_pillar: str
+    sha: str
+    pengzu: tuple[str, str]
+    fetus: str
+    nayin: Nayin
+    nine_star: str
+    directions: Directions
+    yi: tuple[str, ...]
+    ji: tuple[str, ...]
+    good_gods: tuple[str, ...]
+    bad_gods: tuple[str, ...]
+    phenology: str
+    nine_days: str | None
+    dog_days: str | None
+    plum_rain: str | None
+    hours: tuple[AlmanacHour, ...]
+
+ACTIVITIES: tuple[str, ...]
+
+def almanac(value: _Day) -> Almanac: ...
+def pick(activity: str, start: _Day, end: _Day, off: bool = ..., huangdao: bool = ...,
+         holidays: Holidays | None = ...) -> list[datetime.date]: ...

@@ -247,3 +247,42 @@ def test_arrangement_files():
     with pytest.raises(ValueError, match="^line 2: expected off or work, not of$"):
         tavrel.Holidays("2027-02-05 off 春节\n2027-02-06 of 春节\n")
     assert [d.date for d in tavrel.arrangement(2026)][:2] == [dt.date(2026, 1, 1), dt.date(2026, 1, 2)]
+
+
+def test_the_almanac_as_the_command_tells_it():
+    a = tavrel.almanac(dt.date(2024, 12, 8))
+    assert a.duty == "破" and a.god == "司命" and a.god_type == "黄道"
+    assert a.mansion == "星日马" and a.clash == "鼠" and a.clash_pillar == "庚子"
+    assert a.yi == ("治病", "破屋", "坏垣", "余事勿取") and a.ji == ("诸事不宜",)
+    assert a.nayin.day == "天河水" and a.directions.joy == "西南"
+    assert len(a.hours) == 12 and a.hours[0].start == "23:00" and a.hours[0].pillar == "戊子"
+    # Every field as the command's JSON has it.
+    out = subprocess.run([CLI, "almanac", "--json", "2024-07-21"], capture_output=True, text=True, check=True)
+    want = json.loads(out.stdout)
+    got = tavrel.almanac(np.datetime64("2024-07-21"))
+    for key in want:
+        if key in ("date", "lunar"):
+            continue
+        value = getattr(got, key)
+        if key == "hours":
+            value = [dict(h._asdict(), yi=list(h.yi), ji=list(h.ji)) for h in value]
+        elif key in ("nayin", "directions"):
+            value = value._asdict()
+        elif isinstance(value, tuple):
+            value = list(value)
+        assert value == want[key], key
+    assert got.dog_days == "初伏第7天"
+
+
+def test_pick_days():
+    days = tavrel.pick("嫁娶", dt.date(2026, 1, 1), dt.date(2026, 12, 31), off=True, huangdao=True)
+    assert days
+    for d in days:
+        a = tavrel.almanac(d)
+        assert "嫁娶" in a.yi and "嫁娶" not in a.ji and a.god_type == "黄道"
+        assert not tavrel.is_workday(d)
+    assert "嫁娶" in tavrel.ACTIVITIES
+    with pytest.raises(ValueError, match="not an activity"):
+        tavrel.pick("结婚", dt.date(2026, 1, 1), dt.date(2026, 1, 31))
+    with pytest.raises(ValueError, match="working days are known"):
+        tavrel.pick("嫁娶", dt.date(1990, 1, 1), dt.date(1990, 1, 31), off=True)
