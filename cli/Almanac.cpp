@@ -99,40 +99,6 @@ void appendAlmanacMembers(JsonWriter& j, const tavrel::day_almanac& a) {
     j.endArray();
 }
 
-void appendAlmanacPage(std::string& out, const tavrel::day_almanac& a) {
-    const tavrel::lunar_date l = *tavrel::to_lunar(a.day);
-    out += tavrel::to_string(*tavrel::to_civil(a.day)) + " " + weekdayText(a.day) + "  " + tavrel::lunar_date_text(l) +
-           "  " + std::string(a.month_pillar.name()) + "月 " + std::string(a.day_pillar.name()) + "日\n";
-    out += "宜  " + (a.yi.empty() ? std::string("—") : joined(a.yi)) + "\n";
-    out += "忌  " + (a.ji.empty() ? std::string("—") : joined(a.ji)) + "\n";
-    out += "值神  " + std::string(tavrel::name(a.god)) + "（" + std::string(tavrel::spirit_type(a.god)) + "）  建除  " +
-           std::string(tavrel::name(a.officer)) + "  星宿  " + std::string(a.mansion_name()) + "（" +
-           (a.mansion_lucky() ? "吉" : "凶") + "）\n";
-    out += "冲煞  冲" + std::string(a.clash_animal()) + "（" + std::string(a.clash.name()) + "） 煞" +
-           std::string(tavrel::bare_name(a.sha)) + "  九星  " + std::string(a.nine_star) + "\n";
-    out += "纳音  " + std::string(a.nayin_year) + "年 " + std::string(a.nayin_month) + "月 " + std::string(a.nayin_day) +
-           "日  胎神  " + std::string(a.fetus) + "\n";
-    out += "彭祖  " + std::string(a.pengzu_stem) + " " + std::string(a.pengzu_branch) + "\n";
-    out += "方位  喜神" + std::string(tavrel::name(a.joy)) + " 财神" + std::string(tavrel::name(a.wealth)) + " 福神" +
-           std::string(tavrel::name(a.fortune)) + " 阳贵" + std::string(tavrel::name(a.yang_noble)) + " 阴贵" +
-           std::string(tavrel::name(a.yin_noble)) + "\n";
-    out += "吉神  " + (a.good_gods.empty() ? std::string("—") : joined(a.good_gods)) + "\n";
-    out += "凶煞  " + (a.bad_gods.empty() ? std::string("—") : joined(a.bad_gods)) + "\n";
-    std::string season = "物候  " + tavrel::phenology_text(a);
-    if (a.nine_days) season += "  " + tavrel::to_string(*a.nine_days);
-    if (a.dog_days) season += "  " + tavrel::to_string(*a.dog_days);
-    if (!a.plum_rain.empty()) season += "  " + std::string(a.plum_rain);
-    out += season + "\n";
-    out += "时辰\n";
-    for (const tavrel::hour_almanac& h : a.hours) {
-        out += "  " + hourStart(h.start_hour) + " " + std::string(h.pillar.name()) + " " +
-               padRight(tavrel::name(h.god), 4) + " " + std::string(tavrel::spirit_type(h.god)) + " 冲" +
-               std::string(h.clash) + " 煞" + std::string(tavrel::bare_name(h.sha)) + "  宜 " +
-               (h.yi.empty() ? std::string("—") : joined(h.yi)) + "  忌 " +
-               (h.ji.empty() ? std::string("—") : joined(h.ji)) + "\n";
-    }
-}
-
 namespace {
 
 // The characters of a UTF-8 text, one code point each.
@@ -271,7 +237,7 @@ int almanac(const std::vector<std::string>& args, size_t from, Io& io) {
             io.out += '\n';
         } else {
             if (!io.out.empty() && io.out.back() == '\n' && io.out.size() > 1) io.out += '\n';
-            appendAlmanacPage(io.out, *day);
+            io.out += tavrel::almanac_page(*day);
         }
         flushAnswers(io);
         return kOk;

@@ -1,5 +1,5 @@
-// How the command tells a day's almanac: a page to read, or the members of
-// its JSON object (which `pick` extends).
+// How the command tells a day's almanac as JSON: the members of its object
+// (which `pick` extends). The page to read is the library's almanac_page.
 #pragma once
 
 #include <string>
@@ -11,9 +11,5 @@ namespace cli {
 
 // The members of a day's almanac object, in their order.
 void appendAlmanacMembers(JsonWriter& j, const tavrel::day_almanac& a);
-
-// The page: the date, 宜 and 忌 on lines of their own, the rest, then the
-// twelve periods.
-void appendAlmanacPage(std::string& out, const tavrel::day_almanac& a);
 
 }  // namespace cli

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "Almanac.h"
 #include "Arguments.h"
 #include "Arrangements.h"
 #include "CommandSupport.h"
@@ -133,7 +132,7 @@ void addAlmanac(const Request& r, IcsWriter& w) {
         IcsEvent e;
         e.uid = "almanac-" + tavrel::to_string(c) + std::string(kUidDomain);
         e.summary = almanacSummary(*a);
-        appendAlmanacPage(e.description, *a);
+        e.description = tavrel::almanac_page(*a);
         e.category = "黄历";
         e.day = d;
         w.add(e);

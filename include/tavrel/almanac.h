@@ -133,6 +133,10 @@ std::string phenology_text(const day_almanac& a);
 // "五九第4天", "初伏第1天".
 std::string to_string(const season_count& c);
 
+// The day's almanac as a page to read: the date and lunar date, 宜 and 忌 on
+// lines of their own, the rest, then the twelve periods, one a line.
+std::string almanac_page(const day_almanac& a);
+
 // The almanac of a day; out_of_range outside the days served.
 result<day_almanac> almanac_of(sys_days day);
 
