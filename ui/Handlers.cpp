@@ -5,8 +5,11 @@
 #include <QLineEdit>
 
 #include "UntMain.h"
+#include "platform/AlmanacDialog.h"
 #include "platform/GridImage.h"
 #include "platform/Seams.h"
+#include "platform/Utf8.h"
+#include "tavrel/almanac.h"
 
 void TFrmWnl::UdYearClick(ui::UpDown::Button) {
     EdtYear->setText(QString::number(UdYear->position() + 1900));
@@ -87,6 +90,17 @@ void TFrmWnl::Img1KeyDown(int key, Qt::KeyboardModifiers) {
     }
     if (to < QDate(1900, 1, 1) || to > QDate(2050, 12, 31)) return;
     selectDay(to.year(), to.month(), to.day());
+}
+
+void TFrmWnl::ShowAlmanac(int cell) {
+    const int day = cell - FirstCol + 1;
+    if (MonthDays == 0 || day < 1 || day > MonthDays) return;
+    const tavrel::sys_days d = *tavrel::to_days({SelDate.Year, SelDate.Month, day});
+    const auto almanac = tavrel::almanac_of(d);
+    if (!almanac) return;
+    const QString title = QStringLiteral("黄历 %1年%2月%3日").arg(SelDate.Year).arg(SelDate.Month).arg(day);
+    auto* dialog = new ui::AlmanacDialog(title, ui::fromUtf8(tavrel::almanac_page(*almanac)), this);
+    dialog->open();
 }
 
 // A left click on a day of the shown month selects it. The remainder strips

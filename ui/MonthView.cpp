@@ -218,5 +218,23 @@ QString TFrmWnl::DescribeDay(int day, bool oneLine) const {
     if (!festivals.isEmpty()) lines << festivals.join(QLatin1Char(' '));
     if (d->term) lines << ui::fromUtf8(d->term->name()) + QLatin1Char(' ') + ui::fromUtf8(tavrel::clock_text(d->term->hour, d->term->minute));
     if (const QString mark = workMark(Holidays, *tavrel::to_days(d->date), true); !mark.isEmpty()) lines << mark;
+    // A tooltip adds the almanac's first words.
+    if (!oneLine) lines << AlmanacWords(day);
     return lines.join(oneLine ? QStringLiteral("，") : QStringLiteral("\n"));
+}
+
+QStringList TFrmWnl::AlmanacWords(int day) const {
+    if (MonthDays == 0 || day < 1 || day > MonthDays) return {};
+    const auto a = tavrel::almanac_of(*tavrel::to_days({SelDate.Year, SelDate.Month, day}));
+    if (!a) return {};
+    // 宜 and 忌, five of each, and the day's god.
+    auto firstFive = [](const tavrel::word_list& words) {
+        QStringList five;
+        for (int i = 0; i < words.size() && i < 5; ++i) five << ui::fromUtf8(words[i]);
+        if (words.size() > 5) five << QStringLiteral("…");
+        return five.isEmpty() ? QStringLiteral("—") : five.join(QLatin1Char(' '));
+    };
+    return {QStringLiteral("宜：") + firstFive(a->yi), QStringLiteral("忌：") + firstFive(a->ji),
+            ui::fromUtf8(tavrel::name(a->god)) + QStringLiteral("（") + ui::fromUtf8(tavrel::spirit_type(a->god)) +
+                QStringLiteral("）")};
 }

@@ -184,6 +184,7 @@ void TFrmWnl::wireEvents() {
     connect(chkjq, &QCheckBox::clicked, this, &TFrmWnl::chkjqClick);
     connect(Img1, &ui::GridImage::mouseDown, this, &TFrmWnl::Img1MouseDown);
     connect(Img1, &ui::GridImage::keyDown, this, &TFrmWnl::Img1KeyDown);
+    connect(Img1, &ui::GridImage::activated, this, &TFrmWnl::ShowAlmanac);
     // On a screen of another pixel ratio the month is drawn anew, as it was.
     connect(Img1, &ui::GridImage::ratioChanged, this, [this] {
         if (MonthDays != 0) drawMonth();
@@ -197,6 +198,7 @@ void TFrmWnl::wireEvents() {
     // What the grid's cells tell a tooltip and a screen reader.
     Img1->setCells({[this](int cell) { return DescribeDay(cell - FirstCol + 1, true); },
                     [this](int cell) { return DescribeDay(cell - FirstCol + 1, false); },
+                    [this](int cell) { return AlmanacWords(cell - FirstCol + 1).join(QStringLiteral("，")); },
                     [this] { return MonthDays == 0 ? -1 : FirstCol + SelDate.Day - 1; },
                     [](int column) { return QStringLiteral("星期") + ui::fromGb2312(WeekdayNames[column]); }});
 }

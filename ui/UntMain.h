@@ -75,6 +75,8 @@ public:
     void chkjqClick();
     void Img1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void Img1KeyDown(int key, Qt::KeyboardModifiers shift);
+    // Enter or a double-click on a day: its almanac in a dialog.
+    void ShowAlmanac(int cell);
 
     // Reads and checks the inputs, redraws the month, then the pillars.
     void RefreshView();
@@ -86,6 +88,8 @@ public:
     // name for a screen reader): date and weekday, lunar date with the year's
     // pillar and animal, festivals, and a term with its time.
     QString DescribeDay(int day, bool oneLine) const;
+    // 宜 and 忌 (five of each) and the god of day `day` of the shown month.
+    QStringList AlmanacWords(int day) const;
 
 signals:
     // A refresh went through to the end: inputs accepted, everything redrawn.

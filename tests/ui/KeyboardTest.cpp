@@ -3,7 +3,14 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
+#include <QAccessible>
+#include <QRegularExpression>
+#include <QPlainTextEdit>
+
 #include "WindowFixture.h"
+#include "platform/AlmanacDialog.h"
+#include "platform/Utf8.h"
+#include "tavrel/almanac.h"
 
 namespace {
 
@@ -93,15 +100,20 @@ TEST_F(WindowTest, TooltipsTellTheWholeDay) {
         QToolTip::hideText();
         return text;
     };
-    EXPECT_EQ(tipAt(7), QStringLiteral("2008年2月7日 星期四\n戊子年（鼠）正月初一\n春节\n休（春节）"));
-    EXPECT_EQ(tipAt(4), QStringLiteral("2008年2月4日 星期一\n丁亥年（猪）十二月廿八\n立春 19:01"));
-    EXPECT_EQ(tipAt(6), QStringLiteral("2008年2月6日 星期三\n丁亥年（猪）十二月三十\n除夕\n休（春节）"));
-    EXPECT_EQ(tipAt(3), QStringLiteral("2008年2月3日 星期日\n丁亥年（猪）十二月廿七\n班（春节）"));
+    EXPECT_EQ(tipAt(7), QStringLiteral("2008年2月7日 星期四\n戊子年（鼠）正月初一\n春节\n休（春节）\n"
+                                        "宜：祭祀 祈福 求嗣 斋醮 入殓 …\n忌：嫁娶 动土 开光 盖屋 破土\n明堂（黄道）"));
+    EXPECT_EQ(tipAt(4), QStringLiteral("2008年2月4日 星期一\n丁亥年（猪）十二月廿八\n立春 19:01\n"
+                                        "宜：塞穴 结网 取渔 畋猎\n忌：嫁娶 安门 移徙 入宅 安葬\n司命（黄道）"));
+    EXPECT_EQ(tipAt(6), QStringLiteral("2008年2月6日 星期三\n丁亥年（猪）十二月三十\n除夕\n休（春节）\n"
+                                        "宜：纳采 嫁娶 祭祀 祈福 出行 …\n忌：移徙 入宅 出火 安门 安葬\n青龙（黄道）"));
+    EXPECT_EQ(tipAt(3), QStringLiteral("2008年2月3日 星期日\n丁亥年（猪）十二月廿七\n班（春节）\n"
+                                        "宜：入殓 除服 成服 移柩 启钻 …\n忌：破土 伐木\n勾陈（黑道）"));
     // The header and the empty cells have none.
     EXPECT_EQ(w().Img1->cellAt(QPoint(30, 20)), -1);
     EXPECT_EQ(w().Img1->cells().tip(0), QString());  // before the 1st, a Friday
     start(2006, 8, 24);
-    EXPECT_EQ(tipAt(24), QStringLiteral("2006年8月24日 星期四\n丙戌年（狗）闰七月初一"));
+    EXPECT_EQ(tipAt(24), QStringLiteral("2006年8月24日 星期四\n丙戌年（狗）闰七月初一\n"
+                                         "宜：祭祀 沐浴 理发 整手足甲 冠笄 …\n忌：嫁娶 出行 入宅 开市 安门\n玄武（黑道）"));
     EXPECT_TRUE(w().Img1->toolTip().isEmpty());
 }
 
@@ -122,6 +134,9 @@ TEST_F(WindowTest, GridIsATableOfDaysForAssistiveTechnology) {
     EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), QString());
     QAccessibleInterface* seventh = table->cellAt(1, 3);
     EXPECT_EQ(seventh->text(QAccessible::Name), QStringLiteral("2008年2月7日 星期四，戊子年（鼠）正月初一，春节，休（春节）"));
+    // Its description is what the almanac says of it.
+    EXPECT_EQ(seventh->text(QAccessible::Description),
+              QStringLiteral("宜：祭祀 祈福 求嗣 斋醮 入殓 …，忌：嫁娶 动土 开光 盖屋 破土，明堂（黄道）"));
     EXPECT_TRUE(seventh->state().selected);
     EXPECT_EQ(table->selectedCells(), QList<QAccessibleInterface*>{seventh});
     QTest::keyClick(w().Img1, Qt::Key_Right);
@@ -138,6 +153,41 @@ TEST_F(WindowTest, TitleShowsWholeForMonthsTenToTwelve) {
     EXPECT_LT(w().labtitle->geometry().right(), w().BitBtn2->x());
     pick(w().cbom, 0);
     EXPECT_EQ(w().labtitle->width(), 72);  // months 1–9 keep their label
+}
+
+// Enter on the grid, or a double-click on a day, opens the day's almanac in
+// a dialog of its own: the whole page, the twelve periods included, as a
+// screen reader reads it; Esc closes it.
+TEST_F(WindowTest, EnterOrADoubleClickOpensTheDaysAlmanac) {
+    start(2024, 12, 8);
+    w().Img1->setFocus();
+    QTest::keyClick(w().Img1, Qt::Key_Return);
+    auto* dialog = w().findChild<ui::AlmanacDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("黄历 2024年12月8日"));
+    const QString page = dialog->text()->toPlainText();
+    EXPECT_EQ(page, ui::fromUtf8(tavrel::almanac_page(*tavrel::almanac_of(*tavrel::to_days({2024, 12, 8})))));
+    EXPECT_TRUE(page.contains(QStringLiteral("\n宜  治病 破屋 坏垣 余事勿取\n忌  诸事不宜\n")));
+    EXPECT_EQ(page.count(QRegularExpression(QStringLiteral("\n  \\d\\d:00 "))), 12);  // the twelve periods
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(dialog->text());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(QAccessible::Name), QStringLiteral("黄历 2024年12月8日"));
+    // Nothing of the page is cut off: its longest line fits the text's width.
+    const QFontMetrics fm(dialog->text()->font());
+    int widest = 0;
+    for (const QString& line : page.split(QLatin1Char('\n'))) widest = std::max(widest, fm.horizontalAdvance(line));
+    EXPECT_LE(widest, dialog->text()->viewport()->width());
+    QTest::keyClick(dialog->text(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w().findChild<ui::AlmanacDialog*>(), nullptr);  // closed, and gone
+
+    // A double-click on another day opens that day.
+    QTest::mouseDClick(w().Img1, Qt::LeftButton, Qt::NoModifier, cellOf(20));
+    dialog = w().findChild<ui::AlmanacDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("黄历 2024年12月20日"));
+    dialog->close();
 }
 
 }  // namespace

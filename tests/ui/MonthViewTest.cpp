@@ -219,7 +219,7 @@ TEST_F(WindowTest, ArrangementFilesFromTheConfigFolder) {
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     start(2027, 2, 10);
     qputenv("XDG_CONFIG_HOME", saved);
-    EXPECT_TRUE(w().Img1->cells().tip(w().FirstCol + 9).endsWith(QStringLiteral("\n休（春节）")));
+    EXPECT_TRUE(w().Img1->cells().tip(w().FirstCol + 9).contains(QStringLiteral("\n休（春节）\n宜：")));
     EXPECT_FALSE(w().Img1->cells().tip(w().FirstCol + 10).contains(QStringLiteral("休")));
     // Said once the window stands.
     EXPECT_TRUE(messages.empty());

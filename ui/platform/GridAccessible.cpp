@@ -133,6 +133,8 @@ QString GridCell::text(QAccessible::Text t) const {
     if (t != QAccessible::Name && t != QAccessible::Description) return {};
     if (row_ < 0) return table_->columnDescription(column_);
     const GridCells& cells = table_->grid()->cells();
+    // The name tells the day; the description adds what its almanac says.
+    if (t == QAccessible::Description && cells.details) return cells.details(cell());
     return cells.describe ? cells.describe(cell()) : QString();
 }
 

@@ -93,8 +93,22 @@ void GridImage::mousePressEvent(QMouseEvent* event) {
     emit mouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }
 
+void GridImage::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The first press already selected the day.
+    const int cell = cellAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && cell >= 0) emit activated(cell);
+}
+
 void GridImage::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (const int cell = cells_.selected ? cells_.selected() : -1; cell >= 0) {
+                emit activated(cell);
+                event->accept();
+                return;
+            }
+            break;
         case Qt::Key_Left:
         case Qt::Key_Right:
         case Qt::Key_Up:

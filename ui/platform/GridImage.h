@@ -19,7 +19,8 @@ namespace ui {
 // week row k / 7 and column k % 7.
 struct GridCells {
     std::function<QString(int cell)> describe;  // a cell's full text on one line, empty for no day
-    std::function<QString(int cell)> tip;       // the same for a tooltip, in lines
+    std::function<QString(int cell)> tip;       // the same for a tooltip, in lines, with the almanac's first words
+    std::function<QString(int cell)> details;   // the almanac's first words on one line, for a screen reader
     std::function<int()> selected;              // the selected cell, or −1
     std::function<QString(int column)> header;  // the weekday of a column
 };
@@ -57,11 +58,14 @@ signals:
     void keyDown(int key, Qt::KeyboardModifiers modifiers);
     // The device pixel ratio changed (the window moved to another screen).
     void ratioChanged();
+    // Enter on the grid, or a double-click on a cell: open that day.
+    void activated(int cell);
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
