@@ -1,6 +1,7 @@
 #include "AlmanacDialog.h"
 
 #include <QDialogButtonBox>
+#include <QPushButton>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -20,6 +21,7 @@ AlmanacDialog::AlmanacDialog(const QString& title, const QString& page, QWidget*
     // Keyboard and screen reader can walk the text; nothing in it is edited.
     text_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("关闭"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text_);
