@@ -103,7 +103,22 @@ constexpr std::string_view kNines[9] = {"一九", "二九", "三九", "四九", 
 }  // namespace
 
 std::string_view name(duty d) { return tables::kDutyNames[int(d)]; }
+std::string_view key(duty d) {
+    constexpr std::string_view kKeys[12] = {"jian", "chu", "man", "ping", "ding", "zhi",
+                                            "po",   "wei", "cheng", "shou", "kai", "bi"};
+    return kKeys[int(d)];
+}
 std::string_view name(spirit s) { return tables::kSpiritNames[int(s)]; }
+std::string_view key(spirit s) {
+    constexpr std::string_view kKeys[12] = {"qing_long", "ming_tang", "tian_xing", "zhu_que", "jin_kui", "tian_de",
+                                            "bai_hu",    "yu_tang",   "tian_lao",  "xuan_wu", "si_ming", "gou_chen"};
+    return kKeys[int(s)];
+}
+std::string_view key(direction d) {
+    constexpr std::string_view kKeys[8] = {"north", "northeast", "east", "southeast",
+                                           "south", "southwest", "west", "northwest"};
+    return kKeys[int(d)];
+}
 bool huangdao(spirit s) {
     switch (s) {
     case spirit::qing_long: case spirit::ming_tang: case spirit::jin_kui:

@@ -38,6 +38,7 @@ namespace tavrel {
 // 建除十二值星: 建 除 满 平 定 执 破 危 成 收 开 闭.
 enum class duty : std::uint8_t { jian, chu, man, ping, ding, zhi, po, wei, cheng, shou, kai, bi };
 std::string_view name(duty d);
+std::string_view key(duty d);  // a stable ASCII key: "jian" … "bi"
 
 // The twelve gods of the day: 青龙 明堂 天刑 朱雀 金匮 天德 白虎 玉堂 天牢 玄武
 // 司命 勾陈. Six of them are 黄道 (lucky), six 黑道.
@@ -45,6 +46,7 @@ enum class spirit : std::uint8_t {
     qing_long, ming_tang, tian_xing, zhu_que, jin_kui, tian_de, bai_hu, yu_tang, tian_lao, xuan_wu, si_ming, gou_chen
 };
 std::string_view name(spirit s);
+std::string_view key(spirit s);  // "qing_long" … "gou_chen"
 bool huangdao(spirit s);
 inline std::string_view spirit_type(spirit s) { return huangdao(s) ? "黄道" : "黑道"; }
 
@@ -52,6 +54,7 @@ inline std::string_view spirit_type(spirit s) { return huangdao(s) ? "黄道" : 
 // of 煞 (北, 东, 南, 西).
 enum class direction : std::uint8_t { north, northeast, east, southeast, south, southwest, west, northwest };
 std::string_view name(direction d);
+std::string_view key(direction d);  // "north" … "northwest"
 std::string_view bare_name(direction d);  // 北, 东, 南, 西 for the four cardinal ones
 
 // A list of words of the almanac (activities or gods), in the almanac's order.

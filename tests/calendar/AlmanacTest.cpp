@@ -112,6 +112,9 @@ TEST(Almanac, ADayAsTheAlmanacsPrintIt) {
     EXPECT_EQ(a.day_pillar.name(), "丙午");
     EXPECT_EQ(name(a.officer), "破");
     EXPECT_EQ(name(a.god), "司命");
+    EXPECT_EQ(key(a.god), "si_ming");
+    EXPECT_EQ(key(a.officer), "po");
+    EXPECT_EQ(key(a.joy), "southwest");
     EXPECT_TRUE(huangdao(a.god));
     EXPECT_EQ(a.mansion_name(), "星日马");
     EXPECT_FALSE(a.mansion_lucky());
