@@ -7,7 +7,10 @@ set -euo pipefail
 tavrel=$1 venv=$2
 src=$(cd "$(dirname "$0")/../.." && pwd)
 /usr/bin/python3 -m venv --system-site-packages --clear "$venv"
-# Nothing is downloaded: numpy, setuptools and pybind11 are Debian's.
+# Nothing is downloaded: numpy, setuptools and pybind11 are Debian's. A
+# build left in the source tree by an earlier run could hold an older
+# binding, so the package is built afresh.
+rm -rf "$src/python/build"
 "$venv/bin/pip" install --quiet --no-build-isolation --no-index "$src/python"
 cd "$venv"  # away from the source tree, so that the installed package is the one imported
 TAVREL_CLI=$tavrel "$venv/bin/python" -m pytest -q -p no:cacheprovider "$src/python/tests"
