@@ -118,7 +118,7 @@ TEST_F(WindowTest, WorkMarksSitInTheirCornersAtEveryRatio) {
 
     // Told in the tooltip and to a screen reader.
     const int cell14 = w().FirstCol + 13, cell15 = w().FirstCol + 14;
-    EXPECT_TRUE(w().Img1->cells().tip(cell14).endsWith(QStringLiteral("\n班（春节）")));
+    EXPECT_TRUE(w().Img1->cells().tip(cell14).contains(QStringLiteral("\n班（春节）\n宜：")));
     EXPECT_TRUE(w().Img1->cells().describe(cell15).endsWith(QStringLiteral("，休（春节）")));
     EXPECT_FALSE(w().Img1->cells().tip(w().FirstCol + 9).contains(QStringLiteral("班")));
     EXPECT_TRUE(w().Img1->accessibleName().endsWith(QStringLiteral(" 班（春节）")));
