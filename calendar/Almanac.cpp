@@ -18,8 +18,7 @@ namespace tables = detail::almanac_tables;
 
 namespace {
 
-// 1 January 1970 was a 辛巳 day (17) and a 斗 day (7 of the 28 mansions).
-constexpr int kPairOf1970 = 17;
+// 1 January 1970 was a 斗 day, 7 of the 28 mansions.
 constexpr int kMansionOf1970 = 7;
 
 int floorMod(std::int64_t a, int b) { return int(((a % b) + b) % b); }
@@ -77,8 +76,8 @@ const std::int32_t* termDaysOf(int year) {
     return k.days;
 }
 
-int stemOf(std::int64_t day) { return floorMod(day + kPairOf1970, 10); }
-int branchOf(std::int64_t day) { return floorMod(day + kPairOf1970, 12); }
+int stemOf(std::int64_t day) { return dayPair(day).stem(); }
+int branchOf(std::int64_t day) { return dayPair(day).branch(); }
 
 // The first day from `from` on (itself included when `included`) whose stem
 // (or branch) is `which`.
@@ -94,7 +93,7 @@ std::int32_t firstBranchDay(std::int32_t from, int branch, bool included) {
 // The 甲子 day nearest a solstice: the one before, or the next when the
 // solstice lies 30 or more days after it.
 std::int32_t nearestJiazi(std::int32_t solstice) {
-    const int index = floorMod(solstice + kPairOf1970, 60);
+    const int index = dayPair(solstice).index();
     return index > 29 ? solstice + (60 - index) : solstice - index;
 }
 
@@ -164,7 +163,7 @@ result<day_almanac> almanac_of(sys_days d) {
     const result<lunar_date> lunar = to_lunar(d);
     if (!lunar) return lunar.error();
     a.year_pillar = year_pair(lunar->year);
-    a.day_pillar = stem_branch(floorMod(n + kPairOf1970, 60));
+    a.day_pillar = dayPair(n);
 
     // The terms of the year of the day's terms: from the 冬至 before it
     // (days[0]) to the next (days[24]). Far from the present the civil
@@ -176,14 +175,13 @@ result<day_almanac> almanac_of(sys_days d) {
 
     // The solar month, from the day of its 节 (whatever its minute): the
     // latest odd term on or before the day, 大雪 of the year before when
-    // none is; its year begins at 立春. The 寅 month of a 甲 or 己 year is
-    // 丙寅, as for the four pillars.
+    // none is; its year begins at 立春, as for the four pillars.
     int jie = 23, jieYear = ty - 1;
     for (int k = 1; k <= 23; k += 2)
         if (days[k] <= n) jie = k, jieYear = ty;
     const int monthFromYin = (jie + 21) / 2 % 12;  // 立春 (3) → 0, 小寒 (1) → 11
     const int pillarYear = jieYear == ty && jie >= 3 ? ty : ty - 1;
-    a.month_pillar = stem_branch(12 * year_pair(pillarYear).stem() + 2 + monthFromYin);
+    a.month_pillar = monthPair(year_pair(pillarYear), monthFromYin);
     const int dayStem = a.day_pillar.stem(), dayBranch = a.day_pillar.branch();
     const int monthBranch = a.month_pillar.branch();
 
@@ -246,12 +244,11 @@ result<day_almanac> almanac_of(sys_days d) {
     if (!last) return errc::out_of_range;
     a.nine_star = tables::kNineStars[last->up ? floorMod(n - last->day, 9) : 8 - floorMod(n - last->day, 9)];
 
-    // The twelve periods, 子 first; a 甲 or 己 day's 子 period is 甲子.
+    // The twelve periods, 子 first.
     for (int h = 0; h < 12; ++h) {
         hour_almanac& hour = a.hours[size_t(h)];
         hour.start_hour = h == 0 ? 23 : 2 * h - 1;
-        const int stem = ((dayStem % 5) * 2 + h) % 10;
-        hour.pillar = stem_branch(floorMod(6 * stem - 5 * h, 60));  // the pair with that stem and branch h
+        hour.pillar = hourPair(a.day_pillar, h);
         hour.god = spiritOf(h, dayBranch);
         hour.clash = stem_branch((h + 6) % 12).animal();
         hour.sha = shaOf(h);

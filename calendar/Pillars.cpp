@@ -14,9 +14,6 @@ std::int64_t minutesOf(sys_days d, int hour, int minute) {
     return std::int64_t(dayCount(d)) * 1440 + hour * 60 + minute;
 }
 
-// 1 January 1970 was a 辛巳 day, 17 in the sixty-day cycle, which has run on
-// unbroken through every calendar reform.
-constexpr int kPairOf1970 = 17;
 
 }  // namespace
 
@@ -62,14 +59,11 @@ result<four_pillars> pillars_of(civil_date date, int hour, int minute, pillar_st
 
     four_pillars p;
     p.year = year_pair(year);
-    // The 寅 month of a 甲 or 己 year is 丙寅 (2); each stem further on starts
-    // two stems later, twelve pairs on in the cycle.
-    p.month = stem_branch(12 * p.year.stem() + 2 + month);
+    p.month = monthPair(p.year, month);
     // Hour 23 is already the next day's 子 hour.
-    p.day = stem_branch(int((std::int64_t(dayCount(*d)) + kPairOf1970 + (hour == 23 ? 1 : 0)) % 60));
-    // The 子 hour of a 甲 or 己 day is 甲子; each stem further on starts two
-    // stems later. Hours run 23–0 子, 1–2 丑, … 21–22 亥.
-    p.hour = stem_branch(12 * p.day.stem() + (hour + 1) / 2 % 12);
+    p.day = dayPair(std::int64_t(dayCount(*d)) + (hour == 23 ? 1 : 0));
+    // Hours run 23–0 子, 1–2 丑, … 21–22 亥.
+    p.hour = hourPair(p.day, (hour + 1) / 2 % 12);
     return p;
 }
 

@@ -7,6 +7,7 @@
 #include "Yidate.h"
 #include "tables/Tables.h"
 #include "tavrel/date.h"
+#include "tavrel/names.h"
 
 namespace tavrel::detail {
 
@@ -37,6 +38,14 @@ static_assert(dayOfMinute(1439) == 0 && dayOfMinute(1440) == 1 && dayOfMinute(-1
 
 inline std::int32_t dayCount(sys_days d) { return std::int32_t(d.time_since_epoch().count()); }
 inline sys_days dayOf(std::int32_t n) { return sys_days(std::chrono::days(n)); }
+
+// The stem–branch cycle of days has run on unbroken through every calendar
+// reform: 1 January 1970 was 辛巳 (17).
+inline stem_branch dayPair(std::int64_t day) { return stem_branch(int(((day + 17) % 60 + 60) % 60)); }
+// The 寅 month of a 甲 or 己 year is 丙寅 (2), and the 子 hour of a 甲 or 己
+// day is 甲子; each stem further on starts two stems later, twelve pairs on.
+inline stem_branch monthPair(stem_branch year, int monthsFromYin) { return stem_branch(12 * year.stem() + 2 + monthsFromYin); }
+inline stem_branch hourPair(stem_branch day, int branch) { return stem_branch(12 * day.stem() + branch); }
 
 // The civil date of a day count, without a range check.
 civil_date civilOf(std::int32_t n);
