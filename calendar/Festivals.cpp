@@ -1,5 +1,6 @@
 // The festivals of the lunar year.
 #include <algorithm>
+#include <span>
 
 #include "tavrel/festivals.h"
 
@@ -18,15 +19,44 @@ struct FixedFestival {
 };
 
 // The festivals on fixed dates of ordinary (not leap) months.
-constexpr FixedFestival kFixed[] = {
+constexpr FixedFestival kChineseFixed[] = {
     {festival::spring_festival, 1, 1}, {festival::lantern, 1, 15},        {festival::dragon_head, 2, 2},
     {festival::dragon_boat, 5, 5},     {festival::qixi, 7, 7},            {festival::ghost, 7, 15},
     {festival::mid_autumn, 8, 15},     {festival::double_ninth, 9, 9},    {festival::winter_clothes, 10, 1},
     {festival::xiayuan, 10, 15},       {festival::laba, 12, 8},           {festival::little_new_year, 12, 23},
 };
+constexpr FixedFestival kKoreanFixed[] = {
+    {festival::spring_festival, 1, 1}, {festival::lantern, 1, 15},  {festival::double_third, 3, 3},
+    {festival::buddhas_birthday, 4, 8}, {festival::dragon_boat, 5, 5}, {festival::yudu, 6, 15},
+    {festival::qixi, 7, 7},            {festival::ghost, 7, 15},     {festival::mid_autumn, 8, 15},
+    {festival::double_ninth, 9, 9},
+};
+constexpr FixedFestival kVietnameseFixed[] = {
+    {festival::spring_festival, 1, 1},   {festival::lantern, 1, 15},     {festival::double_third, 3, 3},
+    {festival::hung_kings, 3, 10},       {festival::buddhas_birthday, 4, 15}, {festival::dragon_boat, 5, 5},
+    {festival::ghost, 7, 15},            {festival::mid_autumn, 8, 15},  {festival::double_ninth, 9, 9},
+    {festival::new_rice, 10, 10},        {festival::xiayuan, 10, 15},    {festival::little_new_year, 12, 23},
+};
+
+// What else each calendar keeps: term days, and Korea's 寒食.
+struct Kept {
+    std::span<const FixedFestival> fixed;
+    bool qingming, winterSolstice, coldFood;
+};
+
+Kept keptBy(calendar cal) {
+    switch (cal) {
+        case calendar::korean: return {kKoreanFixed, false, true, true};
+        case calendar::vietnamese: return {kVietnameseFixed, true, false, false};
+        case calendar::chinese: break;
+    }
+    return {kChineseFixed, true, true, false};
+}
 
 constexpr int kQingming = 7;         // term number of 清明
 constexpr int kWinterSolstice = 24;  // term number of 冬至
+// 寒食 falls on the 105th day after the winter solstice.
+constexpr std::chrono::days kColdFoodAfterSolstice{105};
 
 }  // namespace
 
@@ -47,6 +77,12 @@ std::string_view name(festival f) {
         case festival::laba: return "腊八";
         case festival::little_new_year: return "小年";
         case festival::new_years_eve: return "除夕";
+        case festival::double_third: return "上巳";
+        case festival::cold_food: return "寒食";
+        case festival::hung_kings: return "雄王忌日";
+        case festival::buddhas_birthday: return "佛诞";
+        case festival::yudu: return "流头";
+        case festival::new_rice: return "常新节";
     }
     return {};
 }
@@ -68,27 +104,43 @@ std::string_view key(festival f) {
         case festival::laba: return "laba";
         case festival::little_new_year: return "little_new_year";
         case festival::new_years_eve: return "new_years_eve";
+        case festival::double_third: return "double_third";
+        case festival::cold_food: return "cold_food";
+        case festival::hung_kings: return "hung_kings";
+        case festival::buddhas_birthday: return "buddhas_birthday";
+        case festival::yudu: return "yudu";
+        case festival::new_rice: return "new_rice";
     }
     return {};
 }
 
+int festivals_kept(calendar cal) {
+    const Kept k = keptBy(cal);
+    return int(k.fixed.size()) + k.qingming + k.winterSolstice + k.coldFood + 1;  // and 除夕
+}
+
 namespace detail {
 
-festival_set festivalsOf(sys_days d, const lunar_date& l, const std::optional<solar_term>& term) {
+festival_set festivalsOf(sys_days d, const lunar_date& l, const std::optional<solar_term>& term, calendar cal) {
     festival_set set;
     auto add = [&set](festival f) {
         if (set.count < int(set.items.size())) set.items[size_t(set.count++)] = f;
     };
+    const Kept kept = keptBy(cal);
     if (!l.leap)
-        for (const FixedFestival& f : kFixed)
+        for (const FixedFestival& f : kept.fixed)
             if (f.month == l.month && f.day == l.day) add(f.which);
     if (term) {
-        if (term->number == kQingming) add(festival::qingming);
-        if (term->number == kWinterSolstice) add(festival::winter_solstice);
+        if (kept.qingming && term->number == kQingming) add(festival::qingming);
+        if (kept.winterSolstice && term->number == kWinterSolstice) add(festival::winter_solstice);
+    }
+    if (kept.coldFood && d - kColdFoodAfterSolstice >= first_day()) {
+        const std::optional<solar_term> solstice = term_on(d - kColdFoodAfterSolstice, cal);
+        if (solstice && solstice->number == kWinterSolstice) add(festival::cold_food);
     }
     // 除夕 closes the year, on day 29 or 30 of its last month.
     if (l.day >= 29 && d < last_day()) {
-        const result<lunar_date> next = to_lunar(d + std::chrono::days(1));
+        const result<lunar_date> next = to_lunar(d + std::chrono::days(1), cal);
         if (next && next->month == 1 && !next->leap && next->day == 1) add(festival::new_years_eve);
     }
     return set;
@@ -96,37 +148,42 @@ festival_set festivalsOf(sys_days d, const lunar_date& l, const std::optional<so
 
 }  // namespace detail
 
-festival_set festivals_on(sys_days d) {
-    const result<lunar_date> l = to_lunar(d);
+festival_set festivals_on(sys_days d, calendar cal) {
+    const result<lunar_date> l = to_lunar(d, cal);
     if (!l) return {};
-    return detail::festivalsOf(d, *l, term_on(d));
+    return detail::festivalsOf(d, *l, term_on(d, cal), cal);
 }
 
-result<festival_list> festivals_of_year(int lunarYear) {
-    const result<lunar_year> year = lunar_year_of(lunarYear);
+result<festival_list> festivals_of_year(int lunarYear, calendar cal) {
+    const result<lunar_year> year = lunar_year_of(lunarYear, cal);
     if (!year) return year.error();
     festival_list list;
     auto add = [&list](festival f, sys_days d) {
         if (list.count < kFestivalCount) list.items[size_t(list.count++)] = {f, d};
     };
-    for (const FixedFestival& f : kFixed) {
-        const result<sys_days> d = to_gregorian({lunarYear, f.month, f.day, false});
+    const Kept kept = keptBy(cal);
+    for (const FixedFestival& f : kept.fixed) {
+        const result<sys_days> d = to_gregorian({lunarYear, f.month, f.day, false}, cal);
         if (d) add(f.which, *d);
     }
     // 除夕 where the next year begins with its first month (the computed
     // reckoning of a few early years skips it).
-    const result<lunar_date> next = year->end() <= last_day() ? to_lunar(year->end()) : result<lunar_date>(errc::out_of_range);
+    const result<lunar_date> next =
+        year->end() <= last_day() ? to_lunar(year->end(), cal) : result<lunar_date>(errc::out_of_range);
     if (next && *next == lunar_date{lunarYear + 1, 1, 1, false}) add(festival::new_years_eve, year->end() - std::chrono::days(1));
-    // 清明 and 冬至 of this lunar year: look at the terms of the Gregorian
-    // years it spans.
+    // 清明, 冬至 and 寒食 of this lunar year: look at the terms of the
+    // Gregorian years it spans.
     const result<civil_date> from = to_civil(year->new_year());
+    auto within = [&](sys_days d) { return d >= year->new_year() && d < year->end(); };
     if (from) {
         for (int y = from->year - 1; y <= from->year + 1; ++y) {
-            for (int n : {kQingming, kWinterSolstice}) {
-                const result<solar_term> t = term_of(y, n);
-                if (t && t->day >= year->new_year() && t->day < year->end())
-                    add(n == kQingming ? festival::qingming : festival::winter_solstice, t->day);
-            }
+            if (kept.qingming)
+                if (const result<solar_term> t = term_of(y, kQingming, cal); t && within(t->day)) add(festival::qingming, t->day);
+            const result<solar_term> solstice = term_of(y, kWinterSolstice, cal);
+            if (!solstice) continue;
+            if (kept.winterSolstice && within(solstice->day)) add(festival::winter_solstice, solstice->day);
+            if (kept.coldFood && within(solstice->day + kColdFoodAfterSolstice))
+                add(festival::cold_food, solstice->day + kColdFoodAfterSolstice);
         }
     }
     std::sort(list.items.begin(), list.items.begin() + list.count,

@@ -10,6 +10,6 @@
 
 namespace tavrel::detail {
 
-festival_set festivalsOf(sys_days day, const lunar_date& lunar, const std::optional<solar_term>& term);
+festival_set festivalsOf(sys_days day, const lunar_date& lunar, const std::optional<solar_term>& term, calendar cal);
 
 }  // namespace tavrel::detail

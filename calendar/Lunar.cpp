@@ -5,7 +5,9 @@
 
 #include <array>
 
+#include "CalendarOf.h"
 #include "HistoryIndex.h"
+#include "KoreanHistory.h"
 #include "Reckoning.h"
 #include "RuleCalendar.h"
 #include "TableLookup.h"
@@ -45,24 +47,30 @@ int tableMonthOf(std::int32_t n) {
 
 }  // namespace
 
-result<lunar_date> to_lunar(sys_days d) {
+result<lunar_date> to_lunar(sys_days d, calendar cal) {
     if (d < first_day() || d > last_day()) return errc::out_of_range;
     const std::int32_t n = dayCount(d);
     if (n >= kTableFirstDay && n <= kTableLastDay) {
         const int i = tableMonthOf(n);
         const int yearsIn = i / 12;
-        const yidate::TableLunarDate l = yidate::lunarFromWord(kTableWords, i, kTableFirstYear + yearsIn, i - yearsIn * 12 + 1,
-                                                               n - kMonthStarts[size_t(i)] + 1);
+        const yidate::TableLunarDate l = yidate::lunarFromWord(lunarWordsOf(cal), kTableWords, i, kTableFirstYear + yearsIn,
+                                                               i - yearsIn * 12 + 1, n - kMonthStarts[size_t(i)] + 1);
         return lunar_date{l.year, l.month, l.day, l.leap};
     }
-    if (byRule(n)) return rulecal::lunarDateOf(n);
+    if (n > kTableLastDay) return rulecal::lunarDateOf(n, offsetAfter(cal));
+    if (cal == calendar::korean) {
+        if (n >= korean::kFirstDay) return korean::dateOf(n);
+        return rulecal::lunarDateOf(n, offsetBefore(cal));
+    }
+    // Vietnam kept China's calendar before 1900.
+    if (byRule(n)) return rulecal::lunarDateOf(n, offsetBefore(cal));
     return HistoryIndex::get().dateOf(n);
 }
 
-result<lunar_date> to_lunar(civil_date date) {
+result<lunar_date> to_lunar(civil_date date, calendar cal) {
     const result<sys_days> d = to_days(date);
     if (!d) return d.error();
-    return to_lunar(*d);
+    return to_lunar(*d, cal);
 }
 
 std::string_view lunar_date::month_name() const {

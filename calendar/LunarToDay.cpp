@@ -18,7 +18,9 @@
 #include <cmath>
 
 #include "Astronomy.h"
+#include "CalendarOf.h"
 #include "HistoryIndex.h"
+#include "KoreanHistory.h"
 #include "MonthIndex.h"
 #include "Reckoning.h"
 #include "RuleCalendar.h"
@@ -46,26 +48,27 @@ int clampYear(int y) { return y < kFirstYear ? kFirstYear : y > kLastYear ? kLas
 // The days a lunar year of the engine's reckoning may lie on: its own, from
 // the first day it reckons; the rule's days before carry some of the same
 // labels (lunar year −849's first months), and are not its answers.
-std::int64_t firstDayFor(int lunarYear) {
-    return lunarYear >= kHistoryFirstYear ? kHistoryFirstDay : dayCount(first_day());
+std::int64_t firstDayFor(int lunarYear, calendar cal) {
+    return lunarYear >= kHistoryFirstYear && cal != calendar::korean ? kHistoryFirstDay : dayCount(first_day());
 }
 
-std::int32_t clampDay(std::int64_t n, int lunarYear) {
-    const std::int64_t lo = firstDayFor(lunarYear), hi = dayCount(last_day());
+std::int32_t clampDay(std::int64_t n, int lunarYear, calendar cal) {
+    const std::int64_t lo = firstDayFor(lunarYear, cal), hi = dayCount(last_day());
     return std::int32_t(n < lo ? lo : n > hi ? hi : n);
 }
 
 // Where the secant moves circle, walk the months of the three civil years
 // around the lunar year, one probe a month.
-result<sys_days> walk(const lunar_date& want) {
-    const std::int32_t first = std::int32_t(std::max<std::int64_t>(dayCountOf({clampYear(want.year - 1), 1, 1}), firstDayFor(want.year)));
+result<sys_days> walk(const lunar_date& want, calendar cal) {
+    const std::int32_t first =
+        std::int32_t(std::max<std::int64_t>(dayCountOf({clampYear(want.year - 1), 1, 1}), firstDayFor(want.year, cal)));
     const std::int32_t last = dayCountOf({clampYear(want.year + 1), 12, 31});
     for (std::int32_t n = first; n <= last;) {
-        const lunar_date got = *to_lunar(dayOf(n));
+        const lunar_date got = *to_lunar(dayOf(n), cal);
         if (got.month == want.month && got.leap == want.leap && got.day <= 30) {
             const std::int64_t candidate = std::int64_t(n) - got.day + want.day;
             if (candidate >= dayCount(first_day()) && candidate <= dayCount(last_day()) &&
-                *to_lunar(dayOf(std::int32_t(candidate))) == want)
+                *to_lunar(dayOf(std::int32_t(candidate)), cal) == want)
                 return dayOf(std::int32_t(candidate));
         }
         n += got.day < 30 ? 30 - got.day : 1;  // to the month's last days, then into the next
@@ -74,14 +77,14 @@ result<sys_days> walk(const lunar_date& want) {
 }
 
 // The secant search over the forward map, then the walk.
-result<sys_days> search(const lunar_date& want) {
+result<sys_days> search(const lunar_date& want, calendar cal) {
     // The lunar new year falls near 5 February of its Gregorian year.
     std::int64_t n = dayCountOf({clampYear(want.year), 2, 5}) +
                      std::lround((want.month - 1 + (want.leap ? 0.5 : 0.0)) * astro::kSynodicMonth) + want.day - 1;
     std::int32_t seen[4] = {0, 0, 0, 0};
     for (int step = 0; step < 16; ++step) {
-        const std::int32_t probe = clampDay(n, want.year);
-        const result<lunar_date> got = to_lunar(dayOf(probe));
+        const std::int32_t probe = clampDay(n, want.year, cal);
+        const result<lunar_date> got = to_lunar(dayOf(probe), cal);
         if (got && *got == want) return dayOf(probe);
         if (!got) break;
         // A probe seen before: the moves circle.
@@ -92,25 +95,25 @@ result<sys_days> search(const lunar_date& want) {
         const long months = roundAway(monthsBetween(*got, want));
         n = std::int64_t(probe) + std::lround(double(months) * astro::kSynodicMonth) + (want.day - got->day);
     }
-    return walk(want);
+    return walk(want, cal);
 }
 
 // Why a date that the search did not find is missing.
-errc whyMissing(const lunar_date& want) {
+errc whyMissing(const lunar_date& want, calendar cal) {
     if (want.day == 30) {
         lunar_date first = want;
         first.day = 1;
-        if (search(first)) return errc::short_month;
+        if (search(first, cal)) return errc::short_month;
     }
     if (want.leap) {
         const lunar_date plain{want.year, want.month, 1, false};
-        if (search(plain)) return errc::no_leap_month;
+        if (search(plain, cal)) return errc::no_leap_month;
     }
     return errc::not_found;
 }
 
-result<sys_days> fromIndex(const lunar_date& want) {
-    const MonthIndex& index = MonthIndex::get();
+result<sys_days> fromIndex(const lunar_date& want, calendar cal) {
+    const MonthIndex& index = MonthIndex::get(cal);
     const int leapMonth = index.leapMonth(want.year);
     if (want.leap && leapMonth != want.month) return errc::no_leap_month;
     // Months of the year in order: 1 … L, leap L, L+1 … 12.
@@ -122,26 +125,33 @@ result<sys_days> fromIndex(const lunar_date& want) {
 
 }  // namespace
 
-result<sys_days> to_gregorian(lunar_date want) {
+result<sys_days> to_gregorian(lunar_date want, calendar cal) {
     if (want.month < 1 || want.month > 12) return errc::bad_month;
     if (want.day < 1 || want.day > 30) return errc::bad_day;
     // January of −32768 still lies in lunar year −32769, and the last days of
     // 32767 in lunar year 32768.
     if (want.year < kFirstYear - 1 || want.year > kLastYear + 1) return errc::out_of_range;
-    if (want.year >= MonthIndex::kFirstYear && want.year <= MonthIndex::kLastYear) return fromIndex(want);
-    if (yearByRule(want.year)) {
-        const result<sys_days> d = rulecal::dayOf(want);
+    if (want.year >= MonthIndex::kFirstYear && want.year <= MonthIndex::kLastYear) return fromIndex(want, cal);
+    auto ruled = [&](int offset) -> result<sys_days> {
+        const result<sys_days> d = rulecal::dayOf(want, offset);
         if (d && (*d < first_day() || *d > last_day())) return errc::out_of_range;
         return d;
+    };
+    if (want.year > kTableLastYear) return ruled(offsetAfter(cal));
+    if (cal == calendar::korean) {
+        if (want.year >= kKoreanHistoryFirstYear && want.year <= kKoreanHistoryLastYear) return korean::dayOf(want);
+        if (want.year < kKoreanHistoryFirstYear) return ruled(offsetBefore(cal));
+    } else {
+        if (want.year < kHistoryFirstYear) return ruled(offsetBefore(cal));
+        if (want.year < kTableFirstYear) return HistoryIndex::get().dayOf(want);
     }
-    if (want.year < kTableFirstYear) return HistoryIndex::get().dayOf(want);
-    const result<sys_days> found = search(want);
+    const result<sys_days> found = search(want, cal);
     if (found) return found;
-    return whyMissing(want);
+    return whyMissing(want, cal);
 }
 
-result<lunar_year> lunar_year_of(int year) {
-    const result<sys_days> start = to_gregorian({year, 1, 1, false});
+result<lunar_year> lunar_year_of(int year, calendar cal) {
+    const result<sys_days> start = to_gregorian({year, 1, 1, false}, cal);
     if (!start) return start.error();
     lunar_year y{};
     y.year = year;
@@ -149,10 +159,10 @@ result<lunar_year> lunar_year_of(int year) {
     const std::int32_t last = dayCount(last_day());
     // Walk month by month: a month has 30 days when its day 30 exists.
     while (y.month_count < 13) {
-        const result<lunar_date> head = to_lunar(dayOf(n));
+        const result<lunar_date> head = to_lunar(dayOf(n), cal);
         if (!head || head->day != 1 || head->year != year || (y.month_count > 0 && head->month == 1 && !head->leap))
             break;
-        const result<lunar_date> day30 = n + 29 <= last ? to_lunar(dayOf(n + 29)) : result<lunar_date>(errc::out_of_range);
+        const result<lunar_date> day30 = n + 29 <= last ? to_lunar(dayOf(n + 29), cal) : result<lunar_date>(errc::out_of_range);
         const int length = day30 && day30->day == 30 ? 30 : 29;
         y.months[size_t(y.month_count++)] = {head->month, head->leap, length, dayOf(n)};
         if (head->leap) y.leap_month = head->month;

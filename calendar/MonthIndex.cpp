@@ -7,16 +7,27 @@
 
 namespace tavrel::detail {
 
-const MonthIndex& MonthIndex::get() {
-    static const MonthIndex index;
-    return index;
+const MonthIndex& MonthIndex::get(calendar cal) {
+    switch (cal) {
+        case calendar::korean: {
+            static const MonthIndex korean(calendar::korean);
+            return korean;
+        }
+        case calendar::vietnamese: {
+            static const MonthIndex vietnamese(calendar::vietnamese);
+            return vietnamese;
+        }
+        case calendar::chinese: break;
+    }
+    static const MonthIndex chinese(calendar::chinese);
+    return chinese;
 }
 
-MonthIndex::MonthIndex() {
+MonthIndex::MonthIndex(calendar cal) {
     // Walk the table days through the forward map; each lunar day 1 begins
     // a month.
     for (std::int32_t n = kTableFirstDay; n <= kTableLastDay; ++n) {
-        const lunar_date l = *to_lunar(dayOf(n));
+        const lunar_date l = *to_lunar(dayOf(n), cal);
         if (l.day != 1) continue;
         // The tables and their extent come from one run of the generator, so
         // this never happens; a mismatch must not write past the array.

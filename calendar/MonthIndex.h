@@ -1,11 +1,12 @@
 // Every lunar month that begins on a day of the tables, for the reverse
 // conversion of the lunar years they hold whole (all but the last). Built
-// once, on first use, from the forward map.
+// once for each calendar, on first use, from the forward map.
 #pragma once
 
 #include <cstdint>
 
 #include "tables/TableExtent.h"
+#include "tavrel/calendars.h"
 
 namespace tavrel::detail {
 
@@ -21,7 +22,7 @@ public:
     static constexpr int kFirstYear = kTableFirstYear;
     static constexpr int kLastYear = kTableLastYear - 1;
 
-    static const MonthIndex& get();
+    static const MonthIndex& get(calendar cal);
 
     // Index of the first month of a lunar year of kFirstYear…kLastYear.
     int yearStart(int year) const { return yearStart_[year - kFirstYear]; }
@@ -32,7 +33,7 @@ public:
     int length(int i) const { return months_[i + 1].firstDay - months_[i].firstDay; }
 
 private:
-    MonthIndex();
+    explicit MonthIndex(calendar cal);
     // The generator counts the months that begin on a table day.
     MonthStart months_[kTableMonthStarts];
     int count_ = 0;

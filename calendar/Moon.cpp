@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Astronomy.h"
+#include "CalendarOf.h"
 #include "Reckoning.h"
 #include "RuleCalendar.h"
 
@@ -31,7 +32,7 @@ std::string_view key(moon_phase phase) {
     return {};
 }
 
-result<moon_phase_list> moon_phases(int year) {
+result<moon_phase_list> moon_phases(int year, calendar cal) {
     if (year < kFirstYear || year > kLastYear) return errc::out_of_range;
     constexpr std::int32_t kNewMoon2000 = 10962;  // 6 January 2000, in days from 1970
     const std::int64_t first = dayCountOf({year, 1, 1}), last = dayCountOf({year, 12, 31});
@@ -41,14 +42,15 @@ result<moon_phase_list> moon_phases(int year) {
     for (;; ++quarter) {
         const int phase = int(((quarter % 4) + 4) % 4);
         const double near = kNewMoon2000 + double(quarter) * astro::kSynodicMonth / 4;
-        const std::int64_t minute = rulecal::phaseMinute(phase, std::int32_t(std::floor(near)));
+        const std::int64_t utc8 = rulecal::phaseMinute(phase, std::int32_t(std::floor(near)));
+        const std::int64_t minute = localMinute(cal, utc8);
         const std::int64_t day = dayOfMinute(minute);
         if (day < first) continue;
         if (day > last || list.count == int(list.items.size())) break;
         const int ofDay = int(minute - day * 1440);
         const std::int64_t lunation = (quarter - phase) / 4;
         list.items[size_t(list.count++)] = {moon_phase(phase), civilOf(std::int32_t(day)), ofDay / 60, ofDay % 60,
-                                            dayOf(std::int32_t(day)), lunation};
+                                            dayOf(std::int32_t(day)), lunation, int(minute - utc8 + 480)};
     }
     return list;
 }

@@ -17,7 +17,7 @@ std::int64_t minutesOf(sys_days d, int hour, int minute) {
 
 }  // namespace
 
-result<four_pillars> pillars_of(civil_date date, int hour, int minute, pillar_start start) {
+result<four_pillars> pillars_of(civil_date date, int hour, int minute, pillar_start start, calendar cal) {
     const result<sys_days> d = to_days(date);
     if (!d) return d.error();
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59) return errc::bad_argument;
@@ -38,7 +38,7 @@ result<four_pillars> pillars_of(civil_date date, int hour, int minute, pillar_st
         for (int y = date.year + 1; y >= date.year - 1 && found == 0; --y) {
             if (y < kFirstYear || y > kLastYear) continue;
             for (int n = 23; n >= 1; n -= 2) {
-                const result<solar_term> t = term_of(y, n);
+                const result<solar_term> t = term_of(y, n, cal);
                 if (t && minutesOf(t->day, t->hour, t->minute) <= now) {
                     found = n;
                     foundYear = y;
@@ -51,7 +51,7 @@ result<four_pillars> pillars_of(civil_date date, int hour, int minute, pillar_st
         year = found >= 3 ? foundYear : foundYear - 1;
         month = found >= 3 ? (found - 3) / 2 : 11;
     } else {
-        const result<lunar_date> l = to_lunar(*d);
+        const result<lunar_date> l = to_lunar(*d, cal);
         if (!l) return l.error();
         year = l->year;
         month = l->month - 1;  // month 1 is the 寅 month, month 12 the 丑

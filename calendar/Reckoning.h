@@ -30,7 +30,6 @@ static_assert(std::chrono::sys_days(std::chrono::year(kTableLastYear) / 12 / 31)
 constexpr std::int32_t kHistoryFirstDay = -1029282;  // −0849-12-12 (Julian)
 constexpr int kHistoryFirstYear = -849;
 inline bool byRule(std::int32_t day) { return day < kHistoryFirstDay || day > kTableLastDay; }
-inline bool yearByRule(int lunarYear) { return lunarYear < kHistoryFirstYear || lunarYear > kTableLastYear; }
 
 // The day (count from 1970-01-01) of a minute counted from its midnight.
 constexpr std::int64_t dayOfMinute(std::int64_t minute) { return minute >= 0 ? minute / 1440 : -((-minute + 1439) / 1440); }

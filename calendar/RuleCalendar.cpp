@@ -14,7 +14,7 @@ namespace {
 using astro::Precision;
 
 constexpr double kUnixEpochJd = 2440587.5;  // 1970-01-01 00:00 UT
-constexpr double kBeijing = 8.0 / 24.0;
+constexpr int kBeijing = 480;  // minutes east of UTC
 constexpr double kPi = std::numbers::pi;
 
 // The winter solstice of 2000, 21 December 13:37 UT, as a seed for finding
@@ -24,34 +24,42 @@ constexpr double kSolstice2000Tt = 2451900.068;
 
 // The coarse model's instants lie within 7.1 minutes of the whole series'
 // at any date (the tests hold them within 10); an event this close to
-// midnight in UTC+8 is found again with the whole series before its day is
+// midnight in the calendar's civil time is found again with the whole series before its day is
 // taken.
 constexpr double kRefineMargin = 20.0 / 1440.0;
 
 double utOf(double jdTT) { return jdTT - astro::deltaT(jdTT); }
 double ttOf(double jdUT) { return jdUT + astro::deltaT(jdUT); }
 
-// Days and minutes in UTC+8 from 1970-01-01 00:00.
-double beijingDays(double jdTT) { return utOf(jdTT) - kUnixEpochJd + kBeijing; }
-std::int64_t beijingMinute(double jdTT) { return std::llround(beijingDays(jdTT) * 1440.0); }
+// Days and minutes in a civil time (minutes east of UTC) from 1970-01-01
+// 00:00 of that time.
+double civilDays(double jdTT, int offset) { return utOf(jdTT) - kUnixEpochJd + offset / 1440.0; }
+std::int64_t civilMinute(double jdTT, int offset) { return std::llround(civilDays(jdTT, offset) * 1440.0); }
 
 // The day of a term's minute, as the tables place it, that the whole series
 // would give as well: from the coarse instant, or when it lies near a day's
 // edge, from the whole series' instant.
-std::int64_t termDay(double longitude, const astro::CoarseRoot& coarse) {
-    const double days = beijingDays(coarse.t);
+std::int64_t termDay(double longitude, const astro::CoarseRoot& coarse, int offset) {
+    const double days = civilDays(coarse.t, offset);
     const double instant = std::fabs(days - std::round(days)) >= kRefineMargin ? coarse.t : astro::sunFineRoot(longitude, coarse);
-    return dayOfMinute(beijingMinute(instant));
+    return dayOfMinute(civilMinute(instant, offset));
 }
 
 // The day of a new moon that the whole series would give as well: that of
 // the coarse instant, or when it lies near a day's edge, of the whole
 // series' instant.
-std::int64_t newMoonDay(double coarse) {
-    const double days = beijingDays(coarse);
+std::int64_t newMoonDay(double coarse, int offset) {
+    const double days = civilDays(coarse, offset);
     if (std::fabs(days - std::round(days)) >= kRefineMargin) return std::int64_t(std::floor(days));
-    return std::int64_t(std::floor(beijingDays(astro::moonPhase(0, coarse, Precision::fine))));
+    return std::int64_t(std::floor(civilDays(astro::moonPhase(0, coarse, Precision::fine), offset)));
 }
+
+// A suì or a year of terms, reckoned in one civil time.
+struct Key {
+    std::int64_t year = 0;
+    int offset = 0;
+    friend bool operator==(const Key&, const Key&) = default;
+};
 
 // The last few values computed on this thread, the newest replacing the
 // oldest: bounded memory, and no lock on the way to a date.
@@ -95,7 +103,7 @@ double termLongitude(int n) { return std::fmod(1.5 * kPi + n * kPi / 12, 2 * kPi
 
 // The months of one suì and the lunar year they run into.
 struct Sui {
-    std::int64_t key = 0;
+    Key key{};
     int monthCount = 0;          // 12 or 13
     std::int32_t starts[14]{};   // starts[monthCount] is the next suì's first day
     RuleMonth months[13]{};
@@ -110,8 +118,8 @@ struct Sui {
     } principal[13]{};
 };
 
-Sui computeSui(std::int64_t k);
-const Sui& suiOf(std::int64_t k) { return PerThread<Sui, std::int64_t>::get(k, computeSui); }
+Sui computeSui(Key key);
+const Sui& suiOf(std::int64_t k, int offset) { return PerThread<Sui, Key>::get({k, offset}, computeSui); }
 
 // Term n of year y: the n-th after the solstice that ends suì y − 1, so that
 // 冬至 (24) is the solstice ending suì y. The principal terms come from the
@@ -125,9 +133,9 @@ struct TermYear {
     std::uint32_t minutesKnown = 0;  // bit n − 1 for term n
 };
 
-TermYear computeTermYear(int year) {
+TermYear computeTermYear(Key key) {
     TermYear t;
-    const Sui& sui = suiOf(year);
+    const Sui& sui = suiOf(key.year, key.offset);
     const astro::CoarseRoot solstice = sui.principal[0].root;
     for (int i = 1; i <= 12; ++i) {
         t.roots[2 * i - 1] = sui.principal[i].root;
@@ -136,16 +144,18 @@ TermYear computeTermYear(int year) {
     for (int n = 1; n < 24; n += 2) {
         const astro::CoarseRoot &before = n == 1 ? solstice : t.roots[n - 2], &after = t.roots[n];
         t.roots[n - 1] = astro::sunCoarseRoot(termLongitude(n), (before.t + after.t) / 2, (before.slope + after.slope) / 2);
-        t.days[n - 1] = std::int32_t(termDay(termLongitude(n), t.roots[n - 1]));
+        t.days[n - 1] = std::int32_t(termDay(termLongitude(n), t.roots[n - 1], key.offset));
     }
     return t;
 }
 
-TermYear& termYear(int year) { return PerThread<TermYear, int>::get(year, computeTermYear); }
+TermYear& termYear(int year, int offset) { return PerThread<TermYear, Key>::get({year, offset}, computeTermYear); }
 
-Sui computeSui(std::int64_t k) {
+Sui computeSui(Key key) {
     Sui s;
-    s.key = k;
+    s.key = key;
+    const std::int64_t k = key.year;
+    const int offset = key.offset;
 
     // The solstice before, then the twelve principal terms up to the next,
     // each from the one before.
@@ -157,7 +167,7 @@ Sui computeSui(std::int64_t k) {
                                          p[i - 1].root.t + (i > 1 ? p[i - 1].root.t - p[i - 2].root.t : pace), p[i - 1].root.slope);
     PrincipalTerm terms[13];
     for (int i = 0; i <= 12; ++i) {
-        p[i].day = std::int32_t(termDay(termLongitude(2 * i), p[i].root));
+        p[i].day = std::int32_t(termDay(termLongitude(2 * i), p[i].root, offset));
         terms[i] = {p[i].day, i == 0 ? 24 : 2 * i};
     }
     const double previousSolstice = s.principal[0].root.t;
@@ -165,14 +175,14 @@ Sui computeSui(std::int64_t k) {
     // New moons from the one that begins the solstice's month.
     std::int64_t starts[16];
     double moon = astro::moonPhase(0, previousSolstice - astro::kSynodicMonth / 2, Precision::coarse);
-    std::int64_t first = newMoonDay(moon);
+    std::int64_t first = newMoonDay(moon, offset);
     while (first > terms[0].day) {
         moon = astro::moonPhase(0, moon - astro::kSynodicMonth, Precision::coarse);
-        first = newMoonDay(moon);
+        first = newMoonDay(moon, offset);
     }
     for (;;) {
         const double next = astro::moonPhase(0, moon + astro::kSynodicMonth, Precision::coarse);
-        const std::int64_t nextDay = newMoonDay(next);
+        const std::int64_t nextDay = newMoonDay(next, offset);
         if (nextDay > terms[0].day) break;
         moon = next;
         first = nextDay;
@@ -182,7 +192,7 @@ Sui computeSui(std::int64_t k) {
     double moonPace = 0;
     while (starts[n - 1] <= terms[12].day && n < 16) {
         moon = astro::moonPhase(0, moon + astro::kSynodicMonth, Precision::coarse, &moonPace);
-        starts[n++] = newMoonDay(moon);
+        starts[n++] = newMoonDay(moon, offset);
     }
     // starts[n - 2] begins the month of the solstice of year k.
     RuleMonth numbered[15];
@@ -205,46 +215,43 @@ Sui computeSui(std::int64_t k) {
 }
 
 // The suì that holds a day.
-const Sui& suiHolding(std::int32_t day) {
+const Sui& suiHolding(std::int32_t day, int offset) {
     // Dates come in runs: first the suì that held the last one, if still kept.
-    thread_local std::int64_t last = 0;
+    thread_local Key last{};
     thread_local bool haveLast = false;
     auto holds = [day](const Sui& s) { return day >= s.starts[0] && day < s.starts[s.monthCount]; };
-    if (haveLast)
-        if (const Sui* s = PerThread<Sui, std::int64_t>::find(last); s && holds(*s)) return *s;
+    if (haveLast && last.offset == offset)
+        if (const Sui* s = PerThread<Sui, Key>::find(last); s && holds(*s)) return *s;
     const double jd = ttOf(day + kUnixEpochJd);
     std::int64_t k = 2001 + std::int64_t(std::floor((jd - kSolstice2000Tt) / astro::kTropicalYear));
     for (int step = 0; step < 8; ++step) {
-        const Sui& s = suiOf(k);
+        const Sui& s = suiOf(k, offset);
         if (day < s.starts[0]) --k;
         else if (day >= s.starts[s.monthCount]) ++k;
         else break;
     }
-    last = k;
+    last = {k, offset};
     haveLast = true;
-    return suiOf(k);
+    return suiOf(k, offset);
 }
-
-// The suì whose month 1 begins lunar year `year`.
-const Sui& suiOfYear(int year) { return suiOf(year); }
 
 }  // namespace
 
-lunar_date lunarDateOf(std::int32_t day) {
-    const Sui& s = suiHolding(day);
+lunar_date lunarDateOf(std::int32_t day, int offset) {
+    const Sui& s = suiHolding(day, offset);
     int i = 0;
     while (i + 1 < s.monthCount && s.starts[i + 1] <= day) ++i;
     const RuleMonth m = s.months[i];
     return {i >= s.firstMonthOne ? s.lunarYear : s.lunarYear - 1, m.number, int(day - s.starts[i] + 1), m.leap};
 }
 
-result<sys_days> dayOf(const lunar_date& want) {
+result<sys_days> dayOf(const lunar_date& want, int offset) {
     // Months 1 … 10 (and a leap month among them) lie in the suì of the
     // year's month 1; months 11 and 12 (and their leap months) in the next,
     // before its month 1.
-    const Sui& own = suiOfYear(want.year);
+    const Sui& own = suiOf(want.year, offset);
     const bool late = want.month >= 11;
-    const Sui& s = late ? suiOf(own.key + 1) : own;
+    const Sui& s = late ? suiOf(own.key.year + 1, offset) : own;
     const int from = late ? 0 : s.firstMonthOne, to = late ? s.firstMonthOne : s.monthCount;
     int ordinary = -1;
     for (int i = from; i < to; ++i) {
@@ -260,18 +267,18 @@ result<sys_days> dayOf(const lunar_date& want) {
 }
 
 std::int64_t termMinute(int year, int number) {
-    TermYear& t = termYear(year);
+    TermYear& t = termYear(year, kBeijing);
     const std::uint32_t bit = 1u << (number - 1);
     if (!(t.minutesKnown & bit)) {
-        t.minutes[number - 1] = beijingMinute(astro::sunFineRoot(termLongitude(number), t.roots[number - 1]));
+        t.minutes[number - 1] = civilMinute(astro::sunFineRoot(termLongitude(number), t.roots[number - 1]), kBeijing);
         t.minutesKnown |= bit;
     }
     return t.minutes[number - 1];
 }
 
-TermPlace termPlace(int year, std::int32_t day) {
+TermPlace termPlace(int year, std::int32_t day, int offset) {
     using Where = TermPlace::Where;
-    const TermYear& t = termYear(year);
+    const TermYear& t = termYear(year, offset);
     if (day < t.days[0]) return {Where::before, 0};
     if (day > t.days[23]) return {Where::after, 0};
     for (int n = 0; n < 24; ++n)
@@ -283,7 +290,7 @@ std::int64_t phaseMinute(int phase, std::int32_t nearDay) {
     const double guess = ttOf(nearDay + kUnixEpochJd);
     // Cut to the minute, not rounded: a month begins on the day its new moon
     // falls in, and 23:59:40 lies in the day before 00:00.
-    return std::int64_t(std::floor(beijingDays(astro::moonPhase(phase * kPi / 2, guess, Precision::fine)) * 1440.0));
+    return std::int64_t(std::floor(civilDays(astro::moonPhase(phase * kPi / 2, guess, Precision::fine), kBeijing) * 1440.0));
 }
 
 }  // namespace tavrel::detail::rulecal

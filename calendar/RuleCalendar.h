@@ -15,12 +15,15 @@
 
 namespace tavrel::detail::rulecal {
 
+// Every day is taken in a civil time, `offset` minutes east of UTC: 480 for
+// China's calendar, 540 for Korea's now, 420 for Vietnam's.
+
 // The lunar date of a day (count from 1970-01-01).
-lunar_date lunarDateOf(std::int32_t day);
+lunar_date lunarDateOf(std::int32_t day, int offset);
 
 // The day of a lunar date, or why there is none: no_leap_month or
 // short_month.
-result<sys_days> dayOf(const lunar_date& date);
+result<sys_days> dayOf(const lunar_date& date, int offset);
 
 // Solar term n (1 小寒 … 24 冬至) of a civil year: the minute, UTC+8, from
 // 1970-01-01 00:00, rounded to the nearest.
@@ -32,7 +35,7 @@ struct TermPlace {
     enum class Where : std::uint8_t { before, on, between, after } where;
     int number;  // [1:24], the term on the day when `where` is on
 };
-TermPlace termPlace(int year, std::int32_t day);
+TermPlace termPlace(int year, std::int32_t day, int offset);
 
 // The instant of a moon phase (0 new, 1 first quarter, 2 full, 3 last
 // quarter) nearest to a day, in minutes UTC+8 from 1970-01-01 00:00, the

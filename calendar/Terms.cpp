@@ -2,6 +2,7 @@
 // every other year.
 #include <cmath>
 
+#include "CalendarOf.h"
 #include "Reckoning.h"
 #include "RuleCalendar.h"
 #include "TableLookup.h"
@@ -14,22 +15,29 @@ using namespace detail;
 
 namespace {
 
-// Term n of a year, where n may run past 1–24 into the neighbouring years
-// (0 is the previous 冬至, 25 the next 小寒). Years of the served range.
-solar_term termMoment(int year, int n) {
-    if (n < 1) return termMoment(year - 1, n + 24);
-    if (n > 24) return termMoment(year + 1, n - 24);
+// The minute (UTC+8, from 1970-01-01 00:00) of term n of a year: the
+// tables', or elsewhere the library's model, rounded to the minute as the
+// tables are.
+std::int64_t termMinute(int year, int n) {
     if (year >= kTableFirstYear && year <= kTableLastYear) {
         const int month = (n + 1) / 2;
         const yidate::TermFields t = yidate::termFromTable(year, month, n % 2 == 1);
-        const civil_date date{year, month, t.day};
-        return {n, date, t.hour, t.minute, dayOf(dayCountOf(date))};
+        return std::int64_t(dayCountOf({year, month, t.day})) * 1440 + t.hour * 60 + t.minute;
     }
-    // Elsewhere the library's model, rounded to the minute as the tables are.
-    const std::int64_t minute = rulecal::termMinute(year, n);
+    return rulecal::termMinute(year, n);
+}
+
+// Term n of a year in a calendar's civil time, where n may run past 1–24
+// into the neighbouring years (0 is the previous 冬至, 25 the next 小寒).
+// Years of the served range.
+solar_term termMoment(int year, int n, calendar cal) {
+    if (n < 1) return termMoment(year - 1, n + 24, cal);
+    if (n > 24) return termMoment(year + 1, n - 24, cal);
+    const std::int64_t utc8 = termMinute(year, n);
+    const std::int64_t minute = localMinute(cal, utc8);
     const std::int64_t day = dayOfMinute(minute);
     const int ofDay = int(minute - day * 1440);
-    return {n, civilOf(std::int32_t(day)), ofDay / 60, ofDay % 60, dayOf(std::int32_t(day))};
+    return {n, civilOf(std::int32_t(day)), ofDay / 60, ofDay % 60, dayOf(std::int32_t(day)), int(minute - utc8 + 480)};
 }
 
 bool yearServed(int year) { return year >= kFirstYear && year <= kLastYear; }
@@ -39,33 +47,39 @@ bool yearServed(int year) { return year >= kFirstYear && year <= kLastYear; }
 std::string_view term_name(int number) { return number >= 1 && number <= 24 ? kTermNames[number - 1] : std::string_view{}; }
 std::string_view solar_term::name() const { return term_name(number); }
 
-result<solar_term> term_of(int year, int number) {
+result<solar_term> term_of(int year, int number, calendar cal) {
     if (!yearServed(year)) return errc::out_of_range;
     if (number < 1 || number > 24) return errc::bad_argument;
-    const solar_term t = termMoment(year, number);
+    const solar_term t = termMoment(year, number, cal);
     if (t.day < first_day() || t.day > last_day()) return errc::out_of_range;
     return t;
 }
 
-result<std::array<solar_term, 24>> terms_of_year(int year) {
+result<std::array<solar_term, 24>> terms_of_year(int year, calendar cal) {
     if (!yearServed(year)) return errc::out_of_range;
     std::array<solar_term, 24> terms{};
     for (int n = 1; n <= 24; ++n) {
-        const result<solar_term> t = term_of(year, n);
+        const result<solar_term> t = term_of(year, n, cal);
         if (!t) return t.error();
         terms[size_t(n - 1)] = *t;
     }
     return terms;
 }
 
-std::optional<solar_term> term_on(sys_days d) {
+std::optional<solar_term> term_on(sys_days d, calendar cal) {
     const result<civil_date> c = to_civil(d);
     if (!c) return std::nullopt;
     const int year = c->year;
     if (year >= kTableFirstYear && year <= kTableLastYear) {
+        // A term's day in UTC+8 is a day of its Gregorian month; an hour
+        // east or west of it cannot carry it into another month.
         for (int n : {2 * c->month - 1, 2 * c->month}) {
-            const yidate::TermFields t = yidate::termFromTable(year, c->month, n % 2 == 1);
-            if (t.day == c->day) return termMoment(year, n);
+            if (cal == calendar::chinese) {
+                const yidate::TermFields t = yidate::termFromTable(year, c->month, n % 2 == 1);
+                if (t.day == c->day) return termMoment(year, n, cal);
+            } else if (const solar_term t = termMoment(year, n, cal); t.day == d) {
+                return t;
+            }
         }
         return std::nullopt;
     }
@@ -75,13 +89,14 @@ std::optional<solar_term> term_on(sys_days d) {
     using Where = rulecal::TermPlace::Where;
     const std::int32_t n = dayCount(d);
     int y = year;
-    rulecal::TermPlace place = rulecal::termPlace(year, n);
+    const int offset = year < kTableFirstYear ? offsetBefore(cal) : offsetAfter(cal);
+    rulecal::TermPlace place = rulecal::termPlace(year, n, offset);
     if (place.where == Where::before || place.where == Where::after) {
         y = place.where == Where::before ? year - 1 : year + 1;
         if (!yearServed(y)) return std::nullopt;
-        place = rulecal::termPlace(y, n);
+        place = rulecal::termPlace(y, n, offset);
     }
-    if (place.where == Where::on) return termMoment(y, place.number);
+    if (place.where == Where::on) return termMoment(y, place.number, cal);
     return std::nullopt;
 }
 

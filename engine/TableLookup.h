@@ -18,10 +18,11 @@ struct TableLunarDate {
 };
 
 // The lunar date of (year, month, day), a date of the tables' years whose
-// word is LunarTable[index], reading at most the first wordCount words.
-inline TableLunarDate lunarFromWord(std::int32_t wordCount, std::int32_t index, std::int32_t year,
-                                    std::int32_t month, std::int32_t day) {
-    const MonthWord w{LunarTable[index]};
+// word is table[index], reading at most the first wordCount words. The
+// table is LunarTable or another calendar's table packed the same way.
+inline TableLunarDate lunarFromWord(const std::uint32_t* table, std::int32_t wordCount, std::int32_t index,
+                                    std::int32_t year, std::int32_t month, std::int32_t day) {
+    const MonthWord w{table[index]};
     TableLunarDate r{year, 0, 0, false};
     if (day <= w.splitDay()) {
         r.day = day + w.headDayAdd();
@@ -38,7 +39,7 @@ inline TableLunarDate lunarFromWord(std::int32_t wordCount, std::int32_t index, 
         // before the next 1st. Lunar months last at least 29 days, so only a
         // tail day of 30 or more can lie in such a second month.
         if (r.day >= 30 && index + 1 < wordCount) {
-            const MonthWord next{LunarTable[index + 1]};
+            const MonthWord next{table[index + 1]};
             const std::int32_t secondStart = lastDayOfGregorianMonth(year, month) + 1 - next.headDayAdd();
             if (secondStart > w.splitDay() + 1 && day >= secondStart) {
                 r.day = day - secondStart + 1;
@@ -57,7 +58,7 @@ inline TableLunarDate lunarFromWord(std::int32_t wordCount, std::int32_t index, 
 
 inline TableLunarDate lunarFromTable(std::int32_t wordCount, std::int32_t year, std::int32_t month,
                                      std::int32_t day) {
-    return lunarFromWord(wordCount, (year - kTableFirstYear) * 12 + (month - 1), year, month, day);
+    return lunarFromWord(LunarTable, wordCount, (year - kTableFirstYear) * 12 + (month - 1), year, month, day);
 }
 
 // The first (or second) solar term of a Gregorian month of the tables' years.

@@ -6,6 +6,7 @@
 //  - Day 30 is kept on the month's last day in a year whose month has 29.
 #pragma once
 
+#include "calendars.h"
 #include "date.h"
 #include "lunar.h"
 
@@ -19,10 +20,10 @@ struct anniversary_day {
 };
 
 // The anniversary of `date` in lunar year `year`, in the ordinary month.
-result<anniversary_day> anniversary_in(const lunar_date& date, int year);
+result<anniversary_day> anniversary_in(const lunar_date& date, int year, calendar cal = calendar::chinese);
 
 // The anniversary in that year's leap month of the same number;
 // no_leap_month in a year without it.
-result<anniversary_day> leap_anniversary_in(const lunar_date& date, int year);
+result<anniversary_day> leap_anniversary_in(const lunar_date& date, int year, calendar cal = calendar::chinese);
 
 }  // namespace tavrel

@@ -29,7 +29,7 @@ struct day_description {
 };
 
 // out_of_range outside the served days.
-result<day_description> describe_day(sys_days day);
+result<day_description> describe_day(sys_days day, calendar cal = calendar::chinese);
 
 // "甲辰年（龙）"
 std::string lunar_year_text(int lunar_year);

@@ -1,12 +1,22 @@
-// The traditional festivals: twelve on fixed lunar dates, 除夕 on the last day
-// of the lunar year, and the term days 清明 and 冬至. A leap month holds none
-// (闰五月初五 is not 端午).
+// The traditional festivals of each calendar, reckoned in that calendar: days
+// on fixed lunar dates, the last day of the lunar year (除夕), term days, and
+// Korea's 한식 (寒食), 105 days after the winter solstice. A leap month holds
+// none (闰五月初五 is not 端午).
+//  - Chinese: 春节, 元宵, 龙抬头, 清明, 端午, 七夕, 中元, 中秋, 重阳, 寒衣, 下元,
+//    冬至, 腊八, 小年 (12-23), 除夕.
+//  - Korean: 설날, 정월 대보름, 삼짇날 (3-3), 한식, 부처님 오신 날 (4-8), 단오,
+//    유두 (6-15), 칠석, 백중 (7-15), 추석, 중양절, 동지, 섣달 그믐.
+//  - Vietnamese: Tết Nguyên Đán, Tết Nguyên Tiêu, Tết Hàn Thực (3-3), Thanh
+//    Minh, Giỗ Tổ Hùng Vương (3-10), Phật Đản (4-15), Tết Đoan Ngọ, Vu Lan
+//    (7-15), Tết Trung Thu, Tết Trùng Cửu, Tết Thường Tân (10-10), Tết Hạ
+//    Nguyên (10-15), Ông Táo chầu trời (12-23), Giao thừa.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
+#include "calendars.h"
 #include "date.h"
 
 namespace tavrel {
@@ -27,9 +37,20 @@ enum class festival : std::uint8_t {
     laba,              // 腊八, 12-8
     little_new_year,   // 小年, 12-23
     new_years_eve,     // 除夕, the day before 春节
+    double_third,      // 上巳, 3-3: 삼짇날, Tết Hàn Thực
+    cold_food,         // 寒食: Korea's 한식, 105 days after 冬至
+    hung_kings,        // Giỗ Tổ Hùng Vương, 3-10
+    buddhas_birthday,  // 佛诞: 4-8 in Korea, 4-15 in Vietnam
+    yudu,              // 流头, 유두, 6-15
+    new_rice,          // 常新, Tết Thường Tân, 10-10
 };
 
-constexpr int kFestivalCount = 15;
+// Every festival of every calendar.
+constexpr int kFestivalCount = 21;
+
+// How many festivals a calendar keeps in a year: 15 Chinese, 13 Korean, 14
+// Vietnamese.
+int festivals_kept(calendar cal);
 
 // 清明 and 冬至 are the days of solar terms, and are usually told as the term.
 constexpr bool is_term_day(festival f) { return f == festival::qingming || f == festival::winter_solstice; }
@@ -40,16 +61,16 @@ std::string_view name(festival f);
 // "spring_festival", "mid_autumn". Calendar exports build their UIDs on it.
 std::string_view key(festival f);
 
-// The festivals of one day, at most two.
+// The festivals of one day, at most three.
 struct festival_set {
-    std::array<festival, 2> items{};
+    std::array<festival, 3> items{};
     int count = 0;
     const festival* begin() const { return items.data(); }
     const festival* end() const { return items.data() + count; }
     bool empty() const { return count == 0; }
 };
 
-festival_set festivals_on(sys_days day);
+festival_set festivals_on(sys_days day, calendar cal = calendar::chinese);
 
 struct festival_day {
     festival which;
@@ -65,6 +86,6 @@ struct festival_list {
     const festival_day* end() const { return items.data() + count; }
 };
 
-result<festival_list> festivals_of_year(int lunar_year);
+result<festival_list> festivals_of_year(int lunar_year, calendar cal = calendar::chinese);
 
 }  // namespace tavrel

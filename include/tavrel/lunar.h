@@ -43,6 +43,7 @@
 #include <string>
 #include <string_view>
 
+#include "calendars.h"
 #include "date.h"
 #include "names.h"
 
@@ -70,13 +71,13 @@ struct lunar_date {
 };
 
 // The lunar date of a day; out_of_range outside the served days.
-result<lunar_date> to_lunar(sys_days day);
-result<lunar_date> to_lunar(civil_date date);
+result<lunar_date> to_lunar(sys_days day, calendar cal = calendar::chinese);
+result<lunar_date> to_lunar(civil_date date, calendar cal = calendar::chinese);
 
 // The day of a lunar date; bad_month, bad_day (day 0 or past 30),
 // no_leap_month, short_month (day 30 of a 29-day month), out_of_range or
 // not_found when there is none.
-result<sys_days> to_gregorian(lunar_date date);
+result<sys_days> to_gregorian(lunar_date date, calendar cal = calendar::chinese);
 
 // "甲辰年正月初一", "癸卯年闰二月十五".
 std::string to_string(const lunar_date& date);
@@ -101,6 +102,6 @@ struct lunar_year {
 
 // The months of a lunar year; out_of_range or not_found where the reckoning
 // gives none.
-result<lunar_year> lunar_year_of(int year);
+result<lunar_year> lunar_year_of(int year, calendar cal = calendar::chinese);
 
 }  // namespace tavrel

@@ -1,6 +1,7 @@
 // The phases of the Moon: new moon (朔), first quarter (上弦), full moon (望)
-// and last quarter (下弦), to the minute in UTC+8, from the library's
-// astronomical model for every year.
+// and last quarter (下弦), to the minute in the calendar's civil time (UTC+8
+// for the Chinese calendar), from the library's astronomical model for every
+// year.
 #pragma once
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "calendars.h"
 #include "date.h"
 
 namespace tavrel {
@@ -22,15 +24,16 @@ std::string_view key(moon_phase phase);
 struct moon_phase_time {
     moon_phase phase;
     civil_date date;
-    int hour;    // [0:23], UTC+8
+    int hour;    // [0:23], in the civil time of utc_offset
     int minute;  // [0:59]
     sys_days day;
     // Lunations since the new moon of 6 January 2000 (its new moon is 0), so
     // that each phase has a number of its own.
     std::int64_t lunation;
+    int utc_offset = 480;  // minutes east of UTC
 
     std::chrono::sys_time<std::chrono::minutes> utc() const {
-        return std::chrono::sys_time<std::chrono::minutes>(day) + std::chrono::minutes(hour * 60 + minute - 8 * 60);
+        return std::chrono::sys_time<std::chrono::minutes>(day) + std::chrono::minutes(hour * 60 + minute - utc_offset);
     }
 };
 
@@ -43,6 +46,6 @@ struct moon_phase_list {
 };
 
 // out_of_range outside −32768 … 32767.
-result<moon_phase_list> moon_phases(int year);
+result<moon_phase_list> moon_phases(int year, calendar cal = calendar::chinese);
 
 }  // namespace tavrel

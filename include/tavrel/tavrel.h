@@ -1,4 +1,4 @@
-// The Chinese lunisolar calendar: days, lunar dates, solar terms, festivals,
+// The Chinese lunisolar calendar, and Korea's and Vietnam's: days, lunar dates, solar terms, festivals,
 // the four pillars, the almanac of a day, and the days off and make-up
 // workdays of mainland China.
 // Texts are UTF-8.
@@ -6,6 +6,7 @@
 
 #include "almanac.h"
 #include "anniversary.h"
+#include "calendars.h"
 #include "date.h"
 #include "describe.h"
 #include "festivals.h"

@@ -1,4 +1,6 @@
-// The 24 solar terms, to the minute in UTC+8 (Beijing time).
+// The 24 solar terms, to the minute in the calendar's civil time: UTC+8
+// (Beijing time) for the Chinese calendar, Korea's and Vietnam's time of the
+// day for theirs (calendars.h).
 #pragma once
 
 #include <array>
@@ -6,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "calendars.h"
 #include "date.h"
 
 namespace tavrel {
@@ -13,9 +16,10 @@ namespace tavrel {
 struct solar_term {
     int number;  // [1:24]: 1 小寒, 2 大寒, 3 立春, … 24 冬至
     civil_date date;
-    int hour;    // [0:23], UTC+8
+    int hour;    // [0:23], in the civil time of utc_offset
     int minute;  // [0:59]
     sys_days day;
+    int utc_offset = 480;  // minutes east of UTC: 480 for UTC+8
 
     std::string_view name() const;
     // The odd terms (小寒, 立春, …) begin the months of the solar year; the
@@ -23,22 +27,22 @@ struct solar_term {
     bool begins_month() const { return number % 2 == 1; }
     // The moment as UTC.
     std::chrono::sys_time<std::chrono::minutes> utc() const {
-        return std::chrono::sys_time<std::chrono::minutes>(day) + std::chrono::minutes(hour * 60 + minute - 8 * 60);
+        return std::chrono::sys_time<std::chrono::minutes>(day) + std::chrono::minutes(hour * 60 + minute - utc_offset);
     }
 };
 
 // Term `number` (1–24) of a Gregorian year: 小寒 in its January to 冬至 in its
 // December (before the Christian era the Julian calendar drifts, and 小寒 may
 // fall in the December before); bad_argument for a number outside 1–24.
-result<solar_term> term_of(int year, int number);
+result<solar_term> term_of(int year, int number, calendar cal = calendar::chinese);
 
 // The name of term `number` (1 小寒 … 24 冬至); empty for any other number.
 std::string_view term_name(int number);
 
 // The 24 terms of a year, 小寒 first.
-result<std::array<solar_term, 24>> terms_of_year(int year);
+result<std::array<solar_term, 24>> terms_of_year(int year, calendar cal = calendar::chinese);
 
 // The term that falls on a day, if any.
-std::optional<solar_term> term_on(sys_days day);
+std::optional<solar_term> term_on(sys_days day, calendar cal = calendar::chinese);
 
 }  // namespace tavrel

@@ -29,7 +29,7 @@ TEST(Rule, GivesTheTablesCalendarOnTheModelsInstants) {
     std::set<std::string> differing;
     for (std::int32_t n = kTableFirstDay; n <= kTableLastDay; ++n) {
         const lunar_date table = *to_lunar(detail::dayOf(n));
-        if (detail::rulecal::lunarDateOf(n) == table) continue;
+        if (detail::rulecal::lunarDateOf(n, 480) == table) continue;
         differing.insert(to_string(detail::civilOf(n - table.day + 1)));
     }
     std::set<std::string> early;
@@ -38,6 +38,28 @@ TEST(Rule, GivesTheTablesCalendarOnTheModelsInstants) {
         if (!line.empty() && line[0] != '#') early.insert(line.substr(0, line.find(' ')));
     ASSERT_EQ(early.size(), 3u);
     EXPECT_EQ(differing, early);
+}
+
+// Korea's and Vietnam's tables are the same rule at their own civil time:
+// the model at that time gives every day of each span of one offset (from
+// the span's second year, whose months no earlier time can touch).
+TEST(Rule, GivesKoreasAndVietnamsTablesAtTheirTime) {
+    struct Span {
+        calendar cal;
+        int offset, from, to;
+    } const spans[] = {
+        {calendar::korean, 540, 1913, 1953},
+        {calendar::korean, 510, 1955, 1960},
+        {calendar::korean, 540, 1962, 2200},
+        {calendar::vietnamese, 480, 1901, 1966},
+        {calendar::vietnamese, 420, 1969, 2200},
+    };
+    for (const Span& s : spans) {
+        int differing = 0;
+        for (std::int32_t n = detail::dayCountOf({s.from, 1, 1}); n <= detail::dayCountOf({s.to, 12, 31}); ++n)
+            if (detail::rulecal::lunarDateOf(n, s.offset) != *to_lunar(detail::dayOf(n), s.cal)) ++differing;
+        EXPECT_EQ(differing, 0) << key(s.cal) << " " << s.from << "–" << s.to;
+    }
 }
 
 // The calendar finds its instants with a coarse model and refines those near
@@ -112,7 +134,7 @@ TEST(Rule, TellsTheYearsPastTheTablesAsThePeopleKeepThem) {
     for (int y : {2200, 2201, -1000, -850, 32767, -32768}) {
         const auto year = lunar_year_of(y);
         ASSERT_TRUE(year.has_value()) << y << ": " << describe(year.error());
-        EXPECT_EQ(festivals_of_year(y)->count, kFestivalCount) << y;
+        EXPECT_EQ(festivals_of_year(y)->count, festivals_kept(calendar::chinese)) << y;
     }
     // 1 January −1000 was in the lunar year before, and its 正月初一 follows.
     const sys_days lunarNewYear = *to_gregorian({-1000, 1, 1});

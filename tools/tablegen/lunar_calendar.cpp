@@ -16,7 +16,16 @@ namespace {
 
 constexpr double kMeanLunation = 29.530588853;
 
-int64_t beijingDay(double jdUt) { return int64_t(std::floor(Ephemeris::beijingDays(jdUt))); }
+// Days in a calendar's civil time from 1970-01-01 00:00 of that time.
+double civilDays(double jdUt, std::span<const tavrel::detail::ZoneSpan> zone) {
+    const double utcDays = jdUt - Ephemeris::julianDay(1970, 1, 1);
+    const int offset = tavrel::detail::offsetAt(zone, int64_t(std::floor(utcDays * 1440.0)));
+    return utcDays + offset / 1440.0;
+}
+
+int64_t civilDay(double jdUt, std::span<const tavrel::detail::ZoneSpan> zone) {
+    return int64_t(std::floor(civilDays(jdUt, zone)));
+}
 
 std::vector<std::string> dataLines(const std::string& path) {
     std::ifstream in(path);
@@ -35,12 +44,17 @@ int64_t parseIsoDate(const std::string& text) {
     return daysFromCivil(y, m, d);
 }
 
-// Days (UTC+8) of the principal terms, the second term of each Gregorian
-// month (大寒, 雨水, 春分, … 冬至), for the given years.
-std::vector<int64_t> principalTermDays(const Ephemeris& eph, int fromYear, int toYear) {
+// Days (in a calendar's civil time) of the principal terms, the second term
+// of each Gregorian month (大寒, 雨水, 春分, … 冬至), for the given years: the
+// day of the term's minute, rounded to the nearest as the term tables have it.
+std::vector<int64_t> principalTermDays(const Ephemeris& eph, std::span<const tavrel::detail::ZoneSpan> zone,
+                                       int fromYear, int toYear) {
     std::vector<int64_t> days;
     for (int y = fromYear; y <= toYear; ++y)
-        for (int m = 1; m <= 12; ++m) days.push_back(solarTermMoment(eph, y, m, false).day());
+        for (int m = 1; m <= 12; ++m) {
+            const double jd = solarTermInstant(eph, y, m, false);
+            days.push_back(BeijingMinute{std::llround(civilDays(jd, zone) * 1440.0)}.day());
+        }
     return days;
 }
 
@@ -77,11 +91,12 @@ std::vector<SplitDayOverride> readSplitDayOverrides(const std::string& path) {
     return out;
 }
 
-std::vector<LunarMonth> computeLunarMonths(const Ephemeris& eph, const std::vector<int64_t>& earlyStarts) {
+std::vector<LunarMonth> computeLunarMonths(const Ephemeris& eph, std::span<const tavrel::detail::ZoneSpan> zone,
+                                           const std::vector<int64_t>& earlyStarts) {
     // New moons from the autumn before the first year to the spring after
     // the last.
     std::vector<int64_t> starts;
-    for (double jd : newMoons(eph)) starts.push_back(beijingDay(jd));
+    for (double jd : newMoons(eph)) starts.push_back(civilDay(jd, zone));
     for (int64_t early : earlyStarts) {
         auto it = std::find(starts.begin(), starts.end(), early + 1);
         if (it == starts.end()) throw std::runtime_error("early month start matches no new moon");
@@ -89,7 +104,7 @@ std::vector<LunarMonth> computeLunarMonths(const Ephemeris& eph, const std::vect
     }
 
     // The rule, as the library applies it to its own model.
-    const std::vector<int64_t> principal = principalTermDays(eph, kFirstYear - 2, kLastYear + 2);
+    const std::vector<int64_t> principal = principalTermDays(eph, zone, kFirstYear - 2, kLastYear + 2);
     std::vector<tavrel::detail::PrincipalTerm> terms;
     for (size_t i = 0; i < principal.size(); ++i) terms.push_back({principal[i], int(i % 12 + 1) * 2});
     std::vector<tavrel::detail::RuleMonth> numbered(starts.size());

@@ -2,16 +2,18 @@
 // and its packing into one word per Gregorian month.
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "CivilZones.h"
 #include "civil.h"
 #include "ephemeris.h"
 
 namespace tablegen {
 
 struct LunarMonth {
-    int64_t firstDay;  // days since 1970-01-01, UTC+8
+    int64_t firstDay;  // days since 1970-01-01 in the calendar's civil time
     int year;          // Gregorian year in which this lunar year's month 1 begins
     int number;        // [1:12]
     bool leap;
@@ -44,7 +46,9 @@ std::vector<double> newMoons(const Ephemeris& eph);
 // the tables to one past the solstice after them, numbered by the rule: the month holding the winter solstice is
 // month 11, and in a year of thirteen months (solstice to solstice) the first
 // month without a principal term is the leap month.
-std::vector<LunarMonth> computeLunarMonths(const Ephemeris& eph, const std::vector<int64_t>& earlyStarts);
+// Days are taken in the civil time of `zone`.
+std::vector<LunarMonth> computeLunarMonths(const Ephemeris& eph, std::span<const tavrel::detail::ZoneSpan> zone,
+                                           const std::vector<int64_t>& earlyStarts);
 
 // The lunar date of one day, from the months above.
 LunarDay lunarDayOf(const std::vector<LunarMonth>& months, int64_t day);

@@ -1,4 +1,5 @@
-// Writes SolarTermTable.cpp, LunarTable.cpp and TableExtent.h into a folder.
+// Writes SolarTermTable.cpp, LunarTable.cpp, TableExtent.h and the Korean and
+// Vietnamese lunar tables into a folder.
 //   tablegen-astro OUT_DIR DATA_DIR EPHE_DIR
 #include <cstdio>
 #include <exception>
@@ -27,13 +28,26 @@ int main(int argc, char** argv) {
                                   "Both solar terms of every Gregorian month 1900-2200, UTC+8 to the minute.",
                                   packSolarTermWords(terms), kFirstYear));
 
-        const auto months = computeLunarMonths(eph, readEarlyMonthStarts(data + "/early_month_starts.txt"));
+        const auto months = computeLunarMonths(eph, tavrel::detail::kChineseZone, readEarlyMonthStarts(data + "/early_month_starts.txt"));
         writeFile(out + "/LunarTable.cpp",
                   wordTableSource("LunarTable",
                                   "How the days of every Gregorian month 1900-2200 fall into lunar months.",
                                   packLunarWords(months, readSplitDayOverrides(data + "/split_days.txt")),
                                   kFirstYear));
         writeFile(out + "/TableExtent.h", tableExtentSource(months));
+        // Korea and Vietnam: the same rule and ephemeris in their own civil
+        // time, without China's published exceptions.
+        const std::vector<SplitDayOverride> none;
+        writeFile(out + "/KoreanLunarTable.cpp",
+                  wordTableSource("KoreanLunarTable",
+                                  "The Korean calendar's months over every Gregorian month 1900-2200.",
+                                  packLunarWords(computeLunarMonths(eph, tavrel::detail::kKoreanZone, {}), none),
+                                  kFirstYear, "RegionalTables.h"));
+        writeFile(out + "/VietnameseLunarTable.cpp",
+                  wordTableSource("VietnameseLunarTable",
+                                  "The Vietnamese calendar's months over every Gregorian month 1900-2200.",
+                                  packLunarWords(computeLunarMonths(eph, tavrel::detail::kVietnameseZone, {}), none),
+                                  kFirstYear, "RegionalTables.h"));
         writeDeltaTTables(out);
         // The years the tables add beyond the published calendar, for review.
         writeFile(out + "/near-midnight.txt", nearMidnightReport(eph, months, 2051, kLastYear, 10.0));

@@ -31,11 +31,15 @@ std::vector<TermMinuteOverride> readTermOverrides(const std::string& path) {
     return out;
 }
 
-BeijingMinute solarTermMoment(const Ephemeris& eph, int year, int month, bool first) {
+double solarTermInstant(const Ephemeris& eph, int year, int month, bool first) {
     // The first term of January (小寒) is at 285°, each later term 15° on.
     const double degrees = std::fmod(285.0 + 30.0 * (month - 1) + (first ? 0.0 : 15.0), 360.0);
     const double monthStartUt = Ephemeris::julianDay(year, month, 1) - 8.0 / 24.0;
-    const double jd = eph.sunReaches(degrees, monthStartUt);
+    return eph.sunReaches(degrees, monthStartUt);
+}
+
+BeijingMinute solarTermMoment(const Ephemeris& eph, int year, int month, bool first) {
+    const double jd = solarTermInstant(eph, year, month, first);
     const BeijingMinute m{std::llround(Ephemeris::beijingDays(jd) * 1440.0)};
     const CivilDate d = civilFromDays(m.day());
     if (d.year != year || d.month != month) throw std::runtime_error("term outside its month");

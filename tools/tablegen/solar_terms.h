@@ -25,6 +25,10 @@ struct TermMinuteOverride {
 
 std::vector<TermMinuteOverride> readTermOverrides(const std::string& path);
 
+// The instant (Julian day, UT) of the first (or second) term of a Gregorian
+// month of UTC+8.
+double solarTermInstant(const Ephemeris& eph, int year, int month, bool first);
+
 // Moment of the first (or second) term of a Gregorian month, rounded to
 // the minute in UTC+8, before any override.
 BeijingMinute solarTermMoment(const Ephemeris& eph, int year, int month, bool first);

@@ -1,0 +1,28 @@
+// What sets the three calendars apart inside the library: the table of
+// months over 1900–2200 and the civil time of each period. Internal.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "CivilZones.h"
+#include "tavrel/calendars.h"
+
+namespace tavrel::detail {
+
+const std::uint32_t* lunarWordsOf(calendar c);
+std::span<const ZoneSpan> zoneOf(calendar c);
+
+// The civil time the month rule reckons in on the model's years: before the
+// tables, and after them.
+inline int offsetBefore(calendar c) { return zoneOf(c).front().offsetMinutes; }
+inline int offsetAfter(calendar c) { return zoneOf(c).back().offsetMinutes; }
+
+// A minute counted from 1970-01-01 00:00 of UTC+8, in the calendar's civil
+// time.
+inline std::int64_t localMinute(calendar c, std::int64_t utc8Minute) {
+    const std::int64_t utc = utc8Minute - 480;
+    return utc + offsetAt(zoneOf(c), utc);
+}
+
+}  // namespace tavrel::detail

@@ -1,0 +1,43 @@
+#include "CalendarOf.h"
+#include "tables/RegionalTables.h"
+#include "tables/Tables.h"
+
+namespace tavrel {
+
+std::string_view key(calendar c) {
+    switch (c) {
+        case calendar::chinese: return "chinese";
+        case calendar::korean: return "korean";
+        case calendar::vietnamese: return "vietnamese";
+    }
+    return {};
+}
+
+std::optional<calendar> calendar_from_key(std::string_view text) {
+    for (calendar c : {calendar::chinese, calendar::korean, calendar::vietnamese})
+        if (key(c) == text) return c;
+    return std::nullopt;
+}
+
+namespace detail {
+
+const std::uint32_t* lunarWordsOf(calendar c) {
+    switch (c) {
+        case calendar::korean: return KoreanLunarTable;
+        case calendar::vietnamese: return VietnameseLunarTable;
+        case calendar::chinese: break;
+    }
+    return LunarTable;
+}
+
+std::span<const ZoneSpan> zoneOf(calendar c) {
+    switch (c) {
+        case calendar::korean: return kKoreanZone;
+        case calendar::vietnamese: return kVietnameseZone;
+        case calendar::chinese: break;
+    }
+    return kChineseZone;
+}
+
+}  // namespace detail
+}  // namespace tavrel
