@@ -158,6 +158,8 @@ int pick(const std::vector<std::string>& args, size_t from, Io& io) {
                                           {'h', "help"}};
     const Arguments a = parseArguments(args, from, kOptions);
     if (a.has("help")) return io.out += pickHelp(), kOk;
+    if (io.calendarGiven && io.calendar != tavrel::calendar::chinese)
+        return usage(io, "pick", "the almanac is reckoned in the Chinese calendar only");
     if (a.has("activities")) {
         for (std::string_view activity : tavrel::almanac_activities()) io.out += std::string(activity) + "\n";
         return kOk;
@@ -222,6 +224,8 @@ int almanac(const std::vector<std::string>& args, size_t from, Io& io) {
     const Arguments a = parseArguments(args, from, kOptions);
     if (a.has("help")) return io.out += almanacHelp(), kOk;
     if (!a.error.empty()) return usage(io, "almanac", a.error);
+    if (io.calendarGiven && io.calendar != tavrel::calendar::chinese)
+        return usage(io, "almanac", "the almanac is reckoned in the Chinese calendar only");
     const bool json = a.has("json");
 
     auto answer = [&](const std::string& input) {

@@ -57,6 +57,7 @@ int cal(const std::vector<std::string>& args, size_t from, Io& io) {
     if (three && wholeYear) return usage(io, "cal", "-3 shows months around a month: give MONTH YEAR or none");
 
     GridStyle style;
+    style.calendar = io.calendar;
     style.color = color == "always" || (color == "auto" && io.outIsTerminal && !io.noColorSet);
     if (const auto today = tavrel::to_days(now.date)) style.today = *today;
     tavrel::holiday_overlay overlay;
@@ -94,10 +95,10 @@ int convert(const std::vector<std::string>& args, size_t from, Io& io) {
     const bool lunar = a.has("lunar"), json = a.has("json");
 
     auto answer = [&](const std::string& input) {
-        const Parsed<tavrel::sys_days> d = lunar ? parseLunar(input) : parseGregorian(input);
+        const Parsed<tavrel::sys_days> d = lunar ? parseLunar(input, io.calendar) : parseGregorian(input);
         if (!d) return badData(io, std::string(trim(input)), d.error);
-        if (json) appendDayJson(io.out, *d.value);
-        else appendDayLine(io.out, *d.value);
+        if (json) appendDayJson(io.out, *d.value, io.calendar);
+        else appendDayLine(io.out, *d.value, io.calendar);
         flushAnswers(io);
         return kOk;
     };
@@ -107,12 +108,13 @@ int convert(const std::vector<std::string>& args, size_t from, Io& io) {
 // ---- terms and moon ----
 
 // The members every listed moment carries: its date, ISO weekday, time and
-// RFC 3339 date-time in UTC+8.
-JsonWriter& momentMembers(JsonWriter& j, const tavrel::civil_date& date, tavrel::sys_days day, int hour, int minute) {
+// RFC 3339 date-time in the calendar's civil time.
+JsonWriter& momentMembers(JsonWriter& j, const tavrel::civil_date& date, tavrel::sys_days day, int hour, int minute,
+                          int utcOffset) {
     return j.member("date", tavrel::to_string(date))
         .member("weekday", int(std::chrono::weekday(day).iso_encoding()))
         .member("time", tavrel::clock_text(hour, minute))
-        .member("datetime", dateTimeText(date, hour, minute));
+        .member("datetime", dateTimeText(date, hour, minute, utcOffset));
 }
 
 // "2024-02-04 星期日 16:27"
@@ -127,12 +129,13 @@ int terms(const std::vector<std::string>& args, size_t from, Io& io) {
     if (!a.error.empty()) return usage(io, "terms", a.error);
     int year = 0;
     if (const int status = yearOperand(a, io, "terms", year); status != kOk) return status;
-    const auto list = tavrel::terms_of_year(year);
+    const auto list = tavrel::terms_of_year(year, io.calendar);
     if (!list) return badData(io, std::to_string(year), std::string(tavrel::describe(list.error())));
     for (const tavrel::solar_term& t : *list) {
         if (a.has("json")) {
             JsonWriter j(io.out);
-            momentMembers(j.beginObject().member("number", t.number).member("name", t.name()), t.date, t.day, t.hour, t.minute)
+            momentMembers(j.beginObject().member("number", t.number).member("name", t.name()), t.date, t.day, t.hour, t.minute,
+                          t.utc_offset)
                 .endObject();
             io.out += '\n';
         } else {
@@ -151,13 +154,13 @@ int moon(const std::vector<std::string>& args, size_t from, Io& io) {
     if (!a.error.empty()) return usage(io, "moon", a.error);
     int year = 0;
     if (const int status = yearOperand(a, io, "moon", year); status != kOk) return status;
-    const auto phases = tavrel::moon_phases(year);
+    const auto phases = tavrel::moon_phases(year, io.calendar);
     if (!phases) return badData(io, std::to_string(year), std::string(tavrel::describe(phases.error())));
     for (const tavrel::moon_phase_time& p : *phases) {
         if (a.has("json")) {
             JsonWriter j(io.out);
             momentMembers(j.beginObject().member("phase", tavrel::key(p.phase)).member("name", tavrel::name(p.phase)), p.date,
-                          p.day, p.hour, p.minute)
+                          p.day, p.hour, p.minute, p.utc_offset)
                 .endObject();
             io.out += '\n';
         } else {
@@ -193,7 +196,7 @@ int pillars(const std::vector<std::string>& args, size_t from, Io& io) {
         minute = t.value->minute;
     }
     const auto start = lunarMonths ? tavrel::pillar_start::lunar_months : tavrel::pillar_start::solar_terms;
-    const tavrel::result<tavrel::four_pillars> p = tavrel::pillars_of(date, hour, minute, start);
+    const tavrel::result<tavrel::four_pillars> p = tavrel::pillars_of(date, hour, minute, start, io.calendar);
     const std::string when = tavrel::to_string(date) + " " + tavrel::clock_text(hour, minute);
     if (!p) return badData(io, when, std::string(tavrel::describe(p.error())));
     if (a.has("json")) {
@@ -247,6 +250,42 @@ std::vector<std::string> holidaysAfterCommand(const std::vector<std::string>& ar
 
 }  // namespace
 
+namespace {
+
+// --calendar belongs to the whole command, before or after its name: taken
+// out of the arguments up to "--", the last one given winning; else
+// TAVREL_CALENDAR.
+int takeCalendar(std::vector<std::string>& args, Io& io) {
+    std::optional<std::string> given;
+    std::vector<std::string> rest;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--") {
+            rest.insert(rest.end(), args.begin() + std::ptrdiff_t(i), args.end());
+            break;
+        }
+        if (args[i].rfind("--calendar=", 0) == 0) {
+            given = args[i].substr(11);
+        } else if (args[i] == "--calendar") {
+            if (i + 1 == args.size()) return usage(io, "", "option '--calendar' requires an argument");
+            given = args[++i];
+        } else {
+            rest.push_back(args[i]);
+        }
+    }
+    args = std::move(rest);
+    const std::optional<std::string> chosen = given ? given : io.calendarVariable;
+    if (!chosen) return kOk;
+    const std::optional<tavrel::calendar> c = tavrel::calendar_from_key(*chosen);
+    if (!c)
+        return usage(io, "", (given ? "invalid argument for --calendar: '" : "invalid TAVREL_CALENDAR: '") + *chosen +
+                                 "' (chinese, korean, vietnamese)");
+    io.calendar = *c;
+    io.calendarGiven = bool(given);
+    return kOk;
+}
+
+}  // namespace
+
 bool isCommand(std::string_view word) {
     for (std::string_view c : kCommands)
         if (word == c) return true;
@@ -260,7 +299,8 @@ int run(const std::vector<std::string>& given, Io& io) {
             if (io.flushErr) io.flushErr();
             return kBadData;
         }
-    const std::vector<std::string> args = holidaysAfterCommand(given);
+    std::vector<std::string> args = holidaysAfterCommand(given);
+    if (const int status = takeCalendar(args, io); status != kOk) return status;
     if (args.empty()) return cal(args, 0, io);
     const std::string& first = args[0];
     if (first == "-h" || first == "--help") return io.out += mainHelp(), kOk;

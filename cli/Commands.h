@@ -43,6 +43,12 @@ struct Io {
     bool noColorSet = false;  // NO_COLOR is set and not empty
     std::string holidayFolder;  // the folder of arrangement files; none when empty
     std::chrono::sys_seconds utcNow{};  // the system clock, UTC
+    // TAVREL_CALENDAR, when set: the calendar when no --calendar is given.
+    std::optional<std::string> calendarVariable;
+    // The calendar the command reckons in: --calendar, else TAVREL_CALENDAR,
+    // else the Chinese. Set by run().
+    tavrel::calendar calendar = tavrel::calendar::chinese;
+    bool calendarGiven = false;  // by --calendar
 
     // The same moment on the calendar's clock, UTC+8, whatever TZ says:
     // the day that is today and the minute of now.

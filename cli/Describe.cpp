@@ -10,12 +10,14 @@ std::string weekdayText(tavrel::sys_days day) {
     return "星期" + std::string(tavrel::weekday_name(std::chrono::weekday(day)));
 }
 
-std::string dateTimeText(const tavrel::civil_date& date, int hour, int minute) {
-    return tavrel::to_string(date) + "T" + tavrel::clock_text(hour, minute) + ":00+08:00";
+std::string dateTimeText(const tavrel::civil_date& date, int hour, int minute, int utcOffset) {
+    const int east = utcOffset < 0 ? -utcOffset : utcOffset;
+    return tavrel::to_string(date) + "T" + tavrel::clock_text(hour, minute) + ":00" + (utcOffset < 0 ? "-" : "+") +
+           tavrel::clock_text(east / 60, east % 60);
 }
 
-void appendDayLine(std::string& out, tavrel::sys_days day) {
-    const tavrel::day_description d = *tavrel::describe_day(day);
+void appendDayLine(std::string& out, tavrel::sys_days day, tavrel::calendar cal) {
+    const tavrel::day_description d = *tavrel::describe_day(day, cal);
     out += tavrel::to_string(d.date);
     out += " 星期";
     out += tavrel::weekday_name(d.weekday);
@@ -34,8 +36,8 @@ void appendDayLine(std::string& out, tavrel::sys_days day) {
     out += '\n';
 }
 
-void appendDayJson(std::string& out, tavrel::sys_days day) {
-    const tavrel::day_description d = *tavrel::describe_day(day);
+void appendDayJson(std::string& out, tavrel::sys_days day, tavrel::calendar cal) {
+    const tavrel::day_description d = *tavrel::describe_day(day, cal);
     // Built in place. Every text below is a number or one of the program's
     // own names, none of which holds a character JSON would escape.
     LineBuffer line;
@@ -57,7 +59,7 @@ void appendDayJson(std::string& out, tavrel::sys_days day) {
         const std::string time = tavrel::clock_text(d.term->hour, d.term->minute);
         line.put(R"({"name":")").put(d.term->name());
         line.put(R"(","time":")").put(time);
-        line.put(R"(","datetime":")").put(dateTimeText(d.term->date, d.term->hour, d.term->minute)).put(R"("})");
+        line.put(R"(","datetime":")").put(dateTimeText(d.term->date, d.term->hour, d.term->minute, d.term->utc_offset)).put(R"("})");
     } else {
         line.put("null");
     }

@@ -13,12 +13,12 @@ std::string weekdayText(tavrel::sys_days day);
 
 // "2024-02-10 星期六 甲辰年（龙）正月初一 春节", with the term and its time
 // when one falls on the day: "… 十二月廿五 立春 16:27".
-void appendDayLine(std::string& out, tavrel::sys_days day);
+void appendDayLine(std::string& out, tavrel::sys_days day, tavrel::calendar cal);
 
 // {"date":"2024-02-10","weekday":6,…} on one line.
-void appendDayJson(std::string& out, tavrel::sys_days day);
+void appendDayJson(std::string& out, tavrel::sys_days day, tavrel::calendar cal);
 
-// RFC 3339 in UTC+8: "2024-02-04T16:27:00+08:00".
-std::string dateTimeText(const tavrel::civil_date& date, int hour, int minute);
+// RFC 3339 at an offset east of UTC in minutes: "2024-02-04T16:27:00+08:00".
+std::string dateTimeText(const tavrel::civil_date& date, int hour, int minute, int utcOffset);
 
 }  // namespace cli

@@ -33,6 +33,7 @@ struct Request {
     std::vector<Anniversary> anniversaries;
     int from = 0, to = 0;
     std::optional<std::string> output;
+    tavrel::calendar cal = tavrel::calendar::chinese;
 };
 
 // A stable name for the parts of a UID that are free text.
@@ -47,6 +48,22 @@ std::string fnv1a(std::string_view text) {
 
 constexpr std::string_view kUidDomain = "@tavrel.calendar";
 
+// The start of an event's UID: Korea's and Vietnam's days carry their
+// calendar's name, so that an export of each lives beside the Chinese.
+std::string uid(const Request& r, std::string_view kind) {
+    if (r.cal == tavrel::calendar::chinese) return std::string(kind) + "-";
+    return std::string(kind) + "-" + std::string(tavrel::key(r.cal)) + "-";
+}
+
+// "（北京时间，UTC+8）", "（UTC+9）"
+std::string zoneNote(int utcOffset) {
+    if (utcOffset == 480) return "（北京时间，UTC+8）";
+    const int east = utcOffset < 0 ? -utcOffset : utcOffset;
+    std::string s = "（UTC" + std::string(utcOffset < 0 ? "-" : "+") + std::to_string(east / 60);
+    if (east % 60) s += ":" + std::to_string(east % 60);
+    return s + "）";
+}
+
 // Whether a day lies in the civil years the export spans.
 bool inSpan(const Request& r, tavrel::sys_days d) {
     const int year = tavrel::to_civil(d)->year;
@@ -57,14 +74,14 @@ std::string lunarText(const tavrel::lunar_date& l) { return std::string(l.month_
 
 void addTerms(const Request& r, IcsWriter& w) {
     for (int y = r.from - 1; y <= r.to + 1; ++y) {
-        const auto terms = tavrel::terms_of_year(y);
+        const auto terms = tavrel::terms_of_year(y, r.cal);
         if (!terms) continue;
         for (const tavrel::solar_term& t : *terms) {
             if (!inSpan(r, t.day)) continue;
             IcsEvent e;
-            e.uid = "term-" + std::to_string(y) + "-" + std::to_string(t.number) + std::string(kUidDomain);
+            e.uid = uid(r, "term") + std::to_string(y) + "-" + std::to_string(t.number) + std::string(kUidDomain);
             e.summary = std::string(t.name());
-            e.description = std::string(t.name()) + " " + tavrel::to_string(t.date) + " " + tavrel::clock_text(t.hour, t.minute) + "（北京时间，UTC+8）";
+            e.description = std::string(t.name()) + " " + tavrel::to_string(t.date) + " " + tavrel::clock_text(t.hour, t.minute) + zoneNote(t.utc_offset);
             e.category = "节气";
             e.allDay = false;
             e.start = t.utc();
@@ -75,15 +92,15 @@ void addTerms(const Request& r, IcsWriter& w) {
 
 void addMoonPhases(const Request& r, IcsWriter& w) {
     for (int y = r.from; y <= r.to; ++y) {
-        const auto phases = tavrel::moon_phases(y);
+        const auto phases = tavrel::moon_phases(y, r.cal);
         if (!phases) continue;
         for (const tavrel::moon_phase_time& p : *phases) {
             IcsEvent e;
             // Named by lunation and phase, which a later, finer minute keeps.
-            e.uid = "moon-" + std::to_string(p.lunation) + "-" + std::string(tavrel::key(p.phase)) + std::string(kUidDomain);
+            e.uid = uid(r, "moon") + std::to_string(p.lunation) + "-" + std::string(tavrel::key(p.phase)) + std::string(kUidDomain);
             e.summary = std::string(tavrel::name(p.phase));
             e.description = std::string(tavrel::name(p.phase)) + " " + tavrel::to_string(p.date) + " " +
-                            tavrel::clock_text(p.hour, p.minute) + "（北京时间，UTC+8）";
+                            tavrel::clock_text(p.hour, p.minute) + zoneNote(p.utc_offset);
             e.category = "月相";
             e.allDay = false;
             e.start = p.utc();
@@ -94,14 +111,14 @@ void addMoonPhases(const Request& r, IcsWriter& w) {
 
 void addFestivals(const Request& r, IcsWriter& w) {
     for (int ly = r.from - 1; ly <= r.to; ++ly) {
-        const auto list = tavrel::festivals_of_year(ly);
+        const auto list = tavrel::festivals_of_year(ly, r.cal);
         if (!list) continue;
         for (const tavrel::festival_day& f : *list) {
             if (!inSpan(r, f.day)) continue;
             IcsEvent e;
-            e.uid = "festival-" + std::to_string(ly) + "-" + std::string(tavrel::key(f.which)) + std::string(kUidDomain);
+            e.uid = uid(r, "festival") + std::to_string(ly) + "-" + std::string(tavrel::key(f.which)) + std::string(kUidDomain);
             e.summary = std::string(tavrel::name(f.which));
-            const tavrel::lunar_date l = *tavrel::to_lunar(f.day);
+            const tavrel::lunar_date l = *tavrel::to_lunar(f.day, r.cal);
             e.description = "农历" + tavrel::lunar_year_text(l.year) + lunarText(l);
             e.category = "节日";
             e.day = f.day;
@@ -141,14 +158,14 @@ void addAlmanac(const Request& r, IcsWriter& w) {
 
 void addLunarMonths(const Request& r, IcsWriter& w) {
     for (int ly = r.from - 1; ly <= r.to; ++ly) {
-        const auto year = tavrel::lunar_year_of(ly);
+        const auto year = tavrel::lunar_year_of(ly, r.cal);
         if (!year) continue;
         for (int i = 0; i < year->month_count; ++i) {
             const tavrel::lunar_month& m = year->months[size_t(i)];
             if (!inSpan(r, m.first_day)) continue;
             const tavrel::lunar_date l{ly, m.month, 1, m.leap};
             IcsEvent e;
-            e.uid = "lunar-month-" + std::to_string(ly) + (m.leap ? "-leap-" : "-") + std::to_string(m.month) + std::string(kUidDomain);
+            e.uid = uid(r, "lunar-month") + std::to_string(ly) + (m.leap ? "-leap-" : "-") + std::to_string(m.month) + std::string(kUidDomain);
             e.summary = std::string(l.month_name());
             e.description = "农历" + tavrel::lunar_year_text(ly) + std::string(l.month_name()) + (m.length == 30 ? "，大月，30天" : "，小月，29天");
             e.category = "农历";
@@ -161,10 +178,10 @@ void addLunarMonths(const Request& r, IcsWriter& w) {
 void addLunarDays(const Request& r, IcsWriter& w) {
     const tavrel::sys_days last = *tavrel::to_days({r.to, 12, 31});
     for (tavrel::sys_days d = *tavrel::to_days({r.from, 1, 1}); d <= last; d += std::chrono::days(1)) {
-        const auto l = tavrel::to_lunar(d);
+        const auto l = tavrel::to_lunar(d, r.cal);
         if (!l) continue;
         IcsEvent e;
-        e.uid = "lunar-day-" + tavrel::to_string(*tavrel::to_civil(d)) + std::string(kUidDomain);
+        e.uid = uid(r, "lunar-day") + tavrel::to_string(*tavrel::to_civil(d)) + std::string(kUidDomain);
         e.summary = l->day == 1 ? std::string(l->month_name()) : std::string(l->day_name());
         e.description = "农历" + tavrel::lunar_year_text(l->year) + lunarText(*l);
         e.category = "农历";
@@ -227,15 +244,16 @@ void addAnniversaries(const Request& r, IcsWriter& w) {
         for (int ly = r.from - 1; ly <= r.to; ++ly) {
             for (bool inLeap : {false, true}) {
                 if (inLeap && !(a.date.leap && r.alsoLeap)) continue;
-                const auto day = inLeap ? tavrel::leap_anniversary_in(a.date, ly) : tavrel::anniversary_in(a.date, ly);
+                const auto day =
+                    inLeap ? tavrel::leap_anniversary_in(a.date, ly, r.cal) : tavrel::anniversary_in(a.date, ly, r.cal);
                 if (!day) continue;
                 if (!inSpan(r, day->day)) continue;
                 IcsEvent e;
-                e.uid = "anniversary-" + key + "-" + std::to_string(ly) + (inLeap ? "-leap" : "") + std::string(kUidDomain);
+                e.uid = uid(r, "anniversary") + key + "-" + std::to_string(ly) + (inLeap ? "-leap" : "") + std::string(kUidDomain);
                 e.summary = a.name;
                 e.description = a.name + "：农历" + lunarText(a.date) + "（" + a.text + "）。";
                 const std::string ordinary(tavrel::lunar_date{ly, a.date.month, 1, false}.month_name());
-                const bool yearHasLeap = bool(tavrel::to_gregorian({ly, a.date.month, 1, true}));
+                const bool yearHasLeap = bool(tavrel::to_gregorian({ly, a.date.month, 1, true}, r.cal));
                 if (inLeap)
                     e.description += "本年有" + std::string(a.date.month_name()) + "，在闰月里也过一次。";
                 else if (day->left_leap_month && yearHasLeap)
@@ -253,7 +271,7 @@ void addAnniversaries(const Request& r, IcsWriter& w) {
 }
 
 std::string calendarName(const Request& r) {
-    std::string name = "农历";
+    std::string name = r.cal == tavrel::calendar::korean ? "韩国农历" : r.cal == tavrel::calendar::vietnamese ? "越南农历" : "农历";
     if (r.terms) name += " 节气";
     if (r.moon) name += " 月相";
     if (r.festivals) name += " 节日";
@@ -274,6 +292,7 @@ int ics(const std::vector<std::string>& args, size_t from, Io& io) {
     if (a.has("help")) return io.out += icsHelp(), kOk;
     if (!a.error.empty()) return usage(io, "ics", a.error);
     Request r;
+    r.cal = io.calendar;
     r.daily = a.has("daily");
     r.alsoLeap = a.has("also-leap");
     r.from = io.now().date.year;
@@ -309,7 +328,7 @@ int ics(const std::vector<std::string>& args, size_t from, Io& io) {
             const Parsed<tavrel::lunar_date> date = parseLunarFields(text);
             if (!date) return badData(io, text, date.error);
             // The date itself must have been a day.
-            if (const auto d = tavrel::to_gregorian(*date.value); !d)
+            if (const auto d = tavrel::to_gregorian(*date.value, io.calendar); !d)
                 return badData(io, text, std::string(tavrel::describe(d.error())));
             r.anniversaries.push_back({name, std::string(trim(text)), *date.value});
         } else {

@@ -43,7 +43,7 @@ Cell cellOf(tavrel::sys_days day, const tavrel::civil_date& c, const std::option
     Cell cell;
     cell.number = std::to_string(c.day);
     cell.today = style.today && *style.today == day;
-    const tavrel::result<tavrel::lunar_date> l = tavrel::to_lunar(day);
+    const tavrel::result<tavrel::lunar_date> l = tavrel::to_lunar(day, style.calendar);
     if (!l) return cell;
     cell.label = l->day == 1 ? monthLabel(*l) : std::string(l->day_name());
     if (term) {
@@ -111,7 +111,7 @@ void appendMonth(std::string& out, int year, int month, const GridStyle& style) 
         const tavrel::result<tavrel::civil_date> c = tavrel::to_civil(d);
         if (!c || c->month != month) break;
         days.push_back(d);
-        const tavrel::result<tavrel::lunar_date> l = tavrel::to_lunar(d);
+        const tavrel::result<tavrel::lunar_date> l = tavrel::to_lunar(d, style.calendar);
         if (l && (lunarYears.empty() || lunarYears.back() != l->year)) lunarYears.push_back(l->year);
         if (int(days.size()) == length) break;
     }
@@ -147,10 +147,12 @@ void appendMonth(std::string& out, int year, int month, const GridStyle& style) 
         const tavrel::civil_date c = *tavrel::to_civil(d);
         const size_t column = (std::chrono::weekday(d).iso_encoding() + 6) % 7;
         if (week[column]) flush();
-        const std::optional<tavrel::solar_term> t = tavrel::term_on(d);
-        const tavrel::festival_set dayFestivals = tavrel::festivals_on(d);
+        const std::optional<tavrel::solar_term> t = tavrel::term_on(d, style.calendar);
+        const tavrel::festival_set dayFestivals = tavrel::festivals_on(d, style.calendar);
         week[column] = cellOf(d, c, t, dayFestivals, style);
-        const auto status = style.holidays ? tavrel::status_of(d, *style.holidays) : tavrel::status_of(d);
+        const auto status = style.calendar != tavrel::calendar::chinese ? tavrel::result<tavrel::day_status>(tavrel::errc::no_workday_data)
+                            : style.holidays ? tavrel::status_of(d, *style.holidays)
+                                             : tavrel::status_of(d);
         if (status && status->arranged()) {
             week[column]->work = status->workday ? "班" : "休";
             unannounced = unannounced || !status->announced;

@@ -14,6 +14,9 @@ struct GridStyle {
     bool color = false;                // terms green, festivals and days off red, today reversed
     std::optional<tavrel::sys_days> today;  // highlighted when colour is on
     const tavrel::holiday_overlay* holidays = nullptr;  // a person's arrangements, if any
+    // Lunar dates, terms and festivals in this calendar. Days off and
+    // make-up workdays are mainland China's, marked with the Chinese only.
+    tavrel::calendar calendar = tavrel::calendar::chinese;
 };
 
 // Columns of one month: seven cells of six columns and the spaces between.

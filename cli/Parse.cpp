@@ -106,10 +106,10 @@ Parsed<tavrel::lunar_date> parseLunarFields(std::string_view text) {
     return {tavrel::lunar_date{int(*year), int(*month), int(*day), leap}, {}};
 }
 
-Parsed<tavrel::sys_days> parseLunar(std::string_view text) {
+Parsed<tavrel::sys_days> parseLunar(std::string_view text, tavrel::calendar cal) {
     const Parsed<tavrel::lunar_date> l = parseLunarFields(text);
     if (!l) return {{}, l.error};
-    const tavrel::result<tavrel::sys_days> d = tavrel::to_gregorian(*l.value);
+    const tavrel::result<tavrel::sys_days> d = tavrel::to_gregorian(*l.value, cal);
     if (!d) return {{}, reason(d.error())};
     return {*d, {}};
 }

@@ -27,7 +27,7 @@ struct Parsed {
 Parsed<tavrel::sys_days> parseGregorian(std::string_view text);
 
 // "2024-1-1", "2023-闰2-1", "2023-L2-1": YEAR-[闰|L]MONTH-DAY. The date must exist.
-Parsed<tavrel::sys_days> parseLunar(std::string_view text);
+Parsed<tavrel::sys_days> parseLunar(std::string_view text, tavrel::calendar cal = tavrel::calendar::chinese);
 
 // The lunar date as written, without asking whether it exists.
 Parsed<tavrel::lunar_date> parseLunarFields(std::string_view text);

@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
     const char* noColor = std::getenv("NO_COLOR");
     io.noColorSet = noColor && *noColor;
     io.holidayFolder = tavrel::arrangement_folder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    if (const char* c = std::getenv("TAVREL_CALENDAR"); c && *c) io.calendarVariable = c;
     io.utcNow = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
     StdinLines input;
     io.readLine = [&input](std::string& line) { return input.next(line); };
