@@ -19,6 +19,10 @@ std::optional<calendar> calendar_from_key(std::string_view text) {
     return std::nullopt;
 }
 
+int utc_offset(calendar cal, std::chrono::sys_time<std::chrono::minutes> instant) {
+    return detail::offsetAt(detail::zoneOf(cal), instant.time_since_epoch().count());
+}
+
 namespace detail {
 
 const std::uint32_t* lunarWordsOf(calendar c) {

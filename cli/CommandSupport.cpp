@@ -22,6 +22,14 @@ LocalMoment Io::now() const {
     return {*tavrel::to_civil(tavrel::sys_days(day.time_since_epoch())), int(minute / 60), int(minute % 60)};
 }
 
+LocalMoment Io::nowIn(tavrel::calendar cal) const {
+    const auto utc = std::chrono::floor<std::chrono::minutes>(utcNow);
+    const auto moment = utc + std::chrono::minutes(tavrel::utc_offset(cal, utc));
+    const auto day = std::chrono::floor<std::chrono::days>(moment);
+    const auto minute = (moment - day).count();  // [0:1439]
+    return {*tavrel::to_civil(tavrel::sys_days(day.time_since_epoch())), int(minute / 60), int(minute % 60)};
+}
+
 namespace {
 constexpr size_t kFlushAt = 1 << 16;
 }

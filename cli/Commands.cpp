@@ -34,7 +34,7 @@ int cal(const std::vector<std::string>& args, size_t from, Io& io) {
     const std::vector<std::string>& positional = a.operands;
     if (positional.size() > 2) return usage(io, "cal", "too many arguments");
 
-    const LocalMoment now = io.now();
+    const LocalMoment now = io.nowIn(io.calendar);
     int year = now.date.year, month = now.date.month;
     bool wholeYear = false;
     if (!positional.empty()) {
@@ -180,7 +180,7 @@ int pillars(const std::vector<std::string>& args, size_t from, Io& io) {
     if (a.operands.size() > 2) return usage(io, "pillars", "too many arguments");
     const bool lunarMonths = a.has("lunar-months");
 
-    const LocalMoment now = io.now();
+    const LocalMoment now = io.nowIn(io.calendar);
     tavrel::civil_date date = now.date;
     int hour = now.hour, minute = now.minute;
     if (!a.operands.empty()) {

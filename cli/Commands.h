@@ -53,6 +53,9 @@ struct Io {
     // The same moment on the calendar's clock, UTC+8, whatever TZ says:
     // the day that is today and the minute of now.
     LocalMoment now() const;
+    // The same moment in a calendar's civil time: Korea's or Vietnam's clock
+    // for theirs.
+    LocalMoment nowIn(tavrel::calendar cal) const;
 };
 
 // The commands, in the order the help lists them.

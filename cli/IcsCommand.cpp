@@ -295,7 +295,7 @@ int ics(const std::vector<std::string>& args, size_t from, Io& io) {
     r.cal = io.calendar;
     r.daily = a.has("daily");
     r.alsoLeap = a.has("also-leap");
-    r.from = io.now().date.year;
+    r.from = io.nowIn(io.calendar).date.year;
     std::optional<int> to;
     for (const Arguments::Given& g : a.options) {
         if (g.name == "from" || g.name == "to") {

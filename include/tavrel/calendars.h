@@ -12,6 +12,7 @@
 // Terms and moon phases are told in the calendar's civil time.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -24,5 +25,9 @@ constexpr int kCalendarCount = 3;
 // "chinese", "korean", "vietnamese".
 std::string_view key(calendar c);
 std::optional<calendar> calendar_from_key(std::string_view key);
+
+// The calendar's civil time at an instant, in minutes east of UTC: 480 for
+// the Chinese; 540, 510 or 480 for the Korean; 420 or 480 for the Vietnamese.
+int utc_offset(calendar cal, std::chrono::sys_time<std::chrono::minutes> instant);
 
 }  // namespace tavrel

@@ -87,31 +87,39 @@ using Flags = py::array_t<bool, py::array::c_style>;
 
 // ---- lunar dates ----
 
-py::tuple lunarOfDay(std::int64_t n) {
-    const tavrel::lunar_date l = valueOf(tavrel::to_lunar(valueOf(dayOf(n))));
+// Calendars cross as their index: 0 Chinese, 1 Korean, 2 Vietnamese.
+tavrel::calendar calendarOf(int index) {
+    if (index < 0 || index >= tavrel::kCalendarCount) throw py::value_error("unknown calendar");
+    return tavrel::calendar(index);
+}
+
+py::tuple lunarOfDay(std::int64_t n, int cal) {
+    const tavrel::lunar_date l = valueOf(tavrel::to_lunar(valueOf(dayOf(n)), calendarOf(cal)));
     return py::make_tuple(l.year, l.month, l.day, l.leap);
 }
 
 // (records, first bad index, its reason); a bad record is all zeros.
-py::tuple lunarOfDays(const Days& days) {
+py::tuple lunarOfDays(const Days& days, int calIndex) {
+    const tavrel::calendar cal = calendarOf(calIndex);
     py::array_t<LunarRecord> out(days.size());
     const std::int64_t* in = days.data();
     LunarRecord* rec = out.mutable_data();
     const Failure failure = eachIndex(days.size(), [&](std::int64_t i) {
         const auto day = dayOf(in[i]);
-        const auto l = day ? tavrel::to_lunar(*day) : tavrel::result<tavrel::lunar_date>(day.error());
+        const auto l = day ? tavrel::to_lunar(*day, cal) : tavrel::result<tavrel::lunar_date>(day.error());
         rec[i] = l ? LunarRecord{std::int32_t(l->year), std::int8_t(l->month), std::int8_t(l->day), l->leap} : LunarRecord{};
         return l.error();
     });
     return py::make_tuple(out, failure.index, failure.reason());
 }
 
-std::int64_t dayOfLunar(int year, int month, int day, bool leap) {
-    return dayCount(valueOf(tavrel::to_gregorian({year, month, day, leap})));
+std::int64_t dayOfLunar(int year, int month, int day, bool leap, int cal) {
+    return dayCount(valueOf(tavrel::to_gregorian({year, month, day, leap}, calendarOf(cal))));
 }
 
 // Equal-sized arrays in, day counts out (NaT where there is none).
-py::tuple daysOfLunar(const Ints& years, const Ints& months, const Ints& days, const Flags& leaps) {
+py::tuple daysOfLunar(const Ints& years, const Ints& months, const Ints& days, const Flags& leaps, int calIndex) {
+    const tavrel::calendar cal = calendarOf(calIndex);
     const std::int64_t size = years.size();
     if (months.size() != size || days.size() != size || leaps.size() != size)
         throw py::value_error("the arrays differ in size");
@@ -120,7 +128,7 @@ py::tuple daysOfLunar(const Ints& years, const Ints& months, const Ints& days, c
     const bool* leap = leaps.data();
     std::int64_t* result = out.mutable_data();
     const Failure failure = eachIndex(size, [&](std::int64_t i) {
-        const auto day = tavrel::to_gregorian({y[i], m[i], d[i], leap[i]});
+        const auto day = tavrel::to_gregorian({y[i], m[i], d[i], leap[i]}, cal);
         result[i] = day ? dayCount(*day) : kNaT;
         return day.error();
     });
@@ -207,24 +215,31 @@ py::tuple civilOfDay(std::int64_t n) {
 
 // ---- terms, festivals, pillars ----
 
-py::list termsOf(int year) {
+// (name, day, hour, minute, minutes east of UTC)
+py::list termsOf(int year, int cal) {
     py::list out;
-    for (const tavrel::solar_term& t : valueOf(tavrel::terms_of_year(year)))
-        out.append(py::make_tuple(std::string(t.name()), dayCount(t.day), t.hour, t.minute));
+    for (const tavrel::solar_term& t : valueOf(tavrel::terms_of_year(year, calendarOf(cal))))
+        out.append(py::make_tuple(std::string(t.name()), dayCount(t.day), t.hour, t.minute, t.utc_offset));
     return out;
 }
 
-py::list festivalsOf(int lunarYear) {
+py::list festivalsOf(int lunarYear, int cal) {
     py::list out;
-    for (const tavrel::festival_day& f : valueOf(tavrel::festivals_of_year(lunarYear)))
-        out.append(py::make_tuple(std::string(tavrel::name(f.which)), dayCount(f.day)));
+    for (const tavrel::festival_day& f : valueOf(tavrel::festivals_of_year(lunarYear, calendarOf(cal))))
+        out.append(py::make_tuple(std::string(tavrel::name(f.which)), dayCount(f.day), std::string(tavrel::key(f.which))));
     return out;
 }
 
-py::tuple pillarsOf(std::int64_t n, int hour, int minute, bool lunarMonths) {
+// The calendar's civil time at a UTC minute, in minutes east of UTC.
+int utcOffsetAt(int cal, std::int64_t utcMinute) {
+    return tavrel::utc_offset(calendarOf(cal), std::chrono::sys_time<std::chrono::minutes>(std::chrono::minutes(utcMinute)));
+}
+
+py::tuple pillarsOf(std::int64_t n, int hour, int minute, bool lunarMonths, int cal) {
     const tavrel::civil_date date = valueOf(tavrel::to_civil(valueOf(dayOf(n))));
-    const auto p = valueOf(tavrel::pillars_of(
-        date, hour, minute, lunarMonths ? tavrel::pillar_start::lunar_months : tavrel::pillar_start::solar_terms));
+    const auto p = valueOf(tavrel::pillars_of(date, hour, minute,
+                                              lunarMonths ? tavrel::pillar_start::lunar_months : tavrel::pillar_start::solar_terms,
+                                              calendarOf(cal)));
     return py::make_tuple(p.year.name(), p.month.name(), p.day.name(), p.hour.name());
 }
 
@@ -445,6 +460,7 @@ PYBIND11_MODULE(_tavrel, m) {
     m.def("civil_of_day", &civilOfDay);
     m.def("terms_of", &termsOf);
     m.def("festivals_of", &festivalsOf);
+    m.def("utc_offset_at", &utcOffsetAt);
     m.def("pillars_of", &pillarsOf);
 
     py::class_<tavrel::holiday_overlay>(m, "Overlay")

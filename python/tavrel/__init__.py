@@ -1,6 +1,13 @@
-"""The Chinese lunisolar calendar (农历): lunar dates both ways for every
-year from -32768 to 32767, the 24 solar terms to the minute, festivals, the
-four pillars, and the days off and make-up workdays of mainland China.
+"""The Chinese lunisolar calendar (农历), and Korea's and Vietnam's: lunar
+dates both ways for every year from -32768 to 32767, the 24 solar terms to
+the minute, festivals, the four pillars, and the days off and make-up
+workdays of mainland China.
+
+Every call that reckons a lunar date, a term, a festival or the pillars
+takes ``calendar="chinese"`` (the default), ``"korean"`` or ``"vietnamese"``:
+the same month rule in each country's civil time (UTC+8 for China; UTC+9
+for Korea, UTC+7 for Vietnam since 1968, and their earlier times before),
+so that now and then a month begins a day apart.
 
 Days are Python dates and numpy datetime64[D] values. Both count days in the
 proleptic Gregorian calendar, so a date before 15 October 1582 is labelled by
@@ -32,7 +39,7 @@ __all__ = [
     "to_lunar", "to_gregorian", "civil", "terms", "festivals", "pillars",
     "is_workday", "status_of", "workdays_between", "add_workdays", "arrangement",
     "Almanac", "AlmanacHour", "Nayin", "Directions", "almanac", "pick", "ACTIVITIES",
-    "LUNAR_DTYPE", "STATUS_DTYPE",
+    "LUNAR_DTYPE", "STATUS_DTYPE", "CALENDARS",
 ]
 __version__ = "2.0.0"
 
@@ -42,6 +49,24 @@ _NAT = _tavrel.NAT
 _lunar_of_date = _tavrel.lunar_of_date
 _date_of_lunar = _tavrel.date_of_lunar
 _is_workday_builtin = _tavrel.is_workday_builtin
+
+CALENDARS = ("chinese", "korean", "vietnamese")
+
+
+def _calendar(name) -> int:
+    """The library's index of a calendar by name."""
+    if not isinstance(name, str):
+        raise TypeError(f"calendar must be a str, not {type(name).__name__}")
+    try:
+        return CALENDARS.index(name)
+    except ValueError:
+        raise ValueError(f"unknown calendar {name!r} (chinese, korean, vietnamese)") from None
+
+
+def _zone(offset_minutes: int) -> _dt.timezone:
+    if offset_minutes == 480:
+        return _UTC8
+    return _dt.timezone(_dt.timedelta(minutes=offset_minutes))
 
 LUNAR_DTYPE = _np.dtype([("year", "<i4"), ("month", "i1"), ("day", "i1"), ("leap", "?")])
 STATUS_DTYPE = _np.dtype([("workday", "?"), ("reason", "U7"), ("holiday", "O"),
@@ -200,17 +225,18 @@ def _overlay(holidays: Holidays | None):
 
 # ---- lunar dates ----
 
-def to_lunar(value, errors: str = "raise"):
+def to_lunar(value, errors: str = "raise", calendar: str = "chinese"):
     """The lunar date of a day: a LunarDate for a date, a structured array
     (year i4, month i1, day i1, leap ?) of the same shape for an array of
     dates, masked where there is no answer when errors="coerce"."""
-    if isinstance(value, _dt.date) and errors == "raise":  # the common case, straight through
+    if isinstance(value, _dt.date) and errors == "raise" and calendar == "chinese":  # the common case, straight through
         return _lunar_of_date(value)
+    cal = _calendar(calendar)
     coerce = _check_errors(errors)
     if _is_scalar(value):
-        return _single(lambda: LunarDate._make(_tavrel.lunar_of_day(_day(value))), coerce)
+        return _single(lambda: LunarDate._make(_tavrel.lunar_of_day(_day(value), cal)), coerce)
     days = _days(value)
-    records, bad, reason = _tavrel.lunar_of_days(days)
+    records, bad, reason = _tavrel.lunar_of_days(days, cal)
     out = records.view(LUNAR_DTYPE).reshape(days.shape)
     if bad < 0:
         return out
@@ -220,21 +246,23 @@ def to_lunar(value, errors: str = "raise"):
     return _np.ma.MaskedArray(out, mask=out["month"] == 0)
 
 
-def to_gregorian(year, month, day, leap=False, errors: str = "raise"):
+def to_gregorian(year, month, day, leap=False, errors: str = "raise", calendar: str = "chinese"):
     """The day of a lunar date: a datetime.date for single values,
     datetime64[D] for arrays (broadcast together), NaT where there is no
     such day when errors="coerce". ValueError says why a date has none, such
     as "no such leap month in that year"."""
-    if type(year) is int and type(month) is int and type(day) is int and type(leap) is bool and errors == "raise":
+    if (type(year) is int and type(month) is int and type(day) is int and type(leap) is bool and errors == "raise"
+            and calendar == "chinese"):
         return _date_of_lunar(year, month, day, leap)  # the common case, straight through
+    cal = _calendar(calendar)
     coerce = _check_errors(errors)
     if all(_np.ndim(v) == 0 for v in (year, month, day, leap)):
         fields = _int32(year), _int32(month), _int32(day)
-        return _single(lambda: _date(_tavrel.day_of_lunar(*fields, bool(leap))), coerce, _NAT)
+        return _single(lambda: _date(_tavrel.day_of_lunar(*fields, bool(leap), cal)), coerce, _NAT)
     shape = _np.broadcast(year, month, day, leap).shape
     leaps = _np.ascontiguousarray(_np.broadcast_to(_np.asarray(leap, dtype=bool), shape)).reshape(-1)
     days, bad, reason = _tavrel.days_of_lunar(_int32_array(year, shape), _int32_array(month, shape),
-                                              _int32_array(day, shape), leaps)
+                                              _int32_array(day, shape), leaps, cal)
     if bad >= 0 and not coerce:
         _raise_at(bad, shape, reason)
     return days.view("datetime64[D]").reshape(shape)
@@ -248,37 +276,42 @@ def civil(value):
 
 # ---- terms, festivals, pillars ----
 
-def terms(year: int):
+def terms(year: int, calendar: str = "chinese"):
     """The 24 solar terms of a Gregorian year, 小寒 first: (name, moment),
-    the moment an aware datetime in UTC+8 to the minute."""
+    the moment an aware datetime to the minute in the calendar's civil time
+    (UTC+8 for the Chinese)."""
     out = []
-    for name, day, hour, minute in _tavrel.terms_of(int(year)):
+    for name, day, hour, minute, offset in _tavrel.terms_of(int(year), _calendar(calendar)):
         d = _date(day)
-        out.append((name, _dt.datetime(d.year, d.month, d.day, hour, minute, tzinfo=_UTC8)))
+        out.append((name, _dt.datetime(d.year, d.month, d.day, hour, minute, tzinfo=_zone(offset))))
     return out
 
 
-def festivals(year: int):
-    """The festivals of a lunar year, by date: (name, date), from 春节 to
-    除夕, which falls in the next Gregorian year."""
-    return [(name, _date(day)) for name, day in _tavrel.festivals_of(int(year))]
+def festivals(year: int, calendar: str = "chinese"):
+    """The festivals of a lunar year in its calendar, by date: (name, date),
+    from the new year to its eve, which falls in the next Gregorian year."""
+    return [(name, _date(day)) for name, day, _key in _tavrel.festivals_of(int(year), _calendar(calendar))]
 
 
-def pillars(moment: _dt.datetime, lunar_months: bool = False):
-    """The four pillars (year, month, day, hour) of a moment in UTC+8, such
-    as ("戊子", "甲寅", "甲戌", "甲戌"). An aware datetime is taken to UTC+8
-    first; a naive one is read as UTC+8. Years and months begin at 立春 and
+def pillars(moment: _dt.datetime, lunar_months: bool = False, calendar: str = "chinese"):
+    """The four pillars (year, month, day, hour) of a moment, such as
+    ("戊子", "甲寅", "甲戌", "甲戌"), reckoned in the calendar's civil time
+    (UTC+8 for the Chinese): an aware datetime is taken to that time first;
+    a naive one is read as that time. Years and months begin at 立春 and
     each month's first term, or with lunar_months=True at the lunar new year
     and each lunar month."""
+    cal = _calendar(calendar)
     if isinstance(moment, _dt.datetime):
         if moment.tzinfo is not None:
-            moment = moment.astimezone(_UTC8)
+            utc = moment.astimezone(_dt.timezone.utc).replace(tzinfo=None)
+            minute_utc = (utc - _dt.datetime(1970, 1, 1)) // _dt.timedelta(minutes=1)
+            moment = moment.astimezone(_zone(_tavrel.utc_offset_at(cal, minute_utc)))
         hour, minute = moment.hour, moment.minute
     elif isinstance(moment, _dt.date):
         hour = minute = 0
     else:
         raise TypeError(f"expected a datetime, not {type(moment).__name__}")
-    return _tavrel.pillars_of(_day(moment), hour, minute, bool(lunar_months))
+    return _tavrel.pillars_of(_day(moment), hour, minute, bool(lunar_months), cal)
 
 
 # ---- working days ----
@@ -459,7 +492,7 @@ def almanac(value) -> Almanac:
         d[key] = tuple(d[key])
     d["hours"] = tuple(AlmanacHour(start, pillar, god, kind, clash, sha, tuple(yi), tuple(ji))
                        for start, pillar, god, kind, clash, sha, yi, ji in d["hours"])
-    return Almanac(date=_date(day), lunar=LunarDate._make(_tavrel.lunar_of_day(day)), **d)
+    return Almanac(date=_date(day), lunar=LunarDate._make(_tavrel.lunar_of_day(day, 0)), **d)
 
 
 def pick(activity: str, start, end, off: bool = False, huangdao: bool = False,

@@ -78,6 +78,43 @@ def test_terms_and_festivals_agree_with_the_library():
     assert festivals["除夕"] == dt.date(2026, 2, 16)
 
 
+@pytest.mark.parametrize("calendar", ["korean", "vietnamese"])
+def test_korea_and_vietnam_every_day_as_the_command_tells_it(calendar):
+    days = np.arange(np.datetime64("1960-01-01"), np.datetime64("2060-12-31") + 1, dtype="datetime64[D]")
+    told = cli_json("convert", "--calendar", calendar, "--json", stdin="\n".join(str(d) for d in days) + "\n")
+    lunar = np.array([(t["lunar"]["year"], t["lunar"]["month"], t["lunar"]["day"], t["lunar"]["leap"]) for t in told],
+                     dtype=tavrel.LUNAR_DTYPE)
+    assert (tavrel.to_lunar(days, calendar=calendar) == lunar).all()
+    back = tavrel.to_gregorian(lunar["year"], lunar["month"], lunar["day"], leap=lunar["leap"], calendar=calendar)
+    assert (back == days).all()
+    for d, (y, m, dd, leap) in list(zip(days.tolist(), lunar.tolist()))[::97]:
+        assert tavrel.to_lunar(d, calendar=calendar) == (y, m, dd, leap)
+        assert tavrel.to_gregorian(y, m, dd, leap=leap, calendar=calendar) == d
+    told_terms = cli_json("terms", "--calendar", calendar, "--json", "2025")
+    assert [m.isoformat() for _, m in tavrel.terms(2025, calendar=calendar)] == [t["datetime"] for t in told_terms]
+
+
+def test_calendars_where_they_part():
+    assert tavrel.to_gregorian(1985, 1, 1, calendar="vietnamese") == dt.date(1985, 1, 21)
+    assert tavrel.to_gregorian(1985, 1, 1) == dt.date(1985, 2, 20)
+    assert tavrel.to_lunar(dt.date(2027, 2, 7), calendar="korean") == (2027, 1, 1, False)
+    assert tavrel.to_lunar(dt.date(2027, 2, 7)) == (2027, 1, 2, False)
+    assert dict(tavrel.festivals(2027, calendar="korean"))["春节"] == dt.date(2027, 2, 7)
+    korean_solstice = dict(tavrel.terms(2024, calendar="korean"))["冬至"]
+    assert korean_solstice.utcoffset() == dt.timedelta(hours=9)
+    assert korean_solstice == dict(tavrel.terms(2024))["冬至"]  # the same instant
+    # 1954-1961 Korea kept UTC+8:30.
+    assert dict(tavrel.terms(1958, calendar="korean"))["冬至"].utcoffset() == dt.timedelta(hours=8, minutes=30)
+    # An aware moment is taken to the calendar's time: 23:30 UTC is 08:30
+    # the next morning in Seoul, the 辰 hour.
+    assert tavrel.pillars(dt.datetime(2024, 6, 1, 23, 30, tzinfo=dt.timezone.utc), calendar="korean")[3][1] == "辰"
+    with pytest.raises(ValueError, match="unknown calendar 'japanese'"):
+        tavrel.to_lunar(dt.date(2024, 1, 1), calendar="japanese")
+    with pytest.raises(TypeError):
+        tavrel.terms(2024, calendar=1)
+    assert tavrel.CALENDARS == ("chinese", "korean", "vietnamese")
+
+
 def test_errors_name_the_reason_and_the_first_index():
     with pytest.raises(ValueError, match="^no such leap month in that year$"):
         tavrel.to_gregorian(2024, 2, 1, leap=True)
