@@ -57,6 +57,39 @@ void toGregorian(benchmark::State& state, const std::vector<tavrel::sys_days>& d
 }
 
 void BM_ToGregorianTable(benchmark::State& s) { toGregorian(s, tableDays()); }
+
+// The same over the Korean and Vietnamese tables (argument: 1 Korean, 2
+// Vietnamese), beside the Chinese above.
+void BM_ToLunarTableOf(benchmark::State& state) {
+    const auto cal = tavrel::calendar(state.range(0));
+    const auto& days = tableDays();
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tavrel::to_lunar(days[i], cal));
+        if (++i == days.size()) i = 0;
+    }
+}
+
+void BM_ToGregorianTableOf(benchmark::State& state) {
+    const auto cal = tavrel::calendar(state.range(0));
+    std::vector<tavrel::lunar_date> dates;
+    for (tavrel::sys_days d : tableDays()) dates.push_back(*tavrel::to_lunar(d, cal));
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tavrel::to_gregorian(dates[i], cal));
+        if (++i == dates.size()) i = 0;
+    }
+}
+
+// Korea's published months of 1391-1899.
+void BM_ToLunarKoreanHistory(benchmark::State& state) {
+    static const auto days = daysOf(1392, 1899, 1);
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tavrel::to_lunar(days[i], tavrel::calendar::korean));
+        if (++i == days.size()) i = 0;
+    }
+}
 void BM_ToGregorianComputed(benchmark::State& s) { toGregorian(s, computedDays()); }
 
 // ICU: set the Chinese fields, read the time.
@@ -175,6 +208,9 @@ BENCHMARK(BM_AlmanacOf);
 BENCHMARK(BM_PickTenYearsOff)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ToLunarTable);
 BENCHMARK(BM_ToGregorianTable);
+BENCHMARK(BM_ToLunarTableOf)->Arg(1)->Arg(2);
+BENCHMARK(BM_ToGregorianTableOf)->Arg(1)->Arg(2);
+BENCHMARK(BM_ToLunarKoreanHistory);
 BENCHMARK(BM_IcuChineseFieldsToTime);
 BENCHMARK(BM_ToGregorianComputed);
 BENCHMARK(BM_TermsOfYearTable);

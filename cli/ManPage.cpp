@@ -133,10 +133,11 @@ int main(int argc, char** argv) {
             "input was still answered. An export that fails leaves its file as it was.\n"
             ".TP\n.B 2\nThe command line was wrong; \\fBtavrel \\-\\-help\\fR tells how it goes.\n";
     page += ".SH ENVIRONMENT\n"
+            ".TP\n.B TAVREL_CALENDAR\nThe calendar (chinese, korean or vietnamese) when no \\fB\\-\\-calendar\\fR is given.\n"
             ".TP\n.B NO_COLOR\nWhen set and not empty, \\fBcal\\fR prints no colour unless \\fB\\-\\-color=always\\fR asks for it.\n"
             ".TP\n.B XDG_CONFIG_HOME\nWhere the folder of arrangement files lies (see \\fBFILES\\fR); \\fI~/.config\\fR when unset.\n"
-            ".TP\n.B TZ\nChanges nothing: \"today\" and \"now\" are the present instant in UTC+8, the\n"
-            "calendar's own time, wherever the computer is.\n";
+            ".TP\n.B TZ\nChanges nothing: \"today\" and \"now\" are the present instant in UTC+8, or\n"
+            "the Korean or Vietnamese calendar's own time, wherever the computer is.\n";
     page += ".SH FILES\n"
             "\\fBtavrel ics \\-o\\fR \\fIFILE\\fR writes a temporary file beside \\fIFILE\\fR and renames it into place\n"
             "once it is complete, so \\fIFILE\\fR is either the old calendar or the whole new one.\n"

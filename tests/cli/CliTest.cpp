@@ -318,3 +318,68 @@ TEST(Convert, YearsPastTheTablesKeepTheirMonths) {
 }
 
 }  // namespace
+
+namespace {
+
+// --calendar before or after the command, or TAVREL_CALENDAR; the flag wins.
+TEST(Calendar, ChosenByFlagOrEnvironment) {
+    const struct {
+        std::vector<std::string> args;
+        std::vector<std::string> env;
+        std::string out;
+    } cases[] = {
+        {{"convert", "1985-01-21"}, {}, "1985-01-21 星期一 甲子年（鼠）十二月初一\n"},
+        {{"convert", "1985-01-21", "--calendar", "vietnamese"}, {}, "1985-01-21 星期一 乙丑年（牛）正月初一 春节\n"},
+        {{"--calendar=vietnamese", "convert", "1985-01-21"}, {}, "1985-01-21 星期一 乙丑年（牛）正月初一 春节\n"},
+        {{"convert", "1985-01-21"}, {"TAVREL_CALENDAR=vietnamese"}, "1985-01-21 星期一 乙丑年（牛）正月初一 春节\n"},
+        {{"convert", "--calendar", "chinese", "1985-01-21"}, {"TAVREL_CALENDAR=vietnamese"},
+         "1985-01-21 星期一 甲子年（鼠）十二月初一\n"},
+        {{"convert", "--calendar", "korean", "--lunar", "2017-L5-1"}, {}, "2017-06-24 星期六 丁酉年（鸡）闰五月初一\n"},
+        // "--" ends the options: what follows is a date, however it looks.
+        {{"convert", "--calendar", "korean", "--", "2027-02-07"}, {}, "2027-02-07 星期日 丁未年（羊）正月初一 春节\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = runTavrel(c.args, {}, c.env);
+        EXPECT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(o.out, c.out) << c.args[0] << " " << c.args.back();
+    }
+    const Outcome bad = runTavrel({"convert", "--calendar", "japanese", "2024-01-01"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("invalid argument for --calendar: 'japanese' (chinese, korean, vietnamese)"), std::string::npos);
+    const Outcome badEnv = runTavrel({"terms", "2024"}, {}, {"TAVREL_CALENDAR=mars"});
+    EXPECT_EQ(badEnv.status, 2);
+    EXPECT_NE(badEnv.err.find("invalid TAVREL_CALENDAR: 'mars'"), std::string::npos);
+    EXPECT_EQ(runTavrel({"convert", "--calendar"}).status, 2);
+}
+
+// Terms and phases at the calendar's clock, with its offset in RFC 3339; the
+// almanac refuses another calendar asked by name and keeps to the Chinese
+// when only the environment names one.
+TEST(Calendar, ClocksOffsetsAndTheAlmanac) {
+    const Outcome korean = runTavrel({"terms", "--calendar", "korean", "--json", "2024"});
+    ASSERT_EQ(korean.status, 0);
+    EXPECT_NE(korean.out.find(R"("datetime":"2024-12-21T18:21:00+09:00")"), std::string::npos);
+    const Outcome old = runTavrel({"terms", "--calendar", "korean", "--json", "1958"});
+    EXPECT_NE(old.out.find("+08:30\""), std::string::npos);
+    const Outcome vietnam = runTavrel({"moon", "--calendar", "vietnamese", "--json", "2077"});
+    EXPECT_NE(vietnam.out.find(R"("date":"2077-11-16","weekday":2,"time":"00:01","datetime":"2077-11-16T00:01:00+07:00")"),
+              std::string::npos);
+    const Outcome refused = runTavrel({"almanac", "--calendar", "korean", "2024-01-01"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("the almanac is reckoned in the Chinese calendar only"), std::string::npos);
+    EXPECT_EQ(runTavrel({"almanac", "2024-01-01"}, {}, {"TAVREL_CALENDAR=korean"}).out, runTavrel({"almanac", "2024-01-01"}).out);
+}
+
+// A Korean month: its own new year's day and festivals, and no 休 or 班,
+// which are mainland China's.
+TEST(Calendar, KoreanMonthGrid) {
+    const Outcome o = runTavrel({"cal", "--calendar", "korean", "2", "2027"});
+    ASSERT_EQ(o.status, 0);
+    const Outcome china = runTavrel({"cal", "2", "2027"});
+    EXPECT_NE(o.out.find("春节 2月7日"), std::string::npos) << o.out;
+    EXPECT_NE(china.out.find("春节 2月6日"), std::string::npos) << china.out;
+    EXPECT_EQ(o.out.find("休"), std::string::npos);
+    EXPECT_NE(china.out.find("休"), std::string::npos);
+}
+
+}  // namespace

@@ -261,3 +261,25 @@ TEST(Ics, BadRequestsWriteNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A Korean lunar birthday falls on Korea's day, and the Korean export's
+// events are its own (their UIDs name the calendar), beside the Chinese.
+TEST(Ics, KoreanCalendarKeepsKoreasDays) {
+    const Export korean = exportWith({"--calendar", "korean", "--from", "2027", "--to", "2027", "anniversary", "생일", "1990-1-1", "festivals"});
+    const Export chinese = exportWith({"--from", "2027", "--to", "2027", "anniversary", "生日", "1990-1-1"});
+    ASSERT_EQ(korean.status, 0) << korean.err;
+    auto startOf = [](const Export& e, const std::string& uidStart) {
+        for (const Event& ev : e.events)
+            if (ev["UID"].rfind(uidStart, 0) == 0) return ev["DTSTART;VALUE=DATE"];
+        return std::string();
+    };
+    EXPECT_EQ(startOf(korean, "anniversary-korean-"), "20270207");
+    EXPECT_EQ(startOf(chinese, "anniversary-"), "20270206");
+    EXPECT_EQ(startOf(korean, "festival-korean-2027-spring_festival"), "20270207");
+    EXPECT_EQ(startOf(korean, "festival-korean-2027-cold_food"), "20270406");
+    for (const Event& ev : korean.events) EXPECT_NE(ev["UID"].find("-korean-"), std::string::npos) << ev["UID"];
+}
+
+}  // namespace
