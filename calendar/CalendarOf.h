@@ -6,12 +6,19 @@
 #include <span>
 
 #include "CivilZones.h"
+#include "tables/RegionalTables.h"
+#include "tables/Tables.h"
 #include "tavrel/calendars.h"
 
 namespace tavrel::detail {
 
-const std::uint32_t* lunarWordsOf(calendar c);
-std::span<const ZoneSpan> zoneOf(calendar c);
+// By the enum's order: Chinese, Korean, Vietnamese.
+inline constexpr const std::uint32_t* kLunarWords[] = {LunarTable, KoreanLunarTable, VietnameseLunarTable};
+inline constexpr std::span<const ZoneSpan> kZones[] = {kChineseZone, kKoreanZone, kVietnameseZone};
+static_assert(std::size(kLunarWords) == kCalendarCount && std::size(kZones) == kCalendarCount);
+
+inline const std::uint32_t* lunarWordsOf(calendar c) { return kLunarWords[int(c)]; }
+inline std::span<const ZoneSpan> zoneOf(calendar c) { return kZones[int(c)]; }
 
 // The civil time the month rule reckons in on the model's years: before the
 // tables, and after them.
@@ -21,6 +28,7 @@ inline int offsetAfter(calendar c) { return zoneOf(c).back().offsetMinutes; }
 // A minute counted from 1970-01-01 00:00 of UTC+8, in the calendar's civil
 // time.
 inline std::int64_t localMinute(calendar c, std::int64_t utc8Minute) {
+    if (c == calendar::chinese) return utc8Minute;
     const std::int64_t utc = utc8Minute - 480;
     return utc + offsetAt(zoneOf(c), utc);
 }

@@ -1,6 +1,4 @@
 #include "CalendarOf.h"
-#include "tables/RegionalTables.h"
-#include "tables/Tables.h"
 
 namespace tavrel {
 
@@ -23,25 +21,4 @@ int utc_offset(calendar cal, std::chrono::sys_time<std::chrono::minutes> instant
     return detail::offsetAt(detail::zoneOf(cal), instant.time_since_epoch().count());
 }
 
-namespace detail {
-
-const std::uint32_t* lunarWordsOf(calendar c) {
-    switch (c) {
-        case calendar::korean: return KoreanLunarTable;
-        case calendar::vietnamese: return VietnameseLunarTable;
-        case calendar::chinese: break;
-    }
-    return LunarTable;
-}
-
-std::span<const ZoneSpan> zoneOf(calendar c) {
-    switch (c) {
-        case calendar::korean: return kKoreanZone;
-        case calendar::vietnamese: return kVietnameseZone;
-        case calendar::chinese: break;
-    }
-    return kChineseZone;
-}
-
-}  // namespace detail
 }  // namespace tavrel

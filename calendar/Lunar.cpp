@@ -45,18 +45,21 @@ int tableMonthOf(std::int32_t n) {
     return i;
 }
 
-}  // namespace
+// A table day's lunar date, from one calendar's table: the table is a
+// constant of each instance, so that the Chinese lookup reads its words as
+// directly as it did alone.
+template <const std::uint32_t* Words>
+lunar_date fromTable(std::int32_t n) {
+    const int i = tableMonthOf(n);
+    const int yearsIn = i / 12;
+    const yidate::TableLunarDate l =
+        yidate::lunarFromWord(Words, kTableWords, i, kTableFirstYear + yearsIn, i - yearsIn * 12 + 1, n - kMonthStarts[size_t(i)] + 1);
+    return lunar_date{l.year, l.month, l.day, l.leap};
+}
 
-result<lunar_date> to_lunar(sys_days d, calendar cal) {
-    if (d < first_day() || d > last_day()) return errc::out_of_range;
-    const std::int32_t n = dayCount(d);
-    if (n >= kTableFirstDay && n <= kTableLastDay) {
-        const int i = tableMonthOf(n);
-        const int yearsIn = i / 12;
-        const yidate::TableLunarDate l = yidate::lunarFromWord(lunarWordsOf(cal), kTableWords, i, kTableFirstYear + yearsIn,
-                                                               i - yearsIn * 12 + 1, n - kMonthStarts[size_t(i)] + 1);
-        return lunar_date{l.year, l.month, l.day, l.leap};
-    }
+// The days outside the tables, kept out of line so that the table lookup
+// stays a leaf.
+[[gnu::noinline]] lunar_date beyondTables(std::int32_t n, calendar cal) {
     if (n > kTableLastDay) return rulecal::lunarDateOf(n, offsetAfter(cal));
     if (cal == calendar::korean) {
         if (n >= korean::kFirstDay) return korean::dateOf(n);
@@ -65,6 +68,22 @@ result<lunar_date> to_lunar(sys_days d, calendar cal) {
     // Vietnam kept China's calendar before 1900.
     if (byRule(n)) return rulecal::lunarDateOf(n, offsetBefore(cal));
     return HistoryIndex::get().dateOf(n);
+}
+
+}  // namespace
+
+result<lunar_date> to_lunar(sys_days d, calendar cal) {
+    if (d < first_day() || d > last_day()) return errc::out_of_range;
+    const std::int32_t n = dayCount(d);
+    if (n >= kTableFirstDay && n <= kTableLastDay) {
+        switch (cal) {
+            case calendar::korean: return fromTable<KoreanLunarTable>(n);
+            case calendar::vietnamese: return fromTable<VietnameseLunarTable>(n);
+            case calendar::chinese: break;
+        }
+        return fromTable<LunarTable>(n);
+    }
+    return beyondTables(n, cal);
 }
 
 result<lunar_date> to_lunar(civil_date date, calendar cal) {

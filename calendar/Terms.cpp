@@ -33,6 +33,13 @@ std::int64_t termMinute(int year, int n) {
 solar_term termMoment(int year, int n, calendar cal) {
     if (n < 1) return termMoment(year - 1, n + 24, cal);
     if (n > 24) return termMoment(year + 1, n - 24, cal);
+    if (cal == calendar::chinese && year >= kTableFirstYear && year <= kTableLastYear) {
+        // The table's own fields, as they stand.
+        const int month = (n + 1) / 2;
+        const yidate::TermFields t = yidate::termFromTable(year, month, n % 2 == 1);
+        const civil_date date{year, month, t.day};
+        return {n, date, t.hour, t.minute, dayOf(dayCountOf(date))};
+    }
     const std::int64_t utc8 = termMinute(year, n);
     const std::int64_t minute = localMinute(cal, utc8);
     const std::int64_t day = dayOfMinute(minute);
