@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "calendars.h"
+#include "language.h"
 #include "date.h"
 
 namespace tavrel {
@@ -56,6 +57,8 @@ int festivals_kept(calendar cal);
 constexpr bool is_term_day(festival f) { return f == festival::qingming || f == festival::winter_solstice; }
 
 std::string_view name(festival f);
+// In a language: "Mid-Autumn Festival", "추석", "Tết Trung Thu".
+std::string_view name(festival f, language lang);
 
 // A stable ASCII key that never changes with the order of the enum:
 // "spring_festival", "mid_autumn". Calendar exports build their UIDs on it.

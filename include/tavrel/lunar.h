@@ -66,6 +66,11 @@ struct lunar_date {
     std::string_view animal() const { return year_pair().animal(); }
     std::string_view month_name() const;  // 正月 … 十二月, 闰二月
     std::string_view day_name() const;    // 初一 … 三十
+    // In a language: "闰二月", "Leap Second Month", "윤2월", "tháng 2 Nhuận".
+    std::string month_name(language lang) const;
+    // As a month grid's cell names a month's first day: "正月", "Mo2bis", "Th2N".
+    std::string month_label(language lang) const;
+    std::string_view day_name(language lang) const;  // "初一", "1", "1일", "mùng 1"
 
     friend constexpr bool operator==(const lunar_date&, const lunar_date&) = default;
 };
@@ -81,6 +86,8 @@ result<sys_days> to_gregorian(lunar_date date, calendar cal = calendar::chinese)
 
 // "甲辰年正月初一", "癸卯年闰二月十五".
 std::string to_string(const lunar_date& date);
+// In a language: "First Month 1, jia-chen year", "갑진년 1월 1일".
+std::string to_string(const lunar_date& date, language lang);
 
 struct lunar_month {
     int month;  // [1:12]

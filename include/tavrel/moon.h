@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "calendars.h"
+#include "language.h"
 #include "date.h"
 
 namespace tavrel {
@@ -18,6 +19,8 @@ enum class moon_phase : std::uint8_t { new_moon, first_quarter, full_moon, last_
 
 // 朔, 上弦, 望, 下弦.
 std::string_view name(moon_phase phase);
+// In a language: "Full Moon", "망", "Trăng tròn".
+std::string_view name(moon_phase phase, language lang);
 // "new_moon", "first_quarter", "full_moon", "last_quarter".
 std::string_view key(moon_phase phase);
 

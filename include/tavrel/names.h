@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "language.h"
+
 namespace tavrel {
 
 // One of the sixty stem–branch pairs, counted from 甲子 (0) to 癸亥 (59).
@@ -19,6 +21,12 @@ public:
     std::string_view stem_name() const;    // 甲
     std::string_view branch_name() const;  // 子
     std::string_view animal() const;       // the zodiac animal of the branch: 鼠 for 子
+
+    // In a language: 甲子, jia-zi, 갑자, Giáp Tý.
+    std::string_view name(language lang) const;
+    // The animal in a language, as a calendar keeps it: Vietnam's has the
+    // buffalo (Trâu) for 丑 and the cat (Mèo) for 卯.
+    std::string_view animal(language lang, calendar cal = calendar::chinese) const;
 
     friend constexpr bool operator==(stem_branch, stem_branch) = default;
 

@@ -11,6 +11,7 @@
 #include "describe.h"
 #include "festivals.h"
 #include "holidays.h"
+#include "language.h"
 #include "lunar.h"
 #include "moon.h"
 #include "names.h"
