@@ -64,7 +64,8 @@ language language_of_locale(std::string_view locale) {
     if (lang == "zh") return rest == "TW" || rest == "HK" || rest == "MO" || rest == "Hant" ? language::zh_hant : language::zh_hans;
     if (lang == "ko") return language::ko;
     if (lang == "vi") return language::vi;
-    if (lang == "en") return language::en;
+    // English is asked for by name: an English locale is often only the
+    // system's default, and the calendar speaks Chinese unless told.
     return language::zh_hans;
 }
 
@@ -75,6 +76,10 @@ std::string_view text(word w, language lang) {
         case word::moon_phases: return textOf(lang, Text::moon_phases);
         case word::lunar: return textOf(lang, Text::lunar);
         case word::anniversaries: return textOf(lang, Text::anniversaries);
+        case word::korean_lunar: return textOf(lang, Text::korean_lunar);
+        case word::vietnamese_lunar: return textOf(lang, Text::vietnamese_lunar);
+        case word::long_month: return textOf(lang, Text::long_month);
+        case word::short_month: return textOf(lang, Text::short_month);
     }
     return {};
 }
@@ -87,6 +92,11 @@ std::string_view weekday_short(std::chrono::weekday wd, language lang) {
 std::string month_title(int year, int month, language lang) {
     if (month < 1 || month > 12) return {};
     return fill(textOf(lang, Text::month_title), std::to_string(year), of(lang).gregorianMonths[month - 1]);
+}
+
+std::string month_day_text(int month, int day, language lang) {
+    if (month < 1 || month > 12) return {};
+    return fill(textOf(lang, Text::month_day), std::to_string(month), std::to_string(day), of(lang).gregorianMonths[month - 1]);
 }
 
 std::string zone_note(int offset, language lang) {
@@ -123,6 +133,10 @@ std::string_view lunar_date::day_name(language lang) const {
 
 std::string to_string(const lunar_date& date, language lang) {
     return fill(textOf(lang, Text::short_date), date.year_pair().name(lang), date.month_name(lang), date.day_name(lang));
+}
+
+std::string lunar_day_text(const lunar_date& date, language lang) {
+    return fill(textOf(lang, Text::lunar_day), date.month_name(lang), date.day_name(lang));
 }
 
 std::string_view term_name(int number, language lang) {

@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "CommandSupport.h"
@@ -58,6 +59,7 @@ int cal(const std::vector<std::string>& args, size_t from, Io& io) {
 
     GridStyle style;
     style.calendar = io.calendar;
+    style.lang = io.lang;
     style.color = color == "always" || (color == "auto" && io.outIsTerminal && !io.noColorSet);
     if (const auto today = tavrel::to_days(now.date)) style.today = *today;
     tavrel::holiday_overlay overlay;
@@ -97,8 +99,8 @@ int convert(const std::vector<std::string>& args, size_t from, Io& io) {
     auto answer = [&](const std::string& input) {
         const Parsed<tavrel::sys_days> d = lunar ? parseLunar(input, io.calendar) : parseGregorian(input);
         if (!d) return badData(io, std::string(trim(input)), d.error);
-        if (json) appendDayJson(io.out, *d.value, io.calendar);
-        else appendDayLine(io.out, *d.value, io.calendar);
+        if (json) appendDayJson(io.out, *d.value, io.calendar, io.lang);
+        else appendDayLine(io.out, *d.value, io.calendar, io.lang);
         flushAnswers(io);
         return kOk;
     };
@@ -118,8 +120,8 @@ JsonWriter& momentMembers(JsonWriter& j, const tavrel::civil_date& date, tavrel:
 }
 
 // "2024-02-04 星期日 16:27"
-std::string momentText(const tavrel::civil_date& date, tavrel::sys_days day, int hour, int minute) {
-    return tavrel::to_string(date) + " " + weekdayText(day) + " " + tavrel::clock_text(hour, minute);
+std::string momentText(const tavrel::civil_date& date, tavrel::sys_days day, int hour, int minute, tavrel::language lang) {
+    return tavrel::to_string(date) + " " + weekdayText(day, lang) + " " + tavrel::clock_text(hour, minute);
 }
 
 int terms(const std::vector<std::string>& args, size_t from, Io& io) {
@@ -131,15 +133,18 @@ int terms(const std::vector<std::string>& args, size_t from, Io& io) {
     if (const int status = yearOperand(a, io, "terms", year); status != kOk) return status;
     const auto list = tavrel::terms_of_year(year, io.calendar);
     if (!list) return badData(io, std::to_string(year), std::string(tavrel::describe(list.error())));
+    // Names in a column as wide as the widest.
+    int termWidth = 0;
+    for (const tavrel::solar_term& t : *list) termWidth = std::max(termWidth, displayWidth(t.name(io.lang)));
     for (const tavrel::solar_term& t : *list) {
         if (a.has("json")) {
             JsonWriter j(io.out);
-            momentMembers(j.beginObject().member("number", t.number).member("name", t.name()), t.date, t.day, t.hour, t.minute,
-                          t.utc_offset)
+            momentMembers(j.beginObject().member("number", t.number).member("name", t.name(io.lang)), t.date, t.day, t.hour,
+                          t.minute, t.utc_offset)
                 .endObject();
             io.out += '\n';
         } else {
-            io.out += std::string(t.name()) + "  " + momentText(t.date, t.day, t.hour, t.minute) + "\n";
+            io.out += padRight(t.name(io.lang), termWidth) + "  " + momentText(t.date, t.day, t.hour, t.minute, io.lang) + "\n";
         }
     }
     return kOk;
@@ -156,15 +161,18 @@ int moon(const std::vector<std::string>& args, size_t from, Io& io) {
     if (const int status = yearOperand(a, io, "moon", year); status != kOk) return status;
     const auto phases = tavrel::moon_phases(year, io.calendar);
     if (!phases) return badData(io, std::to_string(year), std::string(tavrel::describe(phases.error())));
+    int phaseWidth = 0;
+    for (int i = 0; i < 4; ++i) phaseWidth = std::max(phaseWidth, displayWidth(tavrel::name(tavrel::moon_phase(i), io.lang)));
     for (const tavrel::moon_phase_time& p : *phases) {
         if (a.has("json")) {
             JsonWriter j(io.out);
-            momentMembers(j.beginObject().member("phase", tavrel::key(p.phase)).member("name", tavrel::name(p.phase)), p.date,
-                          p.day, p.hour, p.minute, p.utc_offset)
+            momentMembers(j.beginObject().member("phase", tavrel::key(p.phase)).member("name", tavrel::name(p.phase, io.lang)),
+                          p.date, p.day, p.hour, p.minute, p.utc_offset)
                 .endObject();
             io.out += '\n';
         } else {
-            io.out += padRight(tavrel::name(p.phase), 4) + "  " + momentText(p.date, p.day, p.hour, p.minute) + "\n";
+            io.out += padRight(tavrel::name(p.phase, io.lang), phaseWidth) + "  " +
+                      momentText(p.date, p.day, p.hour, p.minute, io.lang) + "\n";
         }
     }
     return kOk;
@@ -205,17 +213,19 @@ int pillars(const std::vector<std::string>& args, size_t from, Io& io) {
             .member("date", tavrel::to_string(date))
             .member("time", tavrel::clock_text(hour, minute))
             .member("start", lunarMonths ? "lunar_months" : "solar_terms")
-            .member("year", p->year.name())
-            .member("month", p->month.name())
-            .member("day", p->day.name())
-            .member("hour", p->hour.name())
-            .member("zodiac", p->year.animal())
+            .member("year", p->year.name(io.lang))
+            .member("month", p->month.name(io.lang))
+            .member("day", p->day.name(io.lang))
+            .member("hour", p->hour.name(io.lang))
+            .member("zodiac", p->year.animal(io.lang, io.calendar))
             .endObject();
         io.out += '\n';
     } else {
-        const std::array<std::string, 4> words = tavrel::pillar_texts(*p);
-        io.out += when + " " + weekdayText(*tavrel::to_days(date)) + "\n";
-        io.out += words[0] + " " + words[1] + " " + words[2] + " " + words[3] + "（" + std::string(p->year.animal()) + "）\n";
+        const std::array<std::string, 4> words = tavrel::pillar_texts(*p, io.lang);
+        const bool chinese = io.lang == tavrel::language::zh_hans || io.lang == tavrel::language::zh_hant;
+        const std::string animal(p->year.animal(io.lang, io.calendar));
+        io.out += when + " " + weekdayText(*tavrel::to_days(date), io.lang) + "\n";
+        io.out += words[0] + " " + words[1] + " " + words[2] + " " + words[3] + (chinese ? "（" + animal + "）" : " (" + animal + ")") + "\n";
     }
     return kOk;
 }
@@ -252,35 +262,56 @@ std::vector<std::string> holidaysAfterCommand(const std::vector<std::string>& ar
 
 namespace {
 
-// --calendar belongs to the whole command, before or after its name: taken
-// out of the arguments up to "--", the last one given winning; else
-// TAVREL_CALENDAR.
-int takeCalendar(std::vector<std::string>& args, Io& io) {
-    std::optional<std::string> given;
+// --calendar and --lang belong to the whole command, before or after its
+// name: taken out of the arguments up to "--", the last one given winning;
+// else TAVREL_CALENDAR and TAVREL_LANG; else the language of the locale, and
+// the calendar of the language (Korean for Korean, Vietnamese for
+// Vietnamese, else the Chinese).
+int takeSettings(std::vector<std::string>& args, Io& io) {
+    std::optional<std::string> calendarGiven, langGiven;
     std::vector<std::string> rest;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--") {
             rest.insert(rest.end(), args.begin() + std::ptrdiff_t(i), args.end());
             break;
         }
-        if (args[i].rfind("--calendar=", 0) == 0) {
-            given = args[i].substr(11);
-        } else if (args[i] == "--calendar") {
-            if (i + 1 == args.size()) return usage(io, "", "option '--calendar' requires an argument");
-            given = args[++i];
-        } else {
-            rest.push_back(args[i]);
+        bool taken = false;
+        for (auto [name, value] : {std::pair{std::string_view("--calendar"), &calendarGiven}, {"--lang", &langGiven}}) {
+            const std::string& a = args[i];
+            if (a.size() > name.size() && a.compare(0, name.size(), name) == 0 && a[name.size()] == '=') {
+                *value = a.substr(name.size() + 1);
+                taken = true;
+            } else if (a == name) {
+                if (i + 1 == args.size()) return usage(io, "", "option '" + std::string(name) + "' requires an argument");
+                *value = args[++i];
+                taken = true;
+            }
         }
+        if (!taken) rest.push_back(args[i]);
     }
     args = std::move(rest);
-    const std::optional<std::string> chosen = given ? given : io.calendarVariable;
-    if (!chosen) return kOk;
-    const std::optional<tavrel::calendar> c = tavrel::calendar_from_key(*chosen);
-    if (!c)
-        return usage(io, "", (given ? "invalid argument for --calendar: '" : "invalid TAVREL_CALENDAR: '") + *chosen +
-                                 "' (chinese, korean, vietnamese)");
-    io.calendar = *c;
-    io.calendarGiven = bool(given);
+
+    if (const std::optional<std::string> chosen = langGiven ? langGiven : io.languageVariable) {
+        const std::optional<tavrel::language> l = tavrel::language_from_tag(*chosen);
+        if (!l)
+            return usage(io, "", (langGiven ? "invalid argument for --lang: '" : "invalid TAVREL_LANG: '") + *chosen +
+                                     "' (zh-Hans, zh-Hant, en, ko, vi)");
+        io.lang = *l;
+    } else {
+        io.lang = tavrel::language_of_locale(io.locale);
+    }
+    if (const std::optional<std::string> chosen = calendarGiven ? calendarGiven : io.calendarVariable) {
+        const std::optional<tavrel::calendar> c = tavrel::calendar_from_key(*chosen);
+        if (!c)
+            return usage(io, "", (calendarGiven ? "invalid argument for --calendar: '" : "invalid TAVREL_CALENDAR: '") + *chosen +
+                                     "' (chinese, korean, vietnamese)");
+        io.calendar = *c;
+        io.calendarGiven = bool(calendarGiven);
+    } else {
+        io.calendar = io.lang == tavrel::language::ko   ? tavrel::calendar::korean
+                      : io.lang == tavrel::language::vi ? tavrel::calendar::vietnamese
+                                                        : tavrel::calendar::chinese;
+    }
     return kOk;
 }
 
@@ -300,7 +331,7 @@ int run(const std::vector<std::string>& given, Io& io) {
             return kBadData;
         }
     std::vector<std::string> args = holidaysAfterCommand(given);
-    if (const int status = takeCalendar(args, io); status != kOk) return status;
+    if (const int status = takeSettings(args, io); status != kOk) return status;
     if (args.empty()) return cal(args, 0, io);
     const std::string& first = args[0];
     if (first == "-h" || first == "--help") return io.out += mainHelp(), kOk;

@@ -49,6 +49,13 @@ struct Io {
     // else the Chinese. Set by run().
     tavrel::calendar calendar = tavrel::calendar::chinese;
     bool calendarGiven = false;  // by --calendar
+    // TAVREL_LANG, when set, and the locale's name (the first of LC_ALL,
+    // LC_MESSAGES and LANG that is set): the language when no --lang is given.
+    std::optional<std::string> languageVariable;
+    std::string locale;
+    // The language the command speaks: --lang, else TAVREL_LANG, else the
+    // locale's. Set by run().
+    tavrel::language lang = tavrel::language::zh_hans;
 
     // The same moment on the calendar's clock, UTC+8, whatever TZ says:
     // the day that is today and the minute of now.

@@ -10,54 +10,62 @@ std::string weekdayText(tavrel::sys_days day) {
     return "星期" + std::string(tavrel::weekday_name(std::chrono::weekday(day)));
 }
 
+std::string weekdayText(tavrel::sys_days day, tavrel::language lang) {
+    return std::string(tavrel::weekday_text(std::chrono::weekday(day), lang));
+}
+
 std::string dateTimeText(const tavrel::civil_date& date, int hour, int minute, int utcOffset) {
     const int east = utcOffset < 0 ? -utcOffset : utcOffset;
     return tavrel::to_string(date) + "T" + tavrel::clock_text(hour, minute) + ":00" + (utcOffset < 0 ? "-" : "+") +
            tavrel::clock_text(east / 60, east % 60);
 }
 
-void appendDayLine(std::string& out, tavrel::sys_days day, tavrel::calendar cal) {
+void appendDayLine(std::string& out, tavrel::sys_days day, tavrel::calendar cal, tavrel::language lang) {
     const tavrel::day_description d = *tavrel::describe_day(day, cal);
+    // In a language that puts spaces between words, the names that follow
+    // are set apart by commas.
+    const bool spaced = lang == tavrel::language::en || lang == tavrel::language::vi;
     out += tavrel::to_string(d.date);
-    out += " 星期";
-    out += tavrel::weekday_name(d.weekday);
     out += ' ';
-    out += tavrel::lunar_date_text(d.lunar);
+    out += tavrel::weekday_text(d.weekday, lang);
+    out += ' ';
+    out += tavrel::lunar_date_text(d.lunar, lang, cal);
     for (tavrel::festival f : d.named_festivals()) {
-        out += ' ';
-        out += tavrel::name(f);
+        out += spaced ? ", " : " ";
+        out += tavrel::name(f, lang);
     }
     if (d.term) {
-        out += ' ';
-        out += d.term->name();
+        out += spaced ? ", " : " ";
+        out += d.term->name(lang);
         out += ' ';
         out += tavrel::clock_text(d.term->hour, d.term->minute);
     }
     out += '\n';
 }
 
-void appendDayJson(std::string& out, tavrel::sys_days day, tavrel::calendar cal) {
+void appendDayJson(std::string& out, tavrel::sys_days day, tavrel::calendar cal, tavrel::language lang) {
     const tavrel::day_description d = *tavrel::describe_day(day, cal);
     // Built in place. Every text below is a number or one of the program's
     // own names, none of which holds a character JSON would escape.
     LineBuffer line;
     line.put(R"({"date":")").put(tavrel::to_string(d.date));
     line.put(R"(","weekday":)").number(d.weekday.iso_encoding());
-    line.put(R"(,"weekday_text":")").put(weekdayText(day));
+    line.put(R"(,"weekday_text":")").put(tavrel::weekday_text(d.weekday, lang));
     line.put(R"(","lunar":{"year":)").number(d.lunar.year);
     line.put(R"(,"month":)").number(d.lunar.month);
     line.put(R"(,"leap":)").put(d.lunar.leap ? "true" : "false");
     line.put(R"(,"day":)").number(d.lunar.day);
-    line.put(R"(,"text":")").put(d.lunar.month_name()).put(d.lunar.day_name());
-    line.put(R"("},"year_pillar":")").put(d.lunar.year_pair().name());
-    line.put(R"(","zodiac":")").put(d.lunar.animal());
+    line.put(R"(,"text":")").put(tavrel::lunar_day_text(d.lunar, lang));
+    line.put(R"("},"year_pillar":")").put(d.lunar.year_pair().name(lang));
+    line.put(R"(","zodiac":")").put(d.lunar.year_pair().animal(lang, cal));
     // Every festival of the day, 清明 and 冬至 too.
     line.put(R"(","festivals":[)");
-    for (int i = 0; i < d.festivals.count; ++i) line.put(i ? R"(,")" : R"(")").put(tavrel::name(d.festivals.items[size_t(i)])).put(R"(")");
+    for (int i = 0; i < d.festivals.count; ++i)
+        line.put(i ? R"(,")" : R"(")").put(tavrel::name(d.festivals.items[size_t(i)], lang)).put(R"(")");
     line.put(R"(],"term":)");
     if (d.term) {
         const std::string time = tavrel::clock_text(d.term->hour, d.term->minute);
-        line.put(R"({"name":")").put(d.term->name());
+        line.put(R"({"name":")").put(d.term->name(lang));
         line.put(R"(","time":")").put(time);
         line.put(R"(","datetime":")").put(dateTimeText(d.term->date, d.term->hour, d.term->minute, d.term->utc_offset)).put(R"("})");
     } else {

@@ -10,13 +10,17 @@ namespace cli {
 
 // "星期六"
 std::string weekdayText(tavrel::sys_days day);
+// "星期六", "Saturday", "토요일"
+std::string weekdayText(tavrel::sys_days day, tavrel::language lang);
 
 // "2024-02-10 星期六 甲辰年（龙）正月初一 春节", with the term and its time
 // when one falls on the day: "… 十二月廿五 立春 16:27".
-void appendDayLine(std::string& out, tavrel::sys_days day, tavrel::calendar cal);
+void appendDayLine(std::string& out, tavrel::sys_days day, tavrel::calendar cal,
+                   tavrel::language lang = tavrel::language::zh_hans);
 
 // {"date":"2024-02-10","weekday":6,…} on one line.
-void appendDayJson(std::string& out, tavrel::sys_days day, tavrel::calendar cal);
+void appendDayJson(std::string& out, tavrel::sys_days day, tavrel::calendar cal,
+                   tavrel::language lang = tavrel::language::zh_hans);
 
 // RFC 3339 at an offset east of UTC in minutes: "2024-02-04T16:27:00+08:00".
 std::string dateTimeText(const tavrel::civil_date& date, int hour, int minute, int utcOffset);

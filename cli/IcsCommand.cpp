@@ -34,6 +34,7 @@ struct Request {
     int from = 0, to = 0;
     std::optional<std::string> output;
     tavrel::calendar cal = tavrel::calendar::chinese;
+    tavrel::language lang = tavrel::language::zh_hans;
 };
 
 // A stable name for the parts of a UID that are free text.
@@ -55,14 +56,6 @@ std::string uid(const Request& r, std::string_view kind) {
     return std::string(kind) + "-" + std::string(tavrel::key(r.cal)) + "-";
 }
 
-// "（北京时间，UTC+8）", "（UTC+9）"
-std::string zoneNote(int utcOffset) {
-    if (utcOffset == 480) return "（北京时间，UTC+8）";
-    const int east = utcOffset < 0 ? -utcOffset : utcOffset;
-    std::string s = "（UTC" + std::string(utcOffset < 0 ? "-" : "+") + std::to_string(east / 60);
-    if (east % 60) s += ":" + std::to_string(east % 60);
-    return s + "）";
-}
 
 // Whether a day lies in the civil years the export spans.
 bool inSpan(const Request& r, tavrel::sys_days d) {
@@ -72,6 +65,13 @@ bool inSpan(const Request& r, tavrel::sys_days d) {
 
 std::string lunarText(const tavrel::lunar_date& l) { return std::string(l.month_name()) + std::string(l.day_name()); }
 
+// "农历甲辰年（龙）正月初一", "Lunar: First Month 1, Year of the Dragon (jia-chen)"
+std::string lunarDescription(const Request& r, const tavrel::lunar_date& l) {
+    const std::string_view lunar = tavrel::text(tavrel::word::lunar, r.lang);
+    const bool chinese = r.lang == tavrel::language::zh_hans || r.lang == tavrel::language::zh_hant;
+    return std::string(lunar) + (chinese ? "" : ": ") + tavrel::lunar_date_text(l, r.lang, r.cal);
+}
+
 void addTerms(const Request& r, IcsWriter& w) {
     for (int y = r.from - 1; y <= r.to + 1; ++y) {
         const auto terms = tavrel::terms_of_year(y, r.cal);
@@ -80,9 +80,10 @@ void addTerms(const Request& r, IcsWriter& w) {
             if (!inSpan(r, t.day)) continue;
             IcsEvent e;
             e.uid = uid(r, "term") + std::to_string(y) + "-" + std::to_string(t.number) + std::string(kUidDomain);
-            e.summary = std::string(t.name());
-            e.description = std::string(t.name()) + " " + tavrel::to_string(t.date) + " " + tavrel::clock_text(t.hour, t.minute) + zoneNote(t.utc_offset);
-            e.category = "节气";
+            e.summary = std::string(t.name(r.lang));
+            e.description = std::string(t.name(r.lang)) + " " + tavrel::to_string(t.date) + " " + tavrel::clock_text(t.hour, t.minute) +
+                            tavrel::zone_note(t.utc_offset, r.lang);
+            e.category = std::string(tavrel::text(tavrel::word::solar_terms, r.lang));
             e.allDay = false;
             e.start = t.utc();
             w.add(e);
@@ -98,10 +99,10 @@ void addMoonPhases(const Request& r, IcsWriter& w) {
             IcsEvent e;
             // Named by lunation and phase, which a later, finer minute keeps.
             e.uid = uid(r, "moon") + std::to_string(p.lunation) + "-" + std::string(tavrel::key(p.phase)) + std::string(kUidDomain);
-            e.summary = std::string(tavrel::name(p.phase));
-            e.description = std::string(tavrel::name(p.phase)) + " " + tavrel::to_string(p.date) + " " +
-                            tavrel::clock_text(p.hour, p.minute) + zoneNote(p.utc_offset);
-            e.category = "月相";
+            e.summary = std::string(tavrel::name(p.phase, r.lang));
+            e.description = std::string(tavrel::name(p.phase, r.lang)) + " " + tavrel::to_string(p.date) + " " +
+                            tavrel::clock_text(p.hour, p.minute) + tavrel::zone_note(p.utc_offset, r.lang);
+            e.category = std::string(tavrel::text(tavrel::word::moon_phases, r.lang));
             e.allDay = false;
             e.start = p.utc();
             w.add(e);
@@ -117,10 +118,10 @@ void addFestivals(const Request& r, IcsWriter& w) {
             if (!inSpan(r, f.day)) continue;
             IcsEvent e;
             e.uid = uid(r, "festival") + std::to_string(ly) + "-" + std::string(tavrel::key(f.which)) + std::string(kUidDomain);
-            e.summary = std::string(tavrel::name(f.which));
+            e.summary = std::string(tavrel::name(f.which, r.lang));
             const tavrel::lunar_date l = *tavrel::to_lunar(f.day, r.cal);
-            e.description = "农历" + tavrel::lunar_year_text(l.year) + lunarText(l);
-            e.category = "节日";
+            e.description = lunarDescription(r, l);
+            e.category = std::string(tavrel::text(tavrel::word::festivals, r.lang));
             e.day = f.day;
             w.add(e);
         }
@@ -166,9 +167,13 @@ void addLunarMonths(const Request& r, IcsWriter& w) {
             const tavrel::lunar_date l{ly, m.month, 1, m.leap};
             IcsEvent e;
             e.uid = uid(r, "lunar-month") + std::to_string(ly) + (m.leap ? "-leap-" : "-") + std::to_string(m.month) + std::string(kUidDomain);
-            e.summary = std::string(l.month_name());
-            e.description = "农历" + tavrel::lunar_year_text(ly) + std::string(l.month_name()) + (m.length == 30 ? "，大月，30天" : "，小月，29天");
-            e.category = "农历";
+            e.summary = l.month_name(r.lang);
+            const bool chinese = r.lang == tavrel::language::zh_hans || r.lang == tavrel::language::zh_hant;
+            e.description = std::string(tavrel::text(tavrel::word::lunar, r.lang)) + (chinese ? "" : ": ") +
+                            tavrel::lunar_year_text(ly, r.lang, r.cal) + (chinese ? "" : ", ") + l.month_name(r.lang) +
+                            (chinese ? "，" : ", ") +
+                            std::string(tavrel::text(m.length == 30 ? tavrel::word::long_month : tavrel::word::short_month, r.lang));
+            e.category = std::string(tavrel::text(tavrel::word::lunar, r.lang));
             e.day = m.first_day;
             w.add(e);
         }
@@ -182,9 +187,9 @@ void addLunarDays(const Request& r, IcsWriter& w) {
         if (!l) continue;
         IcsEvent e;
         e.uid = uid(r, "lunar-day") + tavrel::to_string(*tavrel::to_civil(d)) + std::string(kUidDomain);
-        e.summary = l->day == 1 ? std::string(l->month_name()) : std::string(l->day_name());
-        e.description = "农历" + tavrel::lunar_year_text(l->year) + lunarText(*l);
-        e.category = "农历";
+        e.summary = l->day == 1 ? l->month_name(r.lang) : std::string(l->day_name(r.lang));
+        e.description = lunarDescription(r, *l);
+        e.category = std::string(tavrel::text(tavrel::word::lunar, r.lang));
         e.day = d;
         w.add(e);
     }
@@ -271,10 +276,14 @@ void addAnniversaries(const Request& r, IcsWriter& w) {
 }
 
 std::string calendarName(const Request& r) {
-    std::string name = r.cal == tavrel::calendar::korean ? "韩国农历" : r.cal == tavrel::calendar::vietnamese ? "越南农历" : "农历";
-    if (r.terms) name += " 节气";
-    if (r.moon) name += " 月相";
-    if (r.festivals) name += " 节日";
+    using tavrel::word;
+    std::string name(tavrel::text(r.cal == tavrel::calendar::korean       ? word::korean_lunar
+                                  : r.cal == tavrel::calendar::vietnamese ? word::vietnamese_lunar
+                                                                          : word::lunar,
+                                  r.lang));
+    if (r.terms) name += " " + std::string(tavrel::text(word::solar_terms, r.lang));
+    if (r.moon) name += " " + std::string(tavrel::text(word::moon_phases, r.lang));
+    if (r.festivals) name += " " + std::string(tavrel::text(word::festivals, r.lang));
     if (r.holidays) name += " 放假安排";
     if (r.almanac) name += " 黄历";
     for (const Anniversary& a : r.anniversaries) name += " " + a.name;
@@ -293,6 +302,7 @@ int ics(const std::vector<std::string>& args, size_t from, Io& io) {
     if (!a.error.empty()) return usage(io, "ics", a.error);
     Request r;
     r.cal = io.calendar;
+    r.lang = io.lang;
     r.daily = a.has("daily");
     r.alsoLeap = a.has("also-leap");
     r.from = io.nowIn(io.calendar).date.year;

@@ -30,12 +30,16 @@ struct Cell {
     std::string work;    // 休, 班 or nothing
 };
 
-// The month's name on its first day; the last two by their old names, so
-// that every name, 闰冬月 too, fits its cell.
-std::string monthLabel(const tavrel::lunar_date& l) {
-    std::string name = l.month == 11 ? "冬月" : l.month == 12 ? "腊月" : std::string(l.month_name());
-    if (l.leap && l.month >= 11) name = "闰" + name;
-    return name;
+// The month's name on its first day; in Chinese the last two by their old
+// names, so that every name, 闰冬月 too, fits its cell.
+std::string monthLabel(const tavrel::lunar_date& l, tavrel::language lang) {
+    if (lang == tavrel::language::zh_hans || lang == tavrel::language::zh_hant) {
+        const bool hant = lang == tavrel::language::zh_hant;
+        std::string name = l.month == 11 ? "冬月" : l.month == 12 ? (hant ? "臘月" : "腊月") : std::string(l.month_name(lang));
+        if (l.leap && l.month >= 11) name = (hant ? "閏" : "闰") + name;
+        return name;
+    }
+    return l.month_label(lang);
 }
 
 Cell cellOf(tavrel::sys_days day, const tavrel::civil_date& c, const std::optional<tavrel::solar_term>& term,
@@ -45,15 +49,23 @@ Cell cellOf(tavrel::sys_days day, const tavrel::civil_date& c, const std::option
     cell.today = style.today && *style.today == day;
     const tavrel::result<tavrel::lunar_date> l = tavrel::to_lunar(day, style.calendar);
     if (!l) return cell;
-    cell.label = l->day == 1 ? monthLabel(*l) : std::string(l->day_name());
-    if (term) {
-        cell.label = std::string(term->name());
-        cell.mark = Mark::term;
-    }
+    // A label wider than the cell ("mùng 10") gives way to the day's number.
+    auto fit = [&](std::string label, std::string_view star) {
+        label += star;
+        return displayWidth(label) <= kCell ? label : std::to_string(l->day) + std::string(star);
+    };
+    const std::string plain = l->day == 1 ? monthLabel(*l, style.lang) : std::string(l->day_name(style.lang));
+    cell.label = fit(plain, "");
+    // A term's or festival's name that does not fit the cell leaves the
+    // lunar date there with a star; the lists below the grid name it.
+    auto mark = [&](std::string_view name, Mark m) {
+        cell.label = displayWidth(name) <= kCell ? std::string(name) : fit(plain, "*");
+        cell.mark = m;
+    };
+    if (term) mark(term->name(style.lang), Mark::term);
     for (tavrel::festival f : festivals) {
         if (tavrel::is_term_day(f)) continue;
-        cell.label = std::string(tavrel::name(f));
-        cell.mark = Mark::festival;
+        mark(tavrel::name(f, style.lang), Mark::festival);
         break;
     }
     return cell;
@@ -78,7 +90,7 @@ std::string cellText(const std::string& text, const Cell& cell, bool label, cons
 }
 
 // Items of a list line, wrapped before kListWidth columns.
-void appendList(std::string& out, const char* heading, const std::vector<std::string>& items) {
+void appendList(std::string& out, const std::string& heading, const std::vector<std::string>& items) {
     if (items.empty()) return;
     std::string line = heading;
     int width = displayWidth(line);
@@ -95,7 +107,7 @@ void appendList(std::string& out, const char* heading, const std::vector<std::st
     out += line + "\n";
 }
 
-std::string monthDay(const tavrel::civil_date& c) { return std::to_string(c.month) + "月" + std::to_string(c.day) + "日"; }
+std::string monthDay(const tavrel::civil_date& c, tavrel::language lang) { return tavrel::month_day_text(c.month, c.day, lang); }
 
 }  // namespace
 
@@ -104,7 +116,7 @@ void appendMonth(std::string& out, int year, int month, const GridStyle& style) 
     const int length = tavrel::days_in_month(year, month);
 
     // Title: the month and the lunar years it holds.
-    std::string title = std::to_string(year) + "年" + std::to_string(month) + "月";
+    std::string title = tavrel::month_title(year, month, style.lang);
     std::vector<int> lunarYears;
     std::vector<tavrel::sys_days> days;
     for (tavrel::sys_days d = first;; d += std::chrono::days(1)) {
@@ -115,14 +127,14 @@ void appendMonth(std::string& out, int year, int month, const GridStyle& style) 
         if (l && (lunarYears.empty() || lunarYears.back() != l->year)) lunarYears.push_back(l->year);
         if (int(days.size()) == length) break;
     }
-    for (int y : lunarYears) title += " · " + tavrel::lunar_year_text(y);
+    for (int y : lunarYears) title += " · " + tavrel::lunar_year_text(y, style.lang, style.calendar);
     out += center(title, kMonthWidth);
     while (!out.empty() && out.back() == ' ') out.pop_back();
     out += '\n';
 
     std::string header;
     for (unsigned i = 0; i < 7; ++i)  // Monday first
-        header += (i ? " " : "") + center(tavrel::weekday_name(std::chrono::weekday((i + 1) % 7)), kCell);
+        header += (i ? " " : "") + center(tavrel::weekday_short(std::chrono::weekday((i + 1) % 7), style.lang), kCell);
     out += header;
     while (!out.empty() && out.back() == ' ') out.pop_back();
     out += '\n';
@@ -158,14 +170,15 @@ void appendMonth(std::string& out, int year, int month, const GridStyle& style) 
             unannounced = unannounced || !status->announced;
         }
         if (t)
-            terms.push_back(paint(std::string(t->name()), kGreen, style.color) + " " + monthDay(c) + " " + tavrel::clock_text(t->hour, t->minute));
+            terms.push_back(paint(std::string(t->name(style.lang)), kGreen, style.color) + " " + monthDay(c, style.lang) + " " +
+                            tavrel::clock_text(t->hour, t->minute));
         for (tavrel::festival f : dayFestivals)
-            festivals.push_back(paint(std::string(tavrel::name(f)), kRed, style.color) + " " + monthDay(c));
+            festivals.push_back(paint(std::string(tavrel::name(f, style.lang)), kRed, style.color) + " " + monthDay(c, style.lang));
         if (column == 6) flush();
     }
     if (std::any_of(week.begin(), week.end(), [](const auto& c) { return c.has_value(); })) flush();
-    appendList(out, "节气", terms);
-    appendList(out, "节日", festivals);
+    appendList(out, std::string(tavrel::text(tavrel::word::solar_terms, style.lang)), terms);
+    appendList(out, std::string(tavrel::text(tavrel::word::festivals, style.lang)), festivals);
     if (unannounced) out += "休班  " + unannouncedNote(year) + "，按法定节假日标出（含补假）\n";
 }
 

@@ -17,6 +17,7 @@ struct GridStyle {
     // Lunar dates, terms and festivals in this calendar. Days off and
     // make-up workdays are mainland China's, marked with the Chinese only.
     tavrel::calendar calendar = tavrel::calendar::chinese;
+    tavrel::language lang = tavrel::language::zh_hans;
 };
 
 // Columns of one month: seven cells of six columns and the spaces between.

@@ -67,6 +67,12 @@ int main(int argc, char** argv) {
     io.noColorSet = noColor && *noColor;
     io.holidayFolder = tavrel::arrangement_folder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
     if (const char* c = std::getenv("TAVREL_CALENDAR"); c && *c) io.calendarVariable = c;
+    if (const char* l = std::getenv("TAVREL_LANG"); l && *l) io.languageVariable = l;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* v = std::getenv(name); v && *v) {
+            io.locale = v;
+            break;
+        }
     io.utcNow = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
     StdinLines input;
     io.readLine = [&input](std::string& line) { return input.next(line); };

@@ -25,8 +25,8 @@ std::optional<language> language_from_tag(std::string_view tag);
 
 // The language of a POSIX locale name such as "zh_TW.UTF-8" or "ko_KR":
 // zh_TW, zh_HK and zh_MO (and zh_Hant) give Traditional Chinese, ko_* Korean,
-// vi_* Vietnamese, en_* English; every other locale, and none, Simplified
-// Chinese.
+// vi_* Vietnamese; every other locale, English ones too, and none,
+// Simplified Chinese.
 language language_of_locale(std::string_view locale);
 
 // Words of the calendar's pages, in a language.
@@ -36,6 +36,10 @@ enum class word : std::uint8_t {
     moon_phases,    // 月相
     lunar,          // 农历, as "农历甲辰年…" begins
     anniversaries,  // 纪念日
+    korean_lunar,   // 韩国农历, the Korean calendar as a whole
+    vietnamese_lunar,
+    long_month,     // 大月，30天
+    short_month,    // 小月，29天
 };
 std::string_view text(word w, language lang);
 
@@ -45,6 +49,9 @@ std::string_view weekday_short(std::chrono::weekday wd, language lang);
 
 // A Gregorian month's title: "2024年2月", "February 2024", "2024년 2월".
 std::string month_title(int year, int month, language lang);
+
+// A Gregorian day of the year: "2月4日", "February 4", "2월 4일", "4/2".
+std::string month_day_text(int month, int day, language lang);
 
 // A civil time as a note: "（北京时间，UTC+8）", " (UTC+9)".
 std::string zone_note(int utc_offset, language lang);

@@ -88,6 +88,8 @@ result<sys_days> to_gregorian(lunar_date date, calendar cal = calendar::chinese)
 std::string to_string(const lunar_date& date);
 // In a language: "First Month 1, jia-chen year", "갑진년 1월 1일".
 std::string to_string(const lunar_date& date, language lang);
+// The month and day without the year: "正月初一", "First Month 1", "mùng 1 tháng Giêng".
+std::string lunar_day_text(const lunar_date& date, language lang);
 
 struct lunar_month {
     int month;  // [1:12]

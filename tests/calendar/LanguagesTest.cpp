@@ -112,7 +112,7 @@ TEST(Languages, OfALocale) {
     } cases[] = {
         {"zh_TW.UTF-8", language::zh_hant}, {"zh_HK", language::zh_hant},     {"zh_MO.UTF-8@x", language::zh_hant},
         {"zh_CN.UTF-8", language::zh_hans}, {"zh_SG", language::zh_hans},     {"ko_KR.UTF-8", language::ko},
-        {"vi_VN", language::vi},            {"en_US.UTF-8", language::en},    {"C.UTF-8", language::zh_hans},
+        {"vi_VN", language::vi},            {"en_US.UTF-8", language::zh_hans},    {"C.UTF-8", language::zh_hans},
         {"POSIX", language::zh_hans},       {"", language::zh_hans},          {"de_DE", language::zh_hans},
     };
     for (const auto& c : cases) EXPECT_EQ(language_of_locale(c.locale), c.lang) << c.locale;

@@ -322,6 +322,7 @@ TEST(Convert, YearsPastTheTablesKeepTheirMonths) {
 namespace {
 
 // --calendar before or after the command, or TAVREL_CALENDAR; the flag wins.
+// Vietnam's zodiac has the buffalo for 丑.
 TEST(Calendar, ChosenByFlagOrEnvironment) {
     const struct {
         std::vector<std::string> args;
@@ -329,9 +330,9 @@ TEST(Calendar, ChosenByFlagOrEnvironment) {
         std::string out;
     } cases[] = {
         {{"convert", "1985-01-21"}, {}, "1985-01-21 星期一 甲子年（鼠）十二月初一\n"},
-        {{"convert", "1985-01-21", "--calendar", "vietnamese"}, {}, "1985-01-21 星期一 乙丑年（牛）正月初一 春节\n"},
-        {{"--calendar=vietnamese", "convert", "1985-01-21"}, {}, "1985-01-21 星期一 乙丑年（牛）正月初一 春节\n"},
-        {{"convert", "1985-01-21"}, {"TAVREL_CALENDAR=vietnamese"}, "1985-01-21 星期一 乙丑年（牛）正月初一 春节\n"},
+        {{"convert", "1985-01-21", "--calendar", "vietnamese"}, {}, "1985-01-21 星期一 乙丑年（水牛）正月初一 春节\n"},
+        {{"--calendar=vietnamese", "convert", "1985-01-21"}, {}, "1985-01-21 星期一 乙丑年（水牛）正月初一 春节\n"},
+        {{"convert", "1985-01-21"}, {"TAVREL_CALENDAR=vietnamese"}, "1985-01-21 星期一 乙丑年（水牛）正月初一 春节\n"},
         {{"convert", "--calendar", "chinese", "1985-01-21"}, {"TAVREL_CALENDAR=vietnamese"},
          "1985-01-21 星期一 甲子年（鼠）十二月初一\n"},
         {{"convert", "--calendar", "korean", "--lunar", "2017-L5-1"}, {}, "2017-06-24 星期六 丁酉年（鸡）闰五月初一\n"},
@@ -380,6 +381,90 @@ TEST(Calendar, KoreanMonthGrid) {
     EXPECT_NE(china.out.find("春节 2月6日"), std::string::npos) << china.out;
     EXPECT_EQ(o.out.find("休"), std::string::npos);
     EXPECT_NE(china.out.find("休"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// One case a language: a day, a year's first term and phase, and a moment's
+// pillars, as the command words them.
+TEST(Language, EachLanguagesAnswers) {
+    const struct {
+        std::string lang, convert, term, phase, pillars;
+    } cases[] = {
+        {"zh-Hans", "2024-02-10 星期六 甲辰年（龙）正月初一 春节\n", "小寒  2024-01-06 星期六 04:49\n",
+         "下弦  2024-01-04 星期四 11:30\n", "戊子年 甲寅月 甲戌日 乙亥时（鼠）\n"},
+        {"zh-Hant", "2024-02-10 星期六 甲辰年（龍）正月初一 春節\n", "小寒  2024-01-06 星期六 04:49\n",
+         "下弦  2024-01-04 星期四 11:30\n", "戊子年 甲寅月 甲戌日 乙亥時（鼠）\n"},
+        {"en", "2024-02-10 Saturday First Month 1, Year of the Dragon (jia-chen), Lunar New Year\n",
+         "Minor cold        2024-01-06 Saturday 04:49\n", "Last Quarter   2024-01-04 Thursday 11:30\n",
+         "wu-zi year jia-yin month jia-xu day yi-hai hour (Rat)\n"},
+        // Korean and Vietnamese reckon in their own calendars unless told.
+        {"ko", "2024-02-10 토요일 갑진년 (용띠) 1월 1일 설날\n", "소한  2024-01-06 토요일 05:49\n", "하현  2024-01-04 목요일 12:30\n",
+         "무자년 갑인월 갑술일 을해시 (쥐)\n"},
+        {"vi", "2024-02-10 Thứ Bảy mùng 1 tháng Giêng năm Giáp Thìn (Rồng), Tết Nguyên Đán\n",
+         "Tiểu Hàn     2024-01-06 Thứ Bảy 03:49\n", "Hạ huyền      2024-01-04 Thứ Năm 10:30\n",
+         "năm Mậu Tý tháng Giáp Dần ngày Giáp Tuất giờ Ất Hợi (Chuột)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        EXPECT_EQ(runTavrel({"convert", "--lang", c.lang, "2024-02-10"}).out, c.convert);
+        EXPECT_EQ(runTavrel({"--lang=" + c.lang, "terms", "2024"}).out.substr(0, c.term.size()), c.term);
+        EXPECT_EQ(runTavrel({"moon", "2024"}, {}, {"TAVREL_LANG=" + c.lang}).out.substr(0, c.phase.size()), c.phase);
+        const std::string p = runTavrel({"pillars", "--lang", c.lang, "2008-02-04", "21:01"}).out;
+        EXPECT_EQ(p.substr(p.find('\n') + 1), c.pillars);
+    }
+}
+
+// --lang, then TAVREL_LANG, then the locale: zh_TW, zh_HK and zh_MO give
+// Traditional Chinese, ko_* Korean, vi_* Vietnamese, every other Simplified
+// Chinese; the calendar follows the language unless named.
+TEST(Language, ChosenByFlagVariableOrLocale) {
+    const struct {
+        std::vector<std::string> args, env;
+        std::string start;
+    } cases[] = {
+        {{"convert", "2027-02-06"}, {"LANG=zh_TW.UTF-8"}, "2027-02-06 星期六 丁未年（羊）正月初一 春節"},
+        {{"convert", "2027-02-06"}, {"LC_ALL=zh_HK.UTF-8", "LANG=ko_KR.UTF-8"}, "2027-02-06 星期六 丁未年（羊）正月初一 春節"},
+        // Korean speaks of Korea's calendar, whose new year is a day later.
+        {{"convert", "2027-02-06"}, {"LC_MESSAGES=ko_KR.UTF-8"}, "2027-02-06 토요일 병오년 (말띠) 12월 30일 섣달 그믐"},
+        {{"convert", "2027-02-06"}, {"LANG=en_US.UTF-8"}, "2027-02-06 星期六 丁未年（羊）正月初一 春节"},
+        {{"convert", "2027-02-06"}, {"LANG=ko_KR.UTF-8", "TAVREL_LANG=en"}, "2027-02-06 Saturday First Month 1"},
+        {{"convert", "--lang", "zh-Hans", "2027-02-06"}, {"TAVREL_LANG=ko"}, "2027-02-06 星期六 丁未年（羊）正月初一"},
+        {{"convert", "--calendar", "chinese", "2027-02-06"}, {"LANG=ko_KR.UTF-8"}, "2027-02-06 토요일 정미년 (양띠) 1월 1일 설날"},
+        {{"convert", "1985-01-21"}, {"LANG=vi_VN"}, "1985-01-21 Thứ Hai mùng 1 tháng Giêng năm Ất Sửu (Trâu)"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = runTavrel(c.args, {}, c.env);
+        EXPECT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(o.out.substr(0, c.start.size()), c.start) << c.env[0];
+    }
+    const Outcome bad = runTavrel({"convert", "--lang", "ja", "2024-01-01"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("invalid argument for --lang: 'ja' (zh-Hans, zh-Hant, en, ko, vi)"), std::string::npos);
+    EXPECT_EQ(runTavrel({"terms", "2024"}, {}, {"TAVREL_LANG=xx"}).status, 2);
+}
+
+// JSON keys stay what they are in every language; only the texts change.
+TEST(Language, JsonKeysNeverChange) {
+    auto keys = [](const std::string& json) {
+        std::vector<std::string> out;
+        const std::regex key(R"re("([a-z_]+)":)re");
+        for (std::sregex_iterator it(json.begin(), json.end(), key), end; it != end; ++it) out.push_back((*it)[1]);
+        return out;
+    };
+    for (const auto& args : std::vector<std::vector<std::string>>{{"convert", "--json", "2024-02-10", "2024-02-04"},
+                                                                   {"terms", "--json", "2024"},
+                                                                   {"moon", "--json", "2024"},
+                                                                   {"pillars", "--json", "2024-02-10", "12:00"}}) {
+        const std::vector<std::string> chinese = keys(runTavrel(args).out);
+        for (const char* lang : {"zh-Hant", "en", "ko", "vi"}) {
+            std::vector<std::string> a = args;
+            a.insert(a.begin(), {"--lang", lang});
+            EXPECT_EQ(keys(runTavrel(a).out), chinese) << args[0] << " " << lang;
+        }
+    }
 }
 
 }  // namespace

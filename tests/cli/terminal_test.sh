@@ -41,6 +41,14 @@ grep -q $'\e\\[[0-9;]*32m' "$work/terminal.ansi" || { echo "no term colour in th
 grep -q $'\e\\[[0-9;]*7m' "$work/terminal.ansi" || { echo "today is not highlighted" >&2; exit 1; }
 if grep -q $'\e\\[' "$work/pipe.ansi"; then echo "colour went through a pipe" >&2; exit 1; fi
 
+# Every language: each label stays in its cell as the terminal draws it.
+for lang in zh-Hans:2024年2月 zh-Hant:2024年2月 en:"February 2024" ko:"2024년 2월" vi:"Tháng 2 năm 2024"; do
+  capture "lang-${lang%%:*}" "$bin cal --lang ${lang%%:*} 2 2024"
+  python3 "$here/check_cells.py" "$work/lang-${lang%%:*}.txt" "${lang#*:}" 29
+done
+capture vietnamese-1985 "$bin cal --lang vi --calendar vietnamese 1 1985"
+python3 "$here/check_cells.py" "$work/vietnamese-1985.txt" "Tháng 1 năm 1985" 31
+
 # The README shows this very capture.
 awk '/captured from a terminal/ {s=1} s && /^```text/ {c=1; next} c && /^```/ {exit} c {print}' \
   "$here/../../README.md" >"$work/readme.txt"

@@ -45,6 +45,23 @@ khal -c "$work/khal/config" list --format "{start} {title}" --day-format "" 2024
 diff "$work/expected.txt" "$work/khal.txt" >&2 || { echo "khal shows other events than the calendar has" >&2; exit 1; }
 echo "khal: $(wc -l <"$work/khal.txt") events, each on its day and minute"
 
+# A year in each language, in its own calendar (Korea's for Korean,
+# Vietnam's for Vietnamese): every SUMMARY in the language, each event on its
+# day and minute in the calendar's own time zone.
+for run in zh-Hant:chinese:Asia/Taipei en:chinese:Asia/Shanghai ko:korean:Asia/Seoul vi:vietnamese:Asia/Ho_Chi_Minh; do
+  IFS=: read -r lang cal zone <<<"$run"
+  "$tavrel" ics --lang "$lang" --calendar "$cal" --from 2024 --to 2024 -o "$work/$lang.ics"
+  "$py" "$here/expected_events.py" "$tavrel" 2024 2024 --lang "$lang" --calendar "$cal" | sort >"$work/$lang-expected.txt"
+  check "$work/$lang.ics" "$(wc -l <"$work/$lang-expected.txt")"
+  rm -rf "$work/khal/cal" && mkdir -p "$work/khal/cal"
+  sed "s|Asia/Shanghai|$zone|" "$work/khal/config" >"$work/khal/config-$lang"
+  khal -c "$work/khal/config-$lang" import --batch "$work/$lang.ics"
+  khal -c "$work/khal/config-$lang" list --format "{start} {title}" --day-format "" 2024-01-01 2025-01-01 |
+    sed '/^$/d' | sort >"$work/$lang-khal.txt"
+  diff "$work/$lang-expected.txt" "$work/$lang-khal.txt" >&2 || { echo "khal shows other $lang events than the calendar has" >&2; exit 1; }
+  echo "khal: $(wc -l <"$work/$lang-khal.txt") events in $lang, each on its day and minute"
+done
+
 # Days off and make-up days of 2022-2026 and of a person's 2027: khal puts
 # "春节 休" on every day off (a block that runs from 31 December into the new
 # year too) and "春节 补班" on every make-up day, exactly as tavrel holidays

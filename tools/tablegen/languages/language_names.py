@@ -21,7 +21,8 @@ FESTIVALS = ["spring_festival", "lantern", "dragon_head", "qingming", "dragon_bo
              "double_third", "cold_food", "hung_kings", "buddhas_birthday", "yudu", "new_rice"]
 TEXTS = ["year_text", "date_text", "short_date", "pillar_year", "pillar_month", "pillar_day", "pillar_hour",
          "month_title", "terms", "festivals", "moon_phases", "lunar", "anniversaries", "zone", "beijing_time",
-         "buffalo", "cat"]
+         "buffalo", "cat", "lunar_day", "month_day",
+         "korean_lunar", "vietnamese_lunar", "long_month", "short_month"]
 
 
 def catalogue(tag):
