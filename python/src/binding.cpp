@@ -206,6 +206,17 @@ PyMethodDef dateOfLunarMethod = {"date_of_lunar", reinterpret_cast<PyCFunction>(
 
 std::string lunarText(int year, int month, int day, bool leap) { return tavrel::to_string(tavrel::lunar_date{year, month, day, leap}); }
 
+// Languages cross as their index: 0 zh-Hans, 1 zh-Hant, 2 en, 3 ko, 4 vi.
+tavrel::language languageOf(int index) {
+    if (index < 0 || index >= tavrel::kLanguageCount) throw py::value_error("unknown language");
+    return tavrel::language(index);
+}
+
+// "甲辰年（龙）正月初一", "First Month 1, Year of the Dragon (jia-chen)"
+std::string lunarDateText(int year, int month, int day, bool leap, int lang, int cal) {
+    return tavrel::lunar_date_text(tavrel::lunar_date{year, month, day, leap}, languageOf(lang), calendarOf(cal));
+}
+
 // ---- the calendar in force ----
 
 py::tuple civilOfDay(std::int64_t n) {
@@ -216,17 +227,17 @@ py::tuple civilOfDay(std::int64_t n) {
 // ---- terms, festivals, pillars ----
 
 // (name, day, hour, minute, minutes east of UTC)
-py::list termsOf(int year, int cal) {
+py::list termsOf(int year, int cal, int lang) {
     py::list out;
     for (const tavrel::solar_term& t : valueOf(tavrel::terms_of_year(year, calendarOf(cal))))
-        out.append(py::make_tuple(std::string(t.name()), dayCount(t.day), t.hour, t.minute, t.utc_offset));
+        out.append(py::make_tuple(std::string(t.name(languageOf(lang))), dayCount(t.day), t.hour, t.minute, t.utc_offset));
     return out;
 }
 
-py::list festivalsOf(int lunarYear, int cal) {
+py::list festivalsOf(int lunarYear, int cal, int lang) {
     py::list out;
     for (const tavrel::festival_day& f : valueOf(tavrel::festivals_of_year(lunarYear, calendarOf(cal))))
-        out.append(py::make_tuple(std::string(tavrel::name(f.which)), dayCount(f.day), std::string(tavrel::key(f.which))));
+        out.append(py::make_tuple(std::string(tavrel::name(f.which, languageOf(lang))), dayCount(f.day), std::string(tavrel::key(f.which))));
     return out;
 }
 
@@ -235,12 +246,13 @@ int utcOffsetAt(int cal, std::int64_t utcMinute) {
     return tavrel::utc_offset(calendarOf(cal), std::chrono::sys_time<std::chrono::minutes>(std::chrono::minutes(utcMinute)));
 }
 
-py::tuple pillarsOf(std::int64_t n, int hour, int minute, bool lunarMonths, int cal) {
+py::tuple pillarsOf(std::int64_t n, int hour, int minute, bool lunarMonths, int cal, int langIndex) {
+    const tavrel::language lang = languageOf(langIndex);
     const tavrel::civil_date date = valueOf(tavrel::to_civil(valueOf(dayOf(n))));
     const auto p = valueOf(tavrel::pillars_of(date, hour, minute,
                                               lunarMonths ? tavrel::pillar_start::lunar_months : tavrel::pillar_start::solar_terms,
                                               calendarOf(cal)));
-    return py::make_tuple(p.year.name(), p.month.name(), p.day.name(), p.hour.name());
+    return py::make_tuple(p.year.name(lang), p.month.name(lang), p.day.name(lang), p.hour.name(lang));
 }
 
 // ---- working days ----
@@ -457,6 +469,7 @@ PYBIND11_MODULE(_tavrel, m) {
     m.def("day_of_lunar", &dayOfLunar);
     m.def("days_of_lunar", &daysOfLunar);
     m.def("lunar_text", &lunarText);
+    m.def("lunar_date_text", &lunarDateText);
     m.def("civil_of_day", &civilOfDay);
     m.def("terms_of", &termsOf);
     m.def("festivals_of", &festivalsOf);

@@ -39,7 +39,7 @@ __all__ = [
     "to_lunar", "to_gregorian", "civil", "terms", "festivals", "pillars",
     "is_workday", "status_of", "workdays_between", "add_workdays", "arrangement",
     "Almanac", "AlmanacHour", "Nayin", "Directions", "almanac", "pick", "ACTIVITIES",
-    "LUNAR_DTYPE", "STATUS_DTYPE", "CALENDARS",
+    "LUNAR_DTYPE", "STATUS_DTYPE", "CALENDARS", "LANGUAGES",
 ]
 __version__ = "2.0.0"
 
@@ -51,6 +51,17 @@ _date_of_lunar = _tavrel.date_of_lunar
 _is_workday_builtin = _tavrel.is_workday_builtin
 
 CALENDARS = ("chinese", "korean", "vietnamese")
+LANGUAGES = ("zh-Hans", "zh-Hant", "en", "ko", "vi")
+
+
+def _language(tag) -> int:
+    """The library's index of a language by its tag, in any letter case."""
+    if not isinstance(tag, str):
+        raise TypeError(f"lang must be a str, not {type(tag).__name__}")
+    for i, known in enumerate(LANGUAGES):
+        if known.lower() == tag.lower():
+            return i
+    raise ValueError(f"unknown language {tag!r} (zh-Hans, zh-Hant, en, ko, vi)")
 
 
 def _calendar(name) -> int:
@@ -85,6 +96,12 @@ class LunarDate(_NamedTuple):
 
     def __str__(self) -> str:
         return _tavrel.lunar_text(self.year, self.month, self.day, self.leap)
+
+    def text(self, lang: str = "zh-Hans", calendar: str = "chinese") -> str:
+        """The date in words of a language, with the year's animal as the
+        calendar keeps it: "甲辰年（龙）正月初一", "First Month 1, Year of the
+        Dragon (jia-chen)", "mùng 1 tháng Giêng năm Giáp Thìn (Rồng)"."""
+        return _tavrel.lunar_date_text(self.year, self.month, self.day, self.leap, _language(lang), _calendar(calendar))
 
 
 _tavrel.set_lunar_type(LunarDate)
@@ -276,24 +293,25 @@ def civil(value):
 
 # ---- terms, festivals, pillars ----
 
-def terms(year: int, calendar: str = "chinese"):
+def terms(year: int, calendar: str = "chinese", lang: str = "zh-Hans"):
     """The 24 solar terms of a Gregorian year, 小寒 first: (name, moment),
-    the moment an aware datetime to the minute in the calendar's civil time
-    (UTC+8 for the Chinese)."""
+    the name in the language, the moment an aware datetime to the minute in
+    the calendar's civil time (UTC+8 for the Chinese)."""
     out = []
-    for name, day, hour, minute, offset in _tavrel.terms_of(int(year), _calendar(calendar)):
+    for name, day, hour, minute, offset in _tavrel.terms_of(int(year), _calendar(calendar), _language(lang)):
         d = _date(day)
         out.append((name, _dt.datetime(d.year, d.month, d.day, hour, minute, tzinfo=_zone(offset))))
     return out
 
 
-def festivals(year: int, calendar: str = "chinese"):
+def festivals(year: int, calendar: str = "chinese", lang: str = "zh-Hans"):
     """The festivals of a lunar year in its calendar, by date: (name, date),
-    from the new year to its eve, which falls in the next Gregorian year."""
-    return [(name, _date(day)) for name, day, _key in _tavrel.festivals_of(int(year), _calendar(calendar))]
+    the name in the language, from the new year to its eve, which falls in
+    the next Gregorian year."""
+    return [(name, _date(day)) for name, day, _key in _tavrel.festivals_of(int(year), _calendar(calendar), _language(lang))]
 
 
-def pillars(moment: _dt.datetime, lunar_months: bool = False, calendar: str = "chinese"):
+def pillars(moment: _dt.datetime, lunar_months: bool = False, calendar: str = "chinese", lang: str = "zh-Hans"):
     """The four pillars (year, month, day, hour) of a moment, such as
     ("戊子", "甲寅", "甲戌", "甲戌"), reckoned in the calendar's civil time
     (UTC+8 for the Chinese): an aware datetime is taken to that time first;
@@ -311,7 +329,7 @@ def pillars(moment: _dt.datetime, lunar_months: bool = False, calendar: str = "c
         hour = minute = 0
     else:
         raise TypeError(f"expected a datetime, not {type(moment).__name__}")
-    return _tavrel.pillars_of(_day(moment), hour, minute, bool(lunar_months), cal)
+    return _tavrel.pillars_of(_day(moment), hour, minute, bool(lunar_months), cal, _language(lang))
 
 
 # ---- working days ----

@@ -115,6 +115,30 @@ def test_calendars_where_they_part():
     assert tavrel.CALENDARS == ("chinese", "korean", "vietnamese")
 
 
+@pytest.mark.parametrize("lang", ["zh-Hans", "zh-Hant", "en", "ko", "vi"])
+def test_names_in_each_language_as_the_command_tells_them(lang):
+    told = cli_json("terms", "--lang", lang, "--calendar", "chinese", "--json", "2025")
+    assert [name for name, _ in tavrel.terms(2025, lang=lang)] == [t["name"] for t in told]
+    day = cli_json("convert", "--lang", lang, "--calendar", "chinese", "--json", "2025-01-29")[0]
+    assert dict(tavrel.festivals(2025, lang=lang))[day["festivals"][0]] == dt.date(2025, 1, 29)
+    pillars = cli_json("pillars", "--lang", lang, "--calendar", "chinese", "--json", "2008-02-04", "19:01")[0]
+    assert tavrel.pillars(dt.datetime(2008, 2, 4, 19, 1), lang=lang) == (
+        pillars["year"], pillars["month"], pillars["day"], pillars["hour"])
+
+
+def test_lunar_dates_in_words():
+    new_year = tavrel.to_lunar(dt.date(2024, 2, 10))
+    assert new_year.text() == "甲辰年（龙）正月初一"
+    assert new_year.text("zh-Hant") == "甲辰年（龍）正月初一"
+    assert new_year.text("en") == "First Month 1, Year of the Dragon (jia-chen)"
+    assert new_year.text(lang="ko") == "갑진년 (용띠) 1월 1일"
+    assert tavrel.LunarDate(2023, 1, 1).text("vi", calendar="vietnamese") == "mùng 1 tháng Giêng năm Quý Mão (Mèo)"
+    assert dict(tavrel.festivals(2024, calendar="korean", lang="ko"))["추석"] == dt.date(2024, 9, 17)
+    with pytest.raises(ValueError, match="unknown language 'ja'"):
+        tavrel.terms(2024, lang="ja")
+    assert tavrel.LANGUAGES == ("zh-Hans", "zh-Hant", "en", "ko", "vi")
+
+
 def test_errors_name_the_reason_and_the_first_index():
     with pytest.raises(ValueError, match="^no such leap month in that year$"):
         tavrel.to_gregorian(2024, 2, 1, leap=True)
