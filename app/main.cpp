@@ -3,6 +3,7 @@
 
 #include "UntMain.h"
 #include "platform/Application.h"
+#include "platform/Language.h"
 #include "platform/SongFont.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
         app.setApplicationName(QStringLiteral("tavrel-wnl"));
         app.setApplicationDisplayName(QStringLiteral("Tavrel万年历"));
         ui::installSongFont();
+        ui::installLanguage(app);
         TFrmWnl window;
         FrmWnl = &window;
         window.show();

@@ -47,7 +47,7 @@ void TFrmWnl::EdtYearKeyPress(char& key) {
     if (key != 13) return;
     const int year = yearFromEdit();
     if (year == 0 || year < 1900 || year > 2050) {
-        ui::showMessage(this, QStringLiteral("年份在1900-2050之间"), QStringLiteral("错误"), ui::MessageIcon::Error);
+        ui::showMessage(this, tr("年份在1900-2050之间"), tr("错误"), ui::MessageIcon::Error);
         return;
     }
     RefreshView();
@@ -98,7 +98,7 @@ void TFrmWnl::ShowAlmanac(int cell) {
     const tavrel::sys_days d = *tavrel::to_days({SelDate.Year, SelDate.Month, day});
     const auto almanac = tavrel::almanac_of(d);
     if (!almanac) return;
-    const QString title = QStringLiteral("黄历 %1年%2月%3日").arg(SelDate.Year).arg(SelDate.Month).arg(day);
+    const QString title = tr("黄历 %1年%2月%3日").arg(SelDate.Year).arg(SelDate.Month).arg(day);
     auto* dialog = new ui::AlmanacDialog(title, ui::fromUtf8(tavrel::almanac_page(*almanac)), this);
     dialog->open();
 }

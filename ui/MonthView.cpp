@@ -1,6 +1,7 @@
 // The month view: check the inputs, then draw the grid, the solar terms, the
 // lunar dates and the marker, and last the pillars.
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include "UntMain.h"
 #include "platform/DateTimeValue.h"
 #include "platform/Gb2312.h"
+#include "platform/Language.h"
 #include "platform/GridImage.h"
 #include "platform/MaskShape.h"
 #include "platform/Seams.h"
@@ -33,8 +35,8 @@ constexpr int kMarkPixels = 10;
 QString workMark(const tavrel::holiday_overlay& holidays, tavrel::sys_days day, bool withName) {
     const auto s = tavrel::status_of(day, holidays);
     if (!s || !s->arranged()) return {};
-    QString mark = s->workday ? QStringLiteral("班") : QStringLiteral("休");
-    if (withName && !s->name.empty()) mark += QStringLiteral("（") + ui::fromUtf8(s->name) + QStringLiteral("）");
+    QString mark = s->workday ? QCoreApplication::translate("TFrmWnl", "班") : QCoreApplication::translate("TFrmWnl", "休");
+    if (withName && !s->name.empty()) mark += QStringLiteral("（") + ui::holidayName(s->name) + QStringLiteral("）");
     return mark;
 }
 
@@ -44,8 +46,8 @@ constexpr int kDayPixels = 19;     // 14 pt
 constexpr int kTermDayPixels = 13; // 10 pt
 constexpr int kLunarPixels = 12;   // 9 pt
 
-// The 4 bytes of term t (1..24) in SolarTermNames.
-QString termName(int t) { return fromGb2312(SolarTermNames + 5 * (t - 1), 4); }
+// Term t (1..24) in the window's language.
+QString termName(int t) { return ui::fromUtf8(tavrel::term_name(t, ui::language())); }
 
 // Text on an opaque box of the fill colour, so a text wider than its cell
 // covers the grid line it crosses.
@@ -76,14 +78,14 @@ std::int16_t TFrmWnl::CheckDate(const DateRec& date) const {
 void TFrmWnl::RefreshView() {
     const int year = yearFromEdit();
     if (year == 0 || year < 1900 || year > 2050) {
-        ui::showMessage(this, QStringLiteral("年份在1900-2050之间"), QStringLiteral("年份不对"), ui::MessageIcon::Error);
+        ui::showMessage(this, tr("年份在1900-2050之间"), tr("年份不对"), ui::MessageIcon::Error);
         return;
     }
     SelDate = {std::int16_t(year), std::int16_t(cbom->currentIndex() + 1), std::int16_t(cbod->currentIndex() + 1),
                std::int16_t(cbos->currentIndex()), std::int16_t(cbomin->currentIndex())};
     MonthDays = CheckDate(SelDate);
     if (MonthDays == 0) {
-        ui::showMessage(this, QStringLiteral("不存在这个日期，请重新输入！"), QStringLiteral("日期不对"),
+        ui::showMessage(this, tr("不存在这个日期，请重新输入！"), tr("日期不对"),
                         ui::MessageIcon::Information);
         return;
     }
@@ -119,7 +121,7 @@ void TFrmWnl::drawMonth() {
         p.drawLine(0, i * ch, w - 1, i * ch);
         p.drawLine(i * cw, 0, i * cw, h - 1);
     }
-    const QString week = QStringLiteral("星期");
+    const QString week = tr("星期");
     for (int i = 0; i < 7; ++i) {
         setFont(kHeaderPixels, i < 5 ? kGreen : kRed);
         const QString header = week + fromGb2312(WeekdayNames[i]);
@@ -137,8 +139,7 @@ void TFrmWnl::drawMonth() {
         names[k - 1] = termName(2 * SelDate.Month - (k == 1 ? 1 : 0));
     }
     auto termText = [](const QString& name, double t) {
-        return name + QString::asprintf("%d日%d时%d分", DateTimeValue::dayOfMonth(t), DateTimeValue::hour(t),
-                                        DateTimeValue::minute(t));
+        return name + tr("%1日%2时%3分").arg(DateTimeValue::dayOfMonth(t)).arg(DateTimeValue::hour(t)).arg(DateTimeValue::minute(t));
     };
     memjie1->setPlainText(termText(names[0], Term1Time));
     memjie2->setPlainText(termText(names[1], Term2Time));
@@ -168,26 +169,26 @@ void TFrmWnl::drawMonth() {
         work.Month = SelDate.Month;
         work.Day = std::int16_t(d);
         const bool leap = engine.SolarToLunar(&work, &LunarDate);
-        QString lunarText = leap ? QStringLiteral("闰") : QString();
+        QString lunarText = leap ? tr("闰") : QString();
         if (LunarDate.Month <= 1)
-            lunarText += QStringLiteral("正月");
+            lunarText += tr("正月");
         else
-            lunarText += fromGb2312(engine.ChineseNumber(LunarDate.Month)) + QStringLiteral("月");
-        if (LunarDate.Day <= 10) lunarText += QStringLiteral("初");
+            lunarText += fromGb2312(engine.ChineseNumber(LunarDate.Month)) + tr("月");
+        if (LunarDate.Day <= 10) lunarText += tr("初");
         lunarText += fromGb2312(engine.ChineseNumber(LunarDate.Day));
         size = measure(p, lunarText);
         textOut(p, x + (cw - size.width) / 2, y + ch / 2 + (ch / 2 - size.height) / 2, lunarText);
 
         const tavrel::sys_days day = *tavrel::to_days({SelDate.Year, SelDate.Month, d});
         if (const QString mark = workMark(Holidays, day, false); !mark.isEmpty()) {
-            setFont(kMarkPixels, mark == QStringLiteral("休") ? kRed : kDarkGrey);
+            setFont(kMarkPixels, mark == tr("休") ? kRed : kDarkGrey);
             const QFontMetrics fm = p.fontMetrics();
             p.drawText(x + cw - 1 - fm.horizontalAdvance(mark), y + 2 + fm.ascent(), mark);
         }
 
         if (d == SelDate.Day) {
             Shape1->move(Img1->x() + x, Img1->y() + y);
-            QString name = QStringLiteral("%1年%2月%3日 星期%4 %5")
+            QString name = tr("%1年%2月%3日 星期%4 %5")
                                .arg(SelDate.Year)
                                .arg(SelDate.Month)
                                .arg(d)
@@ -210,13 +211,14 @@ QString TFrmWnl::DescribeDay(int day, bool oneLine) const {
     const auto d = tavrel::describe_day(*tavrel::to_days({SelDate.Year, SelDate.Month, day}));
     if (!d) return {};
     QStringList lines;
-    lines << QStringLiteral("%1年%2月%3日 星期%4").arg(d->date.year).arg(d->date.month).arg(d->date.day)
+    lines << tr("%1年%2月%3日 星期%4").arg(d->date.year).arg(d->date.month).arg(d->date.day)
                  .arg(ui::fromUtf8(tavrel::weekday_name(d->weekday)));
-    lines << ui::fromUtf8(tavrel::lunar_date_text(d->lunar));
+    const tavrel::language lang = ui::language();
+    lines << ui::fromUtf8(tavrel::lunar_date_text(d->lunar, lang));
     QStringList festivals;
-    for (tavrel::festival f : d->named_festivals()) festivals << ui::fromUtf8(tavrel::name(f));
+    for (tavrel::festival f : d->named_festivals()) festivals << ui::fromUtf8(tavrel::name(f, lang));
     if (!festivals.isEmpty()) lines << festivals.join(QLatin1Char(' '));
-    if (d->term) lines << ui::fromUtf8(d->term->name()) + QLatin1Char(' ') + ui::fromUtf8(tavrel::clock_text(d->term->hour, d->term->minute));
+    if (d->term) lines << ui::fromUtf8(d->term->name(lang)) + QLatin1Char(' ') + ui::fromUtf8(tavrel::clock_text(d->term->hour, d->term->minute));
     if (const QString mark = workMark(Holidays, *tavrel::to_days(d->date), true); !mark.isEmpty()) lines << mark;
     // A tooltip adds the almanac's first words.
     if (!oneLine) lines << AlmanacWords(day);
@@ -234,7 +236,7 @@ QStringList TFrmWnl::AlmanacWords(int day) const {
         if (words.size() > 5) five << QStringLiteral("…");
         return five.isEmpty() ? QStringLiteral("—") : five.join(QLatin1Char(' '));
     };
-    return {QStringLiteral("宜：") + firstFive(a->yi), QStringLiteral("忌：") + firstFive(a->ji),
+    return {tr("宜：") + firstFive(a->yi), tr("忌：") + firstFive(a->ji),
             ui::fromUtf8(tavrel::name(a->god)) + QStringLiteral("（") + ui::fromUtf8(tavrel::spirit_type(a->god)) +
                 QStringLiteral("）")};
 }

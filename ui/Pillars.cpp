@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "UntMain.h"
+#include "platform/Language.h"
 #include "platform/Utf8.h"
 #include "tavrel/describe.h"
 
@@ -14,7 +15,7 @@ using ui::fromUtf8;
 
 void TFrmWnl::ShowPillars() {
     CYiDate engine;
-    labtitle->setText(QStringLiteral("%1年%2月").arg(SelDate.Year).arg(SelDate.Month));
+    labtitle->setText(tr("%1年%2月").arg(SelDate.Year).arg(SelDate.Month));
     // The label grows to its caption: "2033年12月" needs more than the 72
     // pixels that months 1–9 have always had.
     labtitle->resize(std::max(72, labtitle->sizeHint().width()), labtitle->height());
@@ -26,8 +27,9 @@ void TFrmWnl::ShowPillars() {
     const auto p = tavrel::pillars_of({SelDate.Year, SelDate.Month, SelDate.Day}, SelDate.Hour, SelDate.Minute, start);
     if (!p) return;  // RefreshView has checked the date
 
-    labxiao->setText(fromUtf8(p->year.animal()) + QStringLiteral("年"));
-    const std::array<std::string, 4> words = tavrel::pillar_texts(*p);
+    const tavrel::language lang = ui::language();
+    labxiao->setText(fromUtf8(p->year.animal(lang)) + tr("年"));
+    const std::array<std::string, 4> words = tavrel::pillar_texts(*p, lang);
     memgz->setPlainText(fromUtf8(words[0]) + QLatin1Char('\n') + fromUtf8(words[1]) + QLatin1Char('\n') + fromUtf8(words[2]) +
                         QLatin1Char('\n') + fromUtf8(words[3]));
 }

@@ -109,27 +109,27 @@ void TFrmWnl::createControls() {
 
     sbtnnow = new QToolButton(this);
     sbtnnow->setAutoRaise(true);
-    dressGlyphButton(sbtnnow, {408, 5, 41, 22}, QStringLiteral(":/icons/clock.svg"), QStringLiteral("当前时间"));
+    dressGlyphButton(sbtnnow, {408, 5, 41, 22}, QStringLiteral(":/icons/clock.svg"), tr("当前时间"));
     sbtnnow->setCursor(Qt::PointingHandCursor);
     sbtnnow->setFocusPolicy(Qt::NoFocus);
 
     Img1 = new ui::GridImage(450, 330, this);
     Img1->move(4, 32);
     Img1->setCursor(Qt::PointingHandCursor);
-    Img1->setAccessibleName(QStringLiteral("月历"));
+    Img1->setAccessibleName(tr("月历"));
 
     Shape1 = new ui::MaskShape(kGreen, kActiveBorder, 3, this);
     Shape1->setGeometry(160, 72, 33, 33);
 
     UdYear = new ui::UpDown(0, 150, 150, this);
     UdYear->setGeometry(501, 31, 18, 22);
-    UdYear->setAccessibleName(QStringLiteral("年份"));
+    UdYear->setAccessibleName(tr("年份"));
 
     EdtYear = new QLineEdit(QStringLiteral("1900"), this);
     EdtYear->setGeometry(460, 32, 41, 21);
     EdtYear->setMaxLength(4);
     EdtYear->setFont(ui::songFont(13, true));
-    EdtYear->setAccessibleName(QStringLiteral("年"));
+    EdtYear->setAccessibleName(tr("年"));
     EdtYear->setTextMargins(0, 0, 0, 0);
 
     cbom = makeList(this, 461, 62);
@@ -137,28 +137,28 @@ void TFrmWnl::createControls() {
     cbos = makeList(this, 459, 118);
     cbomin = makeList(this, 462, 147);
     cbomin->setMaxVisibleItems(15);
-    cbom->setAccessibleName(QStringLiteral("月"));
-    cbod->setAccessibleName(QStringLiteral("日"));
-    cbos->setAccessibleName(QStringLiteral("时"));
-    cbomin->setAccessibleName(QStringLiteral("分"));
+    cbom->setAccessibleName(tr("月"));
+    cbod->setAccessibleName(tr("日"));
+    cbos->setAccessibleName(tr("时"));
+    cbomin->setAccessibleName(tr("分"));
 
     memjie1 = makeMemo(this, {461, 176, 57, 30}, 12, kRed, QStringLiteral("memjie1"));
     memjie2 = makeMemo(this, {462, 216, 57, 30}, 12, kRed, QStringLiteral("memjie2"));
-    memjie1->setAccessibleName(QStringLiteral("第一个节气"));
-    memjie2->setAccessibleName(QStringLiteral("第二个节气"));
+    memjie1->setAccessibleName(tr("第一个节气"));
+    memjie2->setAccessibleName(tr("第二个节气"));
 
-    chkjq = new QCheckBox(QStringLiteral("节气换月"), this);
+    chkjq = new QCheckBox(tr("节气换月"), this);
     chkjq->setGeometry(457, 256, 65, 17);
     chkjq->setFont(ui::songFont(12));
     chkjq->setChecked(true);
 
     memgz = makeMemo(this, {463, 276, 57, 73}, 15, kBlue, QString());
-    memgz->setAccessibleName(QStringLiteral("四柱"));
+    memgz->setAccessibleName(tr("四柱"));
 
     BitBtn2 = new QPushButton(this);
-    dressGlyphButton(BitBtn2, {328, 5, 33, 20}, QStringLiteral(":/icons/hand-left.svg"), QStringLiteral("上一月"));
+    dressGlyphButton(BitBtn2, {328, 5, 33, 20}, QStringLiteral(":/icons/hand-left.svg"), tr("上一月"));
     BitBtn1 = new QPushButton(this);
-    dressGlyphButton(BitBtn1, {368, 5, 33, 20}, QStringLiteral(":/icons/hand-right.svg"), QStringLiteral("下一月"));
+    dressGlyphButton(BitBtn1, {368, 5, 33, 20}, QStringLiteral(":/icons/hand-right.svg"), tr("下一月"));
 
     // The marker lies above the image, the edit forwards its keys to us.
     Shape1->raise();
@@ -200,17 +200,17 @@ void TFrmWnl::wireEvents() {
                     [this](int cell) { return DescribeDay(cell - FirstCol + 1, false); },
                     [this](int cell) { return AlmanacWords(cell - FirstCol + 1).join(QStringLiteral("，")); },
                     [this] { return MonthDays == 0 ? -1 : FirstCol + SelDate.Day - 1; },
-                    [](int column) { return QStringLiteral("星期") + ui::fromGb2312(WeekdayNames[column]); }});
+                    [](int column) { return tr("星期") + ui::fromGb2312(WeekdayNames[column]); }});
 }
 
 void TFrmWnl::FormCreate() {
     for (int i = 0; i < 60; ++i) {
         if (i < 31) {
-            cbod->addItem(QStringLiteral("%1日").arg(i + 1));
-            if (i < 12) cbom->addItem(QStringLiteral("%1月").arg(i + 1));
-            if (i < 24) cbos->addItem(QStringLiteral("%1时").arg(i));
+            cbod->addItem(tr("%1日").arg(i + 1));
+            if (i < 12) cbom->addItem(tr("%1月").arg(i + 1));
+            if (i < 24) cbos->addItem(tr("%1时").arg(i));
         }
-        cbomin->addItem(QStringLiteral("%1分").arg(i));
+        cbomin->addItem(tr("%1分").arg(i));
     }
     selectNow();
     // The grid's face is set once; each refresh sets only size and colour.
@@ -237,7 +237,7 @@ void TFrmWnl::FormShow() {
     // in its place.
     if (!HolidayProblems.isEmpty())
         QTimer::singleShot(0, this, [this] {
-            ui::showMessage(this, HolidayProblems, QStringLiteral("放假安排文件有误，未采用"), ui::MessageIcon::Error);
+            ui::showMessage(this, HolidayProblems, tr("放假安排文件有误，未采用"), ui::MessageIcon::Error);
             HolidayProblems.clear();
         });
 }

@@ -3,6 +3,7 @@
 
 
 #include "platform/Application.h"
+#include "platform/Language.h"
 #include "platform/SongFont.h"
 
 namespace {
@@ -20,6 +21,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ui::TApplication app(argc, argv);  // the program's own, with its exception display
     ui::installSongFont();
+#ifdef TAVREL_TEST_LOCALE
+    // The window as a person in this locale meets it.
+    ui::installLanguage(app, QLocale(QStringLiteral(TAVREL_TEST_LOCALE)));
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include "AlmanacDialog.h"
 
 #include <QDialogButtonBox>
@@ -21,7 +22,7 @@ AlmanacDialog::AlmanacDialog(const QString& title, const QString& page, QWidget*
     // Keyboard and screen reader can walk the text; nothing in it is edited.
     text_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("关闭"));
+    buttons->button(QDialogButtonBox::Close)->setText(QCoreApplication::translate("ui", "关闭"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text_);

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include "UpDown.h"
 
 #include <QKeyEvent>
@@ -23,8 +24,8 @@ UpDown::UpDown(int minimum, int maximum, int position, QWidget* parent)
         b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         layout->addWidget(b);
     }
-    up_->setAccessibleName(QStringLiteral("增加"));
-    down_->setAccessibleName(QStringLiteral("减少"));
+    up_->setAccessibleName(QCoreApplication::translate("ui", "增加"));
+    down_->setAccessibleName(QCoreApplication::translate("ui", "减少"));
     connect(up_, &QToolButton::clicked, this, [this] { step(Button::Up); });
     connect(down_, &QToolButton::clicked, this, [this] { step(Button::Down); });
     setFocusPolicy(Qt::StrongFocus);

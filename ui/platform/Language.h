@@ -1,0 +1,29 @@
+// The window's language: Traditional Chinese where the locale is Taiwan's,
+// Hong Kong's or Macau's (or names the Traditional script), Simplified
+// Chinese everywhere else. Its own texts come from Qt translations, the
+// calendar's names from the library in the same language.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+#include "tavrel/language.h"
+
+class QCoreApplication;
+
+namespace ui {
+
+tavrel::language languageOf(const QLocale& locale);
+
+// Chooses the language of the locale and installs its translations into
+// the application; call once, before the window is made.
+void installLanguage(QCoreApplication& app, const QLocale& locale = QLocale::system());
+
+// The language chosen.
+tavrel::language language();
+
+// A day off's holiday in the window's language: 春節 for 春节. A name a
+// person's arrangement file gives stands as written.
+QString holidayName(std::string_view name);
+
+}  // namespace ui
