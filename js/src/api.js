@@ -1,0 +1,218 @@
+// The package's JavaScript face over the WebAssembly core: dates in
+// (Date objects, "YYYY-MM-DD" strings or day numbers), plain objects out,
+// TavrelError for a question without an answer. The build writes this body
+// into both entry points, index.cjs and index.mjs; it defines makeApi(core)
+// and nothing else.
+
+function makeApi(core) {
+  'use strict';
+
+  const CALENDARS = ['chinese', 'korean', 'vietnamese'];
+  const LANGUAGES = ['zh-Hans', 'zh-Hant', 'en', 'ko', 'vi'];
+
+  /** A question the calendar has no answer to; `message` is the library's reason. */
+  class TavrelError extends Error {
+    constructor(message) {
+      super(message);
+      this.name = 'TavrelError';
+    }
+  }
+
+  const answer = (r) => {
+    if (r !== null && typeof r === 'object' && !Array.isArray(r) && typeof r.error === 'string') throw new TavrelError(r.error);
+    return r;
+  };
+
+  const calendarOf = (options) => {
+    const c = options && options.calendar !== undefined ? options.calendar : 'chinese';
+    const i = CALENDARS.indexOf(c);
+    if (i < 0) throw new TavrelError(`unknown calendar ${JSON.stringify(c)} (chinese, korean, vietnamese)`);
+    return i;
+  };
+  const languageOf = (options) => {
+    const l = options && options.lang !== undefined ? options.lang : 'zh-Hans';
+    const i = typeof l === 'string' ? LANGUAGES.findIndex((t) => t.toLowerCase() === l.toLowerCase()) : -1;
+    if (i < 0) throw new TavrelError(`unknown language ${JSON.stringify(l)} (zh-Hans, zh-Hant, en, ko, vi)`);
+    return i;
+  };
+  const integer = (v, what) => {
+    if (typeof v !== 'number' || !Number.isInteger(v)) throw new TypeError(`${what} must be an integer, not ${typeof v === 'number' ? v : typeof v}`);
+    if (v < -2147483648 || v > 2147483647) throw new TavrelError(`${v} does not fit a 32-bit integer`);
+    return v;
+  };
+
+  // "YYYY-MM-DD", astronomical years ("-0849-12-12"), Julian before 15
+  // October 1582, as the calendar writes them.
+  const ISO = /^([+-]?\d{1,6})-(\d{1,2})-(\d{1,2})$/;
+
+  /** The day number (days since 1970-01-01) of a date: a Date (its own
+   * calendar day where the program runs), a "YYYY-MM-DD" string, or a day
+   * number itself. */
+  function dayNumber(date) {
+    if (typeof date === 'number') return integer(date, 'a day number');
+    if (date instanceof Date) {
+      if (Number.isNaN(date.getTime())) throw new TavrelError('not a date (Invalid Date)');
+      return answer(core.dayOfCivil(date.getFullYear(), date.getMonth() + 1, date.getDate()));
+    }
+    if (typeof date === 'string') {
+      const m = ISO.exec(date.trim());
+      if (!m) throw new TavrelError(`not a date: ${JSON.stringify(date)} (expected YYYY-MM-DD)`);
+      const y = Number(m[1]), mo = Number(m[2]), d = Number(m[3]);
+      if (y < -32768 || y > 32767) throw new TavrelError('year outside -32768 to 32767');
+      return answer(core.dayOfCivil(y, mo, d));
+    }
+    throw new TypeError(`expected a Date, a "YYYY-MM-DD" string or a day number, not ${date === null ? 'null' : typeof date}`);
+  }
+
+  /** The date of a day number, "YYYY-MM-DD". */
+  function dateText(day) {
+    return answer(core.civilOfDay(integer(day, 'a day number'))).text;
+  }
+
+  const civil = (day) => answer(core.civilOfDay(day));
+
+  /** The lunar date of a day. */
+  function toLunar(date, options) {
+    return answer(core.lunarOfDay(dayNumber(date), calendarOf(options), languageOf(options)));
+  }
+
+  /** The day ("YYYY-MM-DD") of a lunar date {year, month, day, leap}. */
+  function toGregorian(lunar, options) {
+    if (lunar === null || typeof lunar !== 'object') throw new TypeError('expected {year, month, day, leap}');
+    const { year, month, day } = lunar;
+    const leap = lunar.leap === undefined ? false : lunar.leap;
+    if (typeof leap !== 'boolean') throw new TypeError('leap must be true or false');
+    const n = answer(core.dayOfLunar(integer(year, 'year'), integer(month, 'month'), integer(day, 'day'), leap, calendarOf(options)));
+    return dateText(n);
+  }
+
+  // ---- many dates at once ----
+
+  // A typed array copied into the module's memory, and freed after.
+  function withMemory(bytes, f) {
+    const p = core._malloc(Math.max(bytes, 1));
+    try {
+      return f(p);
+    } finally {
+      core._free(p);
+    }
+  }
+
+  /** The lunar dates of many days (an Int32Array of day numbers), as
+   * columns: {year: Int32Array, month: Int8Array, day: Int8Array, leap:
+   * Uint8Array}. The first day without an answer throws, naming its index. */
+  function toLunarBatch(days, options) {
+    if (!(days instanceof Int32Array)) throw new TypeError('expected an Int32Array of day numbers');
+    const n = days.length, cal = calendarOf(options);
+    const year = new Int32Array(n), month = new Int8Array(n), day = new Int8Array(n), leap = new Uint8Array(n);
+    withMemory(n * 11, (p) => {
+      const pIn = p, pYear = p + 4 * n, pMonth = p + 8 * n, pDay = pMonth + n, pLeap = pDay + n;
+      core.HEAP32.set(days, pIn >> 2);
+      const bad = core.lunarOfDays(pIn, n, pYear, pMonth, pDay, pLeap, cal);
+      if (bad >= 0) throw new TavrelError(`index ${bad}: ${core.reasonOfLunar(days[bad], cal)}`);
+      year.set(core.HEAP32.subarray(pYear >> 2, (pYear >> 2) + n));
+      month.set(core.HEAP8.subarray(pMonth, pMonth + n));
+      day.set(core.HEAP8.subarray(pDay, pDay + n));
+      leap.set(core.HEAPU8.subarray(pLeap, pLeap + n));
+    });
+    return { year, month, day, leap };
+  }
+
+  /** The day numbers (Int32Array) of many lunar dates, given as columns of
+   * equal length {year, month, day, leap}. */
+  function toGregorianBatch(columns, options) {
+    if (columns === null || typeof columns !== 'object') throw new TypeError('expected {year, month, day, leap} columns');
+    const n = columns.year.length, cal = calendarOf(options);
+    for (const k of ['month', 'day']) if (!columns[k] || columns[k].length !== n) throw new TavrelError('the columns differ in length');
+    const leaps = columns.leap || new Uint8Array(n);
+    if (leaps.length !== n) throw new TavrelError('the columns differ in length');
+    const out = new Int32Array(n);
+    withMemory(n * 17, (p) => {
+      const pY = p, pM = p + 4 * n, pD = p + 8 * n, pOut = p + 12 * n, pL = p + 16 * n;
+      core.HEAP32.set(Int32Array.from(columns.year), pY >> 2);
+      core.HEAP32.set(Int32Array.from(columns.month), pM >> 2);
+      core.HEAP32.set(Int32Array.from(columns.day), pD >> 2);
+      core.HEAPU8.set(Uint8Array.from(leaps, (v) => (v ? 1 : 0)), pL);
+      const bad = core.daysOfLunar(pY, pM, pD, pL, n, pOut, cal);
+      if (bad >= 0)
+        throw new TavrelError(`index ${bad}: ${core.reasonOfGregorian(columns.year[bad], columns.month[bad], columns.day[bad], !!leaps[bad], cal)}`);
+      out.set(core.HEAP32.subarray(pOut >> 2, (pOut >> 2) + n));
+    });
+    return out;
+  }
+
+  // ---- terms, festivals, moon, pillars ----
+
+  /** The 24 solar terms of a Gregorian year, 小寒 first, to the minute in the calendar's time. */
+  const terms = (year, options) => answer(core.termsOf(integer(year, 'year'), calendarOf(options), languageOf(options)));
+  /** The festivals of a lunar year, in its calendar, by date. */
+  const festivals = (year, options) => answer(core.festivalsOf(integer(year, 'year'), calendarOf(options), languageOf(options)));
+  /** The phases of the Moon in a Gregorian year. */
+  const moonPhases = (year, options) => answer(core.moonPhasesOf(integer(year, 'year'), calendarOf(options), languageOf(options)));
+  /** The festivals of one day: their names. */
+  const festivalsOn = (date, options) => core.festivalsOn(dayNumber(date), calendarOf(options), languageOf(options));
+  /** The solar term on a day, or null. */
+  const termOn = (date, options) => core.termOn(dayNumber(date), calendarOf(options), languageOf(options));
+
+  /** The four pillars of a moment: a date and "HH:MM" (default 00:00) in the calendar's time. */
+  function pillars(date, time, options) {
+    if (time !== undefined && typeof time === 'object' && time !== null) [time, options] = [undefined, time];
+    let hour = 0, minute = 0;
+    if (time !== undefined) {
+      const m = /^(\d{1,2}):(\d{2})$/.exec(String(time));
+      if (!m) throw new TavrelError(`not a time: ${JSON.stringify(time)} (expected HH:MM)`);
+      hour = Number(m[1]);
+      minute = Number(m[2]);
+    }
+    const c = civil(dayNumber(date));
+    return answer(core.pillarsOf(c.year, c.month, c.day, hour, minute, !!(options && options.lunarMonths), calendarOf(options),
+                                 languageOf(options)));
+  }
+
+  // ---- mainland China's working days ----
+
+  /** A person's arrangements: lines "YYYY-MM-DD off NAME" or "YYYY-MM-DD work NAME". */
+  class Arrangements {
+    constructor(text) {
+      this._overlay = new core.Arrangements();
+      if (text !== undefined) this.add(text);
+    }
+    add(text) {
+      if (typeof text !== 'string') throw new TypeError('expected the text of an arrangement file');
+      const why = this._overlay.add(text);
+      if (why) throw new TavrelError(why);
+      return this;
+    }
+  }
+  const overlayOf = (options) => {
+    const a = options && options.arrangements;
+    if (a === undefined || a === null) return null;
+    if (!(a instanceof Arrangements)) throw new TypeError('arrangements must be an Arrangements');
+    return a._overlay;
+  };
+
+  /** Whether a day is worked in mainland China, and why. */
+  const status = (date, options) => answer(core.statusOf(dayNumber(date), overlayOf(options)));
+  const isWorkday = (date, options) => status(date, options).workday;
+  /** The working days from one day to another, both included. */
+  const workdaysBetween = (from, to, options) => answer(core.workdaysBetween(dayNumber(from), dayNumber(to), overlayOf(options)));
+  /** The day n working days after a day (before it when n is negative). */
+  const addWorkdays = (date, n, options) => dateText(answer(core.addWorkdays(dayNumber(date), integer(n, 'n'), overlayOf(options))));
+
+  // ---- the almanac ----
+
+  /** A day's almanac (黄历): 宜 and 忌 first. */
+  const almanac = (date) => answer(core.almanacOf(dayNumber(date)));
+  /** The days from `from` to `to` good for an activity (宜). */
+  function pick(activity, from, to, options) {
+    if (typeof activity !== 'string') throw new TypeError('expected an activity, such as 嫁娶');
+    return answer(core.pickDays(activity, dayNumber(from), dayNumber(to), !!(options && options.off), !!(options && options.huangdao)));
+  }
+  const activities = () => core.activities();
+
+  return {
+    TavrelError, CALENDARS, LANGUAGES, dayNumber, dateText, toLunar, toGregorian, toLunarBatch, toGregorianBatch,
+    terms, festivals, moonPhases, festivalsOn, termOn, pillars, Arrangements, status, isWorkday, workdaysBetween,
+    addWorkdays, almanac, pick, activities,
+  };
+}

@@ -1,0 +1,330 @@
+// The library for JavaScript: embind functions over day counts and plain
+// values. Answers are plain objects; a question without an answer gives
+// {error: reason}, which the package's own code throws as a TavrelError.
+// The batch calls work on typed arrays in the module's memory.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstdint>
+#include <string>
+
+#include "tavrel/tavrel.h"
+
+using emscripten::val;
+
+namespace {
+
+using tavrel::sys_days;
+
+tavrel::calendar calendarOf(int i) { return i >= 0 && i < tavrel::kCalendarCount ? tavrel::calendar(i) : tavrel::calendar::chinese; }
+tavrel::language languageOf(int i) { return i >= 0 && i < tavrel::kLanguageCount ? tavrel::language(i) : tavrel::language::zh_hans; }
+
+sys_days dayOf(double n) { return sys_days(std::chrono::days(std::int64_t(n))); }
+double countOf(sys_days d) { return double(d.time_since_epoch().count()); }
+
+val failure(tavrel::errc e) {
+    val v = val::object();
+    v.set("error", std::string(tavrel::describe(e)));
+    return v;
+}
+
+std::string text(std::string_view s) { return std::string(s); }
+
+// ---- days and dates ----
+
+val dayOfCivil(int y, int m, int d) {
+    const auto r = tavrel::to_days({y, m, d});
+    return r ? val(countOf(*r)) : failure(r.error());
+}
+
+val civilOfDay(double n) {
+    const auto c = tavrel::to_civil(dayOf(n));
+    if (!c) return failure(c.error());
+    val v = val::object();
+    v.set("year", c->year);
+    v.set("month", c->month);
+    v.set("day", c->day);
+    v.set("text", tavrel::to_string(*c));
+    return v;
+}
+
+val lunarObject(const tavrel::lunar_date& l, tavrel::calendar cal, tavrel::language lang) {
+    val v = val::object();
+    v.set("year", l.year);
+    v.set("month", l.month);
+    v.set("day", l.day);
+    v.set("leap", l.leap);
+    v.set("monthName", l.month_name(lang));
+    v.set("dayName", text(l.day_name(lang)));
+    v.set("yearName", text(l.year_pair().name(lang)));
+    v.set("zodiac", text(l.year_pair().animal(lang, cal)));
+    v.set("text", tavrel::lunar_date_text(l, lang, cal));
+    return v;
+}
+
+val lunarOfDay(double n, int cal, int lang) {
+    const auto l = tavrel::to_lunar(dayOf(n), calendarOf(cal));
+    return l ? lunarObject(*l, calendarOf(cal), languageOf(lang)) : failure(l.error());
+}
+
+val dayOfLunar(int y, int m, int d, bool leap, int cal) {
+    const auto r = tavrel::to_gregorian({y, m, d, leap}, calendarOf(cal));
+    return r ? val(countOf(*r)) : failure(r.error());
+}
+
+// Batches: day counts in, columns out, in the module's memory; the index of
+// the first day without an answer (its columns left zero), or -1. The
+// reason is the library's for that index.
+int lunarOfDays(std::uintptr_t in, int count, std::uintptr_t years, std::uintptr_t months, std::uintptr_t days,
+                std::uintptr_t leaps, int cal) {
+    const auto* n = reinterpret_cast<const std::int32_t*>(in);
+    auto* y = reinterpret_cast<std::int32_t*>(years);
+    auto* m = reinterpret_cast<std::int8_t*>(months);
+    auto* d = reinterpret_cast<std::int8_t*>(days);
+    auto* l = reinterpret_cast<std::uint8_t*>(leaps);
+    int bad = -1;
+    for (int i = 0; i < count; ++i) {
+        const auto r = tavrel::to_lunar(sys_days(std::chrono::days(n[i])), calendarOf(cal));
+        if (!r) {
+            y[i] = m[i] = d[i] = l[i] = 0;
+            if (bad < 0) bad = i;
+            continue;
+        }
+        y[i] = r->year;
+        m[i] = std::int8_t(r->month);
+        d[i] = std::int8_t(r->day);
+        l[i] = r->leap;
+    }
+    return bad;
+}
+
+int daysOfLunar(std::uintptr_t years, std::uintptr_t months, std::uintptr_t days, std::uintptr_t leaps, int count,
+                std::uintptr_t out, int cal) {
+    const auto* y = reinterpret_cast<const std::int32_t*>(years);
+    const auto* m = reinterpret_cast<const std::int32_t*>(months);
+    const auto* d = reinterpret_cast<const std::int32_t*>(days);
+    const auto* l = reinterpret_cast<const std::uint8_t*>(leaps);
+    auto* o = reinterpret_cast<std::int32_t*>(out);
+    int bad = -1;
+    for (int i = 0; i < count; ++i) {
+        const auto r = tavrel::to_gregorian({y[i], m[i], d[i], l[i] != 0}, calendarOf(cal));
+        o[i] = r ? std::int32_t(r->time_since_epoch().count()) : 0;
+        if (!r && bad < 0) bad = i;
+    }
+    return bad;
+}
+
+std::string reasonOfLunar(double n, int cal) {
+    const auto r = tavrel::to_lunar(dayOf(n), calendarOf(cal));
+    return r ? std::string() : text(tavrel::describe(r.error()));
+}
+
+std::string reasonOfGregorian(int y, int m, int d, bool leap, int cal) {
+    const auto r = tavrel::to_gregorian({y, m, d, leap}, calendarOf(cal));
+    return r ? std::string() : text(tavrel::describe(r.error()));
+}
+
+// ---- terms, festivals, moon, pillars ----
+
+std::string offsetText(int minutes) {
+    const int east = minutes < 0 ? -minutes : minutes;
+    return std::string(minutes < 0 ? "-" : "+") + tavrel::clock_text(east / 60, east % 60);
+}
+
+val moment(const tavrel::civil_date& date, int hour, int minute, int offset) {
+    val v = val::object();
+    v.set("date", tavrel::to_string(date));
+    v.set("time", tavrel::clock_text(hour, minute));
+    v.set("datetime", tavrel::to_string(date) + "T" + tavrel::clock_text(hour, minute) + ":00" + offsetText(offset));
+    return v;
+}
+
+val termsOf(int year, int cal, int lang) {
+    const auto list = tavrel::terms_of_year(year, calendarOf(cal));
+    if (!list) return failure(list.error());
+    val out = val::array();
+    for (const tavrel::solar_term& t : *list) {
+        val v = moment(t.date, t.hour, t.minute, t.utc_offset);
+        v.set("number", t.number);
+        v.set("name", text(t.name(languageOf(lang))));
+        out.call<void>("push", v);
+    }
+    return out;
+}
+
+val festivalsOf(int lunarYear, int cal, int lang) {
+    const auto list = tavrel::festivals_of_year(lunarYear, calendarOf(cal));
+    if (!list) return failure(list.error());
+    val out = val::array();
+    for (const tavrel::festival_day& f : *list) {
+        val v = val::object();
+        v.set("key", text(tavrel::key(f.which)));
+        v.set("name", text(tavrel::name(f.which, languageOf(lang))));
+        v.set("date", tavrel::to_string(*tavrel::to_civil(f.day)));
+        out.call<void>("push", v);
+    }
+    return out;
+}
+
+val moonPhasesOf(int year, int cal, int lang) {
+    const auto list = tavrel::moon_phases(year, calendarOf(cal));
+    if (!list) return failure(list.error());
+    val out = val::array();
+    for (const tavrel::moon_phase_time& p : *list) {
+        val v = moment(p.date, p.hour, p.minute, p.utc_offset);
+        v.set("phase", text(tavrel::key(p.phase)));
+        v.set("name", text(tavrel::name(p.phase, languageOf(lang))));
+        out.call<void>("push", v);
+    }
+    return out;
+}
+
+val pillarsOf(int y, int m, int d, int hour, int minute, bool lunarMonths, int cal, int lang) {
+    const auto start = lunarMonths ? tavrel::pillar_start::lunar_months : tavrel::pillar_start::solar_terms;
+    const auto p = tavrel::pillars_of({y, m, d}, hour, minute, start, calendarOf(cal));
+    if (!p) return failure(p.error());
+    const tavrel::language l = languageOf(lang);
+    val v = val::object();
+    v.set("year", text(p->year.name(l)));
+    v.set("month", text(p->month.name(l)));
+    v.set("day", text(p->day.name(l)));
+    v.set("hour", text(p->hour.name(l)));
+    v.set("zodiac", text(p->year.animal(l, calendarOf(cal))));
+    return v;
+}
+
+val festivalsOn(double n, int cal, int lang) {
+    val out = val::array();
+    for (tavrel::festival f : tavrel::festivals_on(dayOf(n), calendarOf(cal))) out.call<void>("push", text(tavrel::name(f, languageOf(lang))));
+    return out;
+}
+
+val termOn(double n, int cal, int lang) {
+    const auto t = tavrel::term_on(dayOf(n), calendarOf(cal));
+    if (!t) return val::null();
+    val v = moment(t->date, t->hour, t->minute, t->utc_offset);
+    v.set("number", t->number);
+    v.set("name", text(t->name(languageOf(lang))));
+    return v;
+}
+
+// ---- working days ----
+
+class Arrangements {
+public:
+    // "" when the text is taken, else why not ("LINE: reason").
+    std::string add(const std::string& textIn) {
+        const auto e = overlay_.add(textIn);
+        return e ? "line " + std::to_string(e->line) + ": " + e->reason : std::string();
+    }
+    const tavrel::holiday_overlay& overlay() const { return overlay_; }
+
+private:
+    tavrel::holiday_overlay overlay_;
+};
+
+const tavrel::holiday_overlay& overlayOf(const Arrangements* a) {
+    static const tavrel::holiday_overlay none;
+    return a ? a->overlay() : none;
+}
+
+val statusObject(const tavrel::day_status& s) {
+    val v = val::object();
+    v.set("date", tavrel::to_string(*tavrel::to_civil(s.day)));
+    v.set("workday", s.workday);
+    v.set("reason", text(tavrel::key(s.reason)));
+    v.set("holiday", s.name.empty() ? val::null() : val(text(s.name)));
+    v.set("statutory", s.statutory);
+    v.set("announced", s.announced);
+    return v;
+}
+
+val statusOf(double n, const Arrangements* a) {
+    const auto s = tavrel::status_of(dayOf(n), overlayOf(a));
+    return s ? statusObject(*s) : failure(s.error());
+}
+
+val workdaysBetween(double from, double to, const Arrangements* a) {
+    const auto r = tavrel::workdays_between(dayOf(from), dayOf(to), overlayOf(a));
+    return r ? val(*r) : failure(r.error());
+}
+
+val addWorkdays(double from, int n, const Arrangements* a) {
+    const auto r = tavrel::add_workdays(dayOf(from), n, overlayOf(a));
+    return r ? val(countOf(*r)) : failure(r.error());
+}
+
+// ---- the almanac ----
+
+val words(const tavrel::word_list& list) {
+    val out = val::array();
+    for (std::string_view w : list) out.call<void>("push", text(w));
+    return out;
+}
+
+val almanacOf(double n) {
+    const auto a = tavrel::almanac_of(dayOf(n));
+    if (!a) return failure(a.error());
+    val v = val::object();
+    v.set("date", tavrel::to_string(*tavrel::to_civil(a->day)));
+    v.set("yearPillar", text(a->year_pillar.name()));
+    v.set("monthPillar", text(a->month_pillar.name()));
+    v.set("dayPillar", text(a->day_pillar.name()));
+    v.set("yi", words(a->yi));
+    v.set("ji", words(a->ji));
+    v.set("officer", text(tavrel::name(a->officer)));
+    v.set("god", text(tavrel::name(a->god)));
+    v.set("huangdao", tavrel::huangdao(a->god));
+    v.set("mansion", text(a->mansion_name()));
+    v.set("clash", text(a->clash.name()) + text(a->clash_animal()));
+    v.set("sha", text(tavrel::bare_name(a->sha)));
+    v.set("goodGods", words(a->good_gods));
+    v.set("badGods", words(a->bad_gods));
+    v.set("phenology", tavrel::phenology_text(*a));
+    v.set("page", tavrel::almanac_page(*a));
+    return v;
+}
+
+val pickDays(const std::string& activity, double from, double to, bool off, bool huangdao) {
+    tavrel::pick_filter filter;
+    filter.off = off;
+    filter.huangdao = huangdao;
+    const auto r = tavrel::pick_days(activity, dayOf(from), dayOf(to), filter);
+    if (!r) return failure(r.error());
+    val out = val::array();
+    for (sys_days d : *r) out.call<void>("push", tavrel::to_string(*tavrel::to_civil(d)));
+    return out;
+}
+
+val activities() {
+    val out = val::array();
+    for (std::string_view a : tavrel::almanac_activities()) out.call<void>("push", text(a));
+    return out;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(tavrel) {
+    using namespace emscripten;
+    function("dayOfCivil", &dayOfCivil);
+    function("civilOfDay", &civilOfDay);
+    function("lunarOfDay", &lunarOfDay);
+    function("dayOfLunar", &dayOfLunar);
+    function("lunarOfDays", &lunarOfDays);
+    function("daysOfLunar", &daysOfLunar);
+    function("reasonOfLunar", &reasonOfLunar);
+    function("reasonOfGregorian", &reasonOfGregorian);
+    function("termsOf", &termsOf);
+    function("festivalsOf", &festivalsOf);
+    function("moonPhasesOf", &moonPhasesOf);
+    function("pillarsOf", &pillarsOf);
+    function("festivalsOn", &festivalsOn);
+    function("termOn", &termOn);
+    class_<Arrangements>("Arrangements").constructor<>().function("add", &Arrangements::add);
+    function("statusOf", &statusOf, allow_raw_pointers());
+    function("workdaysBetween", &workdaysBetween, allow_raw_pointers());
+    function("addWorkdays", &addWorkdays, allow_raw_pointers());
+    function("almanacOf", &almanacOf);
+    function("pickDays", &pickDays);
+    function("activities", &activities);
+}
