@@ -28,6 +28,15 @@ std::string unannouncedNote(int year) {
     return std::to_string(year) + (beforeTheData(year) ? "年放假安排未收录" : "年放假安排尚未公布");
 }
 
+// In a language other than Chinese, a word on standard error that the days
+// are mainland China's and told in Chinese; standard output stays the same.
+void noteMainland(Io& io) {
+    const std::string_view note = tavrel::text(tavrel::word::workdays_note, io.lang);
+    if (note.empty() || note == "-") return;
+    io.err += "tavrel: " + std::string(note) + "\n";
+    if (io.flushErr) io.flushErr();
+}
+
 std::string statusWord(const tavrel::day_status& s) {
     std::string word = s.workday ? "班" : "休";
     if (!s.name.empty()) word += "（" + std::string(s.name) + (s.in_lieu() ? "补假" : "") + "）";
@@ -58,6 +67,7 @@ int workday(const std::vector<std::string>& args, size_t from, Io& io) {
     const Arguments a = parseArguments(args, from, kOptions);
     if (a.has("help")) return io.out += workdayHelp(), kOk;
     if (!a.error.empty()) return usage(io, "workday", a.error);
+    noteMainland(io);
     tavrel::holiday_overlay overlay;
     if (loadArrangements(a, io, overlay, BadFile::refuse) != kOk) return kBadData;
     const bool json = a.has("json");
@@ -112,6 +122,7 @@ int workdays(const std::vector<std::string>& args, size_t from, Io& io) {
     const Arguments a = parseArguments(args, from, kOptions);
     if (a.has("help")) return io.out += workdaysHelp(), kOk;
     if (!a.error.empty()) return usage(io, "workdays", a.error);
+    noteMainland(io);
     if (a.operands.size() != 2) return usage(io, "workdays", a.operands.size() < 2 ? "give FROM TO, or DATE +N" : "too many arguments");
     tavrel::holiday_overlay overlay;
     if (loadArrangements(a, io, overlay, BadFile::refuse) != kOk) return kBadData;
@@ -144,6 +155,7 @@ int holidays(const std::vector<std::string>& args, size_t from, Io& io) {
     const Arguments a = parseArguments(args, from, kOptions);
     if (a.has("help")) return io.out += holidaysHelp(), kOk;
     if (!a.error.empty()) return usage(io, "holidays", a.error);
+    noteMainland(io);
     int year = 0;
     if (const int status = yearOperand(a, io, "holidays", year); status != kOk) return status;
     tavrel::holiday_overlay overlay;

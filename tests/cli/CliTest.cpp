@@ -446,6 +446,20 @@ TEST(Language, ChosenByFlagVariableOrLocale) {
     EXPECT_EQ(runTavrel({"terms", "2024"}, {}, {"TAVREL_LANG=xx"}).status, 2);
 }
 
+// The working-day commands stay about mainland China, in Chinese, and say so
+// on standard error in the other languages.
+TEST(Language, WorkingDaysSayTheyAreMainlandChinas) {
+    const Outcome chinese = runTavrel({"workday", "2026-02-14"});
+    EXPECT_EQ(chinese.err, "");
+    for (const char* lang : {"zh-Hant", "en", "ko", "vi"}) {
+        const Outcome o = runTavrel({"workday", "--lang", lang, "2026-02-14"});
+        EXPECT_EQ(o.status, 0);
+        EXPECT_EQ(o.out, chinese.out) << lang;
+        EXPECT_EQ(o.err.rfind("tavrel: ", 0), 0u) << lang;
+    }
+    EXPECT_NE(runTavrel({"holidays", "--lang", "en", "2026"}).err.find("mainland China"), std::string::npos);
+}
+
 // JSON keys stay what they are in every language; only the texts change.
 TEST(Language, JsonKeysNeverChange) {
     auto keys = [](const std::string& json) {
