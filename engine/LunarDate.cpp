@@ -16,7 +16,7 @@ constexpr int kLeapLastYear = 2102;
 // The lunar day 1..30 of the month computation: the floor of L reduced
 // modulo 100, so that "no new moon found" (−1) reads as day 99.
 std::int32_t reducedLunarDay(double l) {
-    const Ext hundreds = std::floor(Ext(l) * Ext(0.01L));
+    const Ext hundreds = yidate::floorExt(Ext(l) * Ext(0.01L));
     return yidate::floorToInt32(Ext(l) - sgl(100) * hundreds);
 }
 

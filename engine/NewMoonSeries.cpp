@@ -16,7 +16,7 @@ const Ext kPi = sgl(3.1415927f);
 // polynomial in centuries.
 double meanAngle(float rate, float ks, double a0, double a2, double a3, Ext ts2, Ext ts3) {
     const Ext turns = sgl(rate) * sgl(ks);
-    return toDouble((turns - std::floor(turns)) * sgl(2) * kPi + radians(a0) - radians(a2) * ts2 - radians(a3) * ts3);
+    return toDouble((turns - floorExt(turns)) * sgl(2) * kPi + radians(a0) - radians(a2) * ts2 - radians(a3) * ts3);
 }
 
 Ext sineOf(double x) { return sine(Ext(x)); }

@@ -81,7 +81,7 @@ void CYiDate::CalcSolarTerm(std::int16_t year, std::int16_t month, bool first, D
 
     const bool pIsFirst = tp % 2 == 1;
     const Candidate& chosen = first == pIsFirst ? p : q;
-    const double f = toDouble(Ext(chosen.v) - std::floor(Ext(chosen.v)));
+    const double f = toDouble(Ext(chosen.v) - yidate::floorExt(Ext(chosen.v)));
     const std::int32_t hour = yidate::truncToInt32(Ext(f) * sgl(24));
     const std::int32_t minute = yidate::truncToInt32((Ext(f) * sgl(24) - hour) * sgl(60));
 
