@@ -4,6 +4,7 @@
 #   scripts/install-deps.sh test   build and run every test, the benchmarks and the table check
 #   scripts/install-deps.sh package  build the Debian packages
 #   scripts/install-deps.sh python   build and install the Python package
+#   scripts/install-deps.sh js       build the npm package (WebAssembly)
 set -euo pipefail
 
 run_pkgs=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libgl-dev fonts-arphic-uming)
@@ -24,11 +25,12 @@ case "${1:-}" in
                 desktop-file-utils man-db bash-completion) ;;
   package) wanted=("${package_pkgs[@]}" "${python_pkgs[@]}") ;;
   python) wanted=("${python_pkgs[@]}") ;;
-  *) echo "usage: $0 run|test|package|python" >&2; exit 2 ;;
+  js) wanted=(cmake emscripten) ;;
+  *) echo "usage: $0 run|test|package|python|js" >&2; exit 2 ;;
 esac
 # Node.js runs the leap-month generator and the iCalendar checks; a machine
 # that has it keeps its own.
-if [ "$1" = test ] && ! command -v node >/dev/null 2>&1; then wanted+=(nodejs npm); fi
+if { [ "$1" = test ] || [ "$1" = js ]; } && ! command -v node >/dev/null 2>&1; then wanted+=(nodejs npm); fi
 
 missing=()
 for p in "${wanted[@]}"; do

@@ -1,0 +1,221 @@
+// The Chinese, Korean and Vietnamese lunisolar calendars, from the C++
+// library compiled to WebAssembly.
+
+/** A date: a Date (its calendar day where the program runs), a "YYYY-MM-DD"
+ * string (astronomical years, Julian before 15 October 1582), or a day
+ * number (days since 1970-01-01). */
+export type DateInput = Date | string | number;
+
+export type Calendar = 'chinese' | 'korean' | 'vietnamese';
+export type Language = 'zh-Hans' | 'zh-Hant' | 'en' | 'ko' | 'vi';
+
+export interface Options {
+  /** The calendar to reckon in; "chinese" unless given. Korea and Vietnam
+   * keep the same month rule in their own civil time. */
+  calendar?: Calendar;
+  /** The language of names and texts; "zh-Hans" unless given. */
+  lang?: Language;
+}
+
+/** A question the calendar has no answer to, such as a date that does not
+ * exist; `message` is the library's reason ("no such leap month in that
+ * year"). Wrong argument types throw TypeError. */
+export class TavrelError extends Error {
+  name: 'TavrelError';
+}
+
+export const CALENDARS: readonly Calendar[];
+export const LANGUAGES: readonly Language[];
+
+export interface LunarDate {
+  /** The lunar year: the Gregorian year in which its first month begins. */
+  year: number;
+  /** 1 to 12; a leap month bears the number of the month it follows. */
+  month: number;
+  /** 1 to 30. */
+  day: number;
+  leap: boolean;
+  /** "正月", "闰二月", "Leap Second Month", "윤2월" */
+  monthName: string;
+  /** "初一", "1", "1일", "mùng 1" */
+  dayName: string;
+  /** The year's stem–branch: "甲辰", "jia-chen", "갑진", "Giáp Thìn" */
+  yearName: string;
+  /** The year's animal as the calendar keeps it. */
+  zodiac: string;
+  /** "甲辰年（龙）正月初一", "First Month 1, Year of the Dragon (jia-chen)" */
+  text: string;
+}
+
+/** The lunar date of a day. */
+export function toLunar(date: DateInput, options?: Options): LunarDate;
+
+/** The day ("YYYY-MM-DD") of a lunar date; TavrelError when there is none. */
+export function toGregorian(lunar: { year: number; month: number; day: number; leap?: boolean }, options?: Options): string;
+
+/** Day number (days since 1970-01-01) of a date. */
+export function dayNumber(date: DateInput): number;
+/** The "YYYY-MM-DD" of a day number. */
+export function dateText(day: number): string;
+
+export interface LunarColumns {
+  year: Int32Array;
+  month: Int8Array;
+  day: Int8Array;
+  /** 1 for a leap month, else 0. */
+  leap: Uint8Array;
+}
+
+/** The lunar dates of many days at once (day numbers in), as columns. The
+ * first day without an answer throws, naming its index. */
+export function toLunarBatch(days: Int32Array, options?: Pick<Options, 'calendar'>): LunarColumns;
+
+/** The day numbers of many lunar dates at once, given as columns of equal
+ * length (leap may be left out). */
+export function toGregorianBatch(
+  columns: { year: ArrayLike<number>; month: ArrayLike<number>; day: ArrayLike<number>; leap?: ArrayLike<number | boolean> },
+  options?: Pick<Options, 'calendar'>,
+): Int32Array;
+
+export interface Moment {
+  /** "2024-02-04" */
+  date: string;
+  /** "16:27", in the calendar's civil time */
+  time: string;
+  /** RFC 3339 with the calendar's offset: "2024-02-04T16:27:00+08:00" */
+  datetime: string;
+}
+
+export interface SolarTerm extends Moment {
+  /** 1 小寒 … 24 冬至 */
+  number: number;
+  name: string;
+}
+
+/** The 24 solar terms of a Gregorian year, 小寒 first. */
+export function terms(year: number, options?: Options): SolarTerm[];
+
+export interface Festival {
+  /** A stable key: "spring_festival", "mid_autumn", "cold_food"… */
+  key: string;
+  name: string;
+  date: string;
+}
+
+/** The festivals of a lunar year in its calendar, by date. */
+export function festivals(lunarYear: number, options?: Options): Festival[];
+
+export interface MoonPhase extends Moment {
+  phase: 'new_moon' | 'first_quarter' | 'full_moon' | 'last_quarter';
+  name: string;
+}
+
+/** The phases of the Moon whose minute falls in a Gregorian year. */
+export function moonPhases(year: number, options?: Options): MoonPhase[];
+
+/** The names of a day's festivals. */
+export function festivalsOn(date: DateInput, options?: Options): string[];
+/** The solar term on a day, or null. */
+export function termOn(date: DateInput, options?: Options): SolarTerm | null;
+
+export interface Pillars {
+  year: string;
+  month: string;
+  day: string;
+  hour: string;
+  zodiac: string;
+}
+
+/** The four pillars of a moment: a day and "HH:MM" (00:00 unless given) in
+ * the calendar's civil time. Months turn at the terms, or with lunarMonths
+ * at the lunar months. */
+export function pillars(date: DateInput, time?: string, options?: Options & { lunarMonths?: boolean }): Pillars;
+export function pillars(date: DateInput, options?: Options & { lunarMonths?: boolean }): Pillars;
+
+/** A person's arrangements of days off and make-up workdays: lines
+ * "YYYY-MM-DD off NAME" or "YYYY-MM-DD work NAME". */
+export class Arrangements {
+  constructor(text?: string);
+  /** Adds the lines of one file; TavrelError names a bad line. */
+  add(text: string): this;
+}
+
+export interface WorkOptions {
+  arrangements?: Arrangements;
+}
+
+export interface DayStatus {
+  date: string;
+  workday: boolean;
+  reason: 'weekday' | 'weekend' | 'holiday' | 'make-up';
+  /** The holiday's name (春节), or null. */
+  holiday: string | null;
+  statutory: boolean;
+  /** The year's arrangement was announced (else the regulation's days). */
+  announced: boolean;
+}
+
+/** Whether a day is worked in mainland China, and why (1995-05-01 to 2200-12-31). */
+export function status(date: DateInput, options?: WorkOptions): DayStatus;
+export function isWorkday(date: DateInput, options?: WorkOptions): boolean;
+/** The working days from one day to another, both included. */
+export function workdaysBetween(from: DateInput, to: DateInput, options?: WorkOptions): number;
+/** The day n working days after a day (before it when n is negative). */
+export function addWorkdays(date: DateInput, n: number, options?: WorkOptions): string;
+
+export interface Almanac {
+  date: string;
+  yearPillar: string;
+  monthPillar: string;
+  dayPillar: string;
+  /** What the day is good for (宜). */
+  yi: string[];
+  /** What to avoid (忌). */
+  ji: string[];
+  officer: string;
+  god: string;
+  huangdao: boolean;
+  mansion: string;
+  clash: string;
+  sha: string;
+  goodGods: string[];
+  badGods: string[];
+  phenology: string;
+  /** The whole page as the command prints it. */
+  page: string;
+}
+
+/** A day's almanac (黄历), in Chinese. */
+export function almanac(date: DateInput): Almanac;
+/** The days from `from` to `to` good for an activity (宜), on days off or
+ * 黄道 days only if asked. */
+export function pick(activity: string, from: DateInput, to: DateInput, options?: { off?: boolean; huangdao?: boolean }): string[];
+/** The activities the almanac knows. */
+export function activities(): string[];
+
+declare const tavrel: {
+  TavrelError: typeof TavrelError;
+  CALENDARS: typeof CALENDARS;
+  LANGUAGES: typeof LANGUAGES;
+  dayNumber: typeof dayNumber;
+  dateText: typeof dateText;
+  toLunar: typeof toLunar;
+  toGregorian: typeof toGregorian;
+  toLunarBatch: typeof toLunarBatch;
+  toGregorianBatch: typeof toGregorianBatch;
+  terms: typeof terms;
+  festivals: typeof festivals;
+  moonPhases: typeof moonPhases;
+  festivalsOn: typeof festivalsOn;
+  termOn: typeof termOn;
+  pillars: typeof pillars;
+  Arrangements: typeof Arrangements;
+  status: typeof status;
+  isWorkday: typeof isWorkday;
+  workdaysBetween: typeof workdaysBetween;
+  addWorkdays: typeof addWorkdays;
+  almanac: typeof almanac;
+  pick: typeof pick;
+  activities: typeof activities;
+};
+export default tavrel;
