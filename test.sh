@@ -6,3 +6,7 @@ scripts/install-deps.sh test
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DBUILD_BENCHMARKS=ON
 cmake --build build -j2
 ctest --test-dir build --output-on-failure -j2
+# The npm package: the library as WebAssembly, packed, installed and tested
+# under Node's own test runner against the command.
+scripts/build-js.sh
+js/test/package_test.sh build/cli/tavrel

@@ -57,9 +57,7 @@ function makeApi(core) {
     if (typeof date === 'string') {
       const m = ISO.exec(date.trim());
       if (!m) throw new TavrelError(`not a date: ${JSON.stringify(date)} (expected YYYY-MM-DD)`);
-      const y = Number(m[1]), mo = Number(m[2]), d = Number(m[3]);
-      if (y < -32768 || y > 32767) throw new TavrelError('year outside -32768 to 32767');
-      return answer(core.dayOfCivil(y, mo, d));
+      return answer(core.dayOfCivil(Number(m[1]), Number(m[2]), Number(m[3])));
     }
     throw new TypeError(`expected a Date, a "YYYY-MM-DD" string or a day number, not ${date === null ? 'null' : typeof date}`);
   }

@@ -1,0 +1,73 @@
+// Every day of 1900-2200 both ways and every term of those years against the
+// command's JSON, in each calendar; far years and the seams; and the batch
+// calls against the single ones.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+
+import { command, isoDays, tavrel } from './support.mjs';
+
+const FIRST = tavrel.dayNumber('1900-01-01'), LAST = tavrel.dayNumber('2200-12-31');
+
+for (const calendar of ['chinese', 'korean', 'vietnamese']) {
+  test(`every day of 1900-2200 both ways, ${calendar}`, () => {
+    const days = isoDays(FIRST, LAST);
+    const told = command(['convert', '--calendar', calendar, '--json'], days.join('\n') + '\n');
+    assert.equal(told.length, days.length);
+    for (let i = 0; i < days.length; ++i) {
+      const l = tavrel.toLunar(days[i], { calendar });
+      const t = told[i].lunar;
+      if (l.year !== t.year || l.month !== t.month || l.day !== t.day || l.leap !== t.leap)
+        assert.fail(`${days[i]}: ${JSON.stringify(l)} but the command says ${JSON.stringify(t)}`);
+      if (tavrel.toGregorian(l, { calendar }) !== days[i]) assert.fail(`${days[i]} does not come back from ${l.text}`);
+    }
+  });
+}
+
+test('every term of 1900-2200 to the minute', () => {
+  for (let year = 1900; year <= 2200; ++year) {
+    const told = command(['terms', '--json', String(year)]);
+    const got = tavrel.terms(year);
+    assert.deepEqual(got.map((t) => [t.number, t.name, t.datetime]), told.map((t) => [t.number, t.name, t.datetime]), String(year));
+  }
+  // Korea's and Vietnam's terms carry their own offsets.
+  assert.equal(tavrel.terms(2024, { calendar: 'korean' })[23].datetime, '2024-12-21T18:21:00+09:00');
+  assert.equal(tavrel.terms(1958, { calendar: 'korean' })[23].datetime.slice(-6), '+08:30');
+  assert.equal(tavrel.terms(2024, { calendar: 'vietnamese' })[23].datetime, '2024-12-21T16:21:00+07:00');
+});
+
+test('far years and the seams agree with the command', () => {
+  const samples = ['-32768-01-01', '-32768-06-30', '-0850-01-01', '-0849-12-11', '-0849-12-12', '0000-03-01', '1000-02-01',
+    '1582-10-04', '1582-10-15', '1899-12-31', '1900-01-01', '2200-12-31', '2201-01-01', '9999-12-31', '32767-12-31'];
+  for (const calendar of ['chinese', 'korean', 'vietnamese']) {
+    const told = command(['convert', '--calendar', calendar, '--json'], samples.join('\n') + '\n');
+    samples.forEach((day, i) => {
+      const l = tavrel.toLunar(day, { calendar });
+      assert.deepEqual([l.year, l.month, l.day, l.leap], [told[i].lunar.year, told[i].lunar.month, told[i].lunar.day, told[i].lunar.leap],
+        `${calendar} ${day}`);
+    });
+  }
+  // Korea's first published year, and the day the Julian calendar ended.
+  assert.equal(tavrel.toGregorian({ year: 1391, month: 1, day: 1 }, { calendar: 'korean' }), '1391-02-05');
+  assert.equal(tavrel.dateText(tavrel.dayNumber('1582-10-04') + 1), '1582-10-15');
+});
+
+test('where the calendars part', () => {
+  assert.equal(tavrel.toGregorian({ year: 1985, month: 1, day: 1 }, { calendar: 'vietnamese' }), '1985-01-21');
+  assert.equal(tavrel.toGregorian({ year: 1985, month: 1, day: 1 }), '1985-02-20');
+  assert.equal(tavrel.toGregorian({ year: 2027, month: 1, day: 1 }, { calendar: 'korean' }), '2027-02-07');
+  assert.equal(tavrel.toLunar('2023-01-22', { calendar: 'vietnamese', lang: 'vi' }).zodiac, 'Mèo');
+  assert.equal(tavrel.festivals(2027, { calendar: 'korean', lang: 'ko' })[0].name, '설날');
+});
+
+test('the batch calls give what the single ones give', () => {
+  const n = LAST - FIRST + 1;
+  const days = new Int32Array(n).map((_, i) => FIRST + i);
+  for (const calendar of ['chinese', 'korean']) {
+    const cols = tavrel.toLunarBatch(days, { calendar });
+    for (let i = 0; i < n; i += 37) {
+      const l = tavrel.toLunar(days[i], { calendar });
+      assert.deepEqual([cols.year[i], cols.month[i], cols.day[i], cols.leap[i]], [l.year, l.month, l.day, l.leap ? 1 : 0]);
+    }
+    assert.deepEqual(tavrel.toGregorianBatch(cols, { calendar }), days);
+  }
+});
