@@ -71,3 +71,20 @@ test('the batch calls give what the single ones give', () => {
     assert.deepEqual(tavrel.toGregorianBatch(cols, { calendar }), days);
   }
 });
+
+// The historical reckoning rests on x87 extended precision, which
+// WebAssembly has not: its emulation must give every day as the command,
+// built for x87, does.
+test('every day of -849 to 1899 as the x87 build tells it', () => {
+  const first = tavrel.dayNumber('-0849-12-12'), last = tavrel.dayNumber('1899-12-31');
+  const days = new Int32Array(last - first + 1).map((_, i) => first + i);
+  const cols = tavrel.toLunarBatch(days);
+  const dates = Array.from(days, (n) => tavrel.dateText(n));
+  const told = command(['convert', '--json'], dates.join('\n') + '\n');
+  assert.equal(told.length, days.length);
+  for (let i = 0; i < days.length; ++i) {
+    const t = told[i].lunar;
+    if (cols.year[i] !== t.year || cols.month[i] !== t.month || cols.day[i] !== t.day || cols.leap[i] !== (t.leap ? 1 : 0))
+      assert.fail(`${dates[i]}: ${cols.year[i]}-${cols.month[i]}-${cols.day[i]} but the command says ${JSON.stringify(t)}`);
+  }
+});
