@@ -45,6 +45,15 @@ function makeApi(core) {
   // October 1582, as the calendar writes them.
   const ISO = /^([+-]?\d{1,6})-(\d{1,2})-(\d{1,2})$/;
 
+  // The day number of a civil date. A day of the Gregorian calendar's own
+  // years that JavaScript's Date reads back unchanged is counted here; every
+  // other (Julian dates, 5-14 October 1582, days that do not exist, far
+  // years) goes to the library, which also says why there is none.
+  function civilDay(y, m, d) {
+    if (y >= 1583 && y <= 9999 && m >= 1 && m <= 12 && d >= 1 && d <= 28) return Date.UTC(y, m - 1, d) / 864e5;
+    return answer(core.dayOfCivil(y, m, d));
+  }
+
   /** The day number (days since 1970-01-01) of a date: a Date (its own
    * calendar day where the program runs), a "YYYY-MM-DD" string, or a day
    * number itself. */
@@ -52,12 +61,12 @@ function makeApi(core) {
     if (typeof date === 'number') return integer(date, 'a day number');
     if (date instanceof Date) {
       if (Number.isNaN(date.getTime())) throw new TavrelError('not a date (Invalid Date)');
-      return answer(core.dayOfCivil(date.getFullYear(), date.getMonth() + 1, date.getDate()));
+      return civilDay(date.getFullYear(), date.getMonth() + 1, date.getDate());
     }
     if (typeof date === 'string') {
       const m = ISO.exec(date.trim());
       if (!m) throw new TavrelError(`not a date: ${JSON.stringify(date)} (expected YYYY-MM-DD)`);
-      return answer(core.dayOfCivil(Number(m[1]), Number(m[2]), Number(m[3])));
+      return civilDay(Number(m[1]), Number(m[2]), Number(m[3]));
     }
     throw new TypeError(`expected a Date, a "YYYY-MM-DD" string or a day number, not ${date === null ? 'null' : typeof date}`);
   }
@@ -71,7 +80,12 @@ function makeApi(core) {
 
   /** The lunar date of a day. */
   function toLunar(date, options) {
-    return answer(core.lunarOfDay(dayNumber(date), calendarOf(options), languageOf(options)));
+    const f = core.lunarFields(dayNumber(date), calendarOf(options), languageOf(options)).split('\u0001');
+    if (f[0] === '') throw new TavrelError(f[1]);
+    return {
+      year: Number(f[0]), month: Number(f[1]), day: Number(f[2]), leap: f[3] === '1',
+      monthName: f[4], dayName: f[5], yearName: f[6], zodiac: f[7], text: f[8],
+    };
   }
 
   /** The day ("YYYY-MM-DD") of a lunar date {year, month, day, leap}. */

@@ -67,6 +67,25 @@ val lunarOfDay(double n, int cal, int lang) {
     return l ? lunarObject(*l, calendarOf(cal), languageOf(lang)) : failure(l.error());
 }
 
+// The same in one string, fields apart by U+0001, for the single call, where
+// each property set across the boundary would cost more than the date:
+// "year␁month␁day␁leap␁monthName␁dayName␁yearName␁zodiac␁text", or "␁reason".
+std::string lunarFields(double n, int cal, int lang) {
+    const auto r = tavrel::to_lunar(dayOf(n), calendarOf(cal));
+    if (!r) return "\x01" + text(tavrel::describe(r.error()));
+    const tavrel::lunar_date& l = *r;
+    const tavrel::language lg = languageOf(lang);
+    std::string s;
+    s.reserve(96);
+    for (const std::string& f : {std::to_string(l.year), std::to_string(l.month), std::to_string(l.day), std::string(l.leap ? "1" : "0"),
+                                 l.month_name(lg), text(l.day_name(lg)), text(l.year_pair().name(lg)),
+                                 text(l.year_pair().animal(lg, calendarOf(cal))), tavrel::lunar_date_text(l, lg, calendarOf(cal))}) {
+        if (!s.empty()) s += '\x01';
+        s += f;
+    }
+    return s;
+}
+
 val dayOfLunar(int y, int m, int d, bool leap, int cal) {
     const auto r = tavrel::to_gregorian({y, m, d, leap}, calendarOf(cal));
     return r ? val(countOf(*r)) : failure(r.error());
@@ -309,6 +328,7 @@ EMSCRIPTEN_BINDINGS(tavrel) {
     function("dayOfCivil", &dayOfCivil);
     function("civilOfDay", &civilOfDay);
     function("lunarOfDay", &lunarOfDay);
+    function("lunarFields", &lunarFields);
     function("dayOfLunar", &dayOfLunar);
     function("lunarOfDays", &lunarOfDays);
     function("daysOfLunar", &daysOfLunar);
