@@ -1,0 +1,212 @@
+// The month page: a Monday-first grid of the shown month with each day's
+// lunar date, terms, festivals and 休/班; the selected day's lunar date,
+// pillars and almanac; the month's terms to the minute. The shown month
+// lives in the address (?month=2026-02), the selected day in ?day=.
+import * as tavrel from './tavrel/index.mjs';
+
+const $ = (id) => document.getElementById(id);
+const WEEKDAYS = ['一', '二', '三', '四', '五', '六', '日'];
+const FIRST_YEAR = 1900, LAST_YEAR = 2200;
+
+const pad = (n) => String(n).padStart(2, '0');
+const iso = (y, m, d) => `${String(y).padStart(4, '0')}-${pad(m)}-${pad(d)}`;
+const daysIn = (y, m) => new Date(Date.UTC(y, m, 0)).getUTCDate();
+
+// Today on the calendar's clock, UTC+8.
+function today() {
+  const t = new Date(Date.now() + 8 * 3600e3);
+  return { year: t.getUTCFullYear(), month: t.getUTCMonth() + 1, day: t.getUTCDate() };
+}
+
+// The shown month and selected day, from the address or today.
+function fromAddress() {
+  const q = new URLSearchParams(location.search);
+  const t = today();
+  const m = /^(\d{4})-(\d{2})$/.exec(q.get('month') || '');
+  let year = t.year, month = t.month, day = t.day;
+  if (m) {
+    year = Number(m[1]);
+    month = Number(m[2]);
+    day = 1;
+  }
+  const d = Number(q.get('day'));
+  if (Number.isInteger(d) && d >= 1) day = d;
+  return clamp({ year, month, day });
+}
+
+function clamp({ year, month, day }) {
+  while (month < 1) month += 12, --year;
+  while (month > 12) month -= 12, ++year;
+  if (year < FIRST_YEAR) year = FIRST_YEAR, month = 1;
+  if (year > LAST_YEAR) year = LAST_YEAR, month = 12;
+  return { year, month, day: Math.min(Math.max(day, 1), daysIn(year, month)) };
+}
+
+let state = fromAddress();
+
+// What a cell shows under its number: the term, else a festival, else the
+// lunar day (the month's name on day 1).
+function labelOf(date, lunar) {
+  const term = tavrel.termOn(date);
+  if (term) return { text: term.name, kind: 'term' };
+  const festivals = tavrel.festivalsOn(date);
+  if (festivals.length) return { text: festivals[0], kind: 'festival' };
+  return { text: lunar.day === 1 ? lunar.monthName : lunar.dayName, kind: '' };
+}
+
+function workMark(date) {
+  try {
+    const s = tavrel.status(date);
+    if (s.reason === 'holiday') return { text: '休', kind: 'off', name: s.holiday };
+    if (s.reason === 'make-up') return { text: '班', kind: 'work', name: s.holiday };
+  } catch (e) {
+    if (!(e instanceof tavrel.TavrelError)) throw e;  // days whose status is not known carry no mark
+  }
+  return null;
+}
+
+function renderGrid() {
+  const { year, month, day } = state;
+  const first = (new Date(Date.UTC(year, month - 1, 1)).getUTCDay() + 6) % 7;  // Monday first
+  const count = daysIn(year, month);
+  const lunarOfFirst = tavrel.toLunar(iso(year, month, 1));
+  const lunarOfLast = tavrel.toLunar(iso(year, month, count));
+  const years = [lunarOfFirst.year, lunarOfLast.year].filter((y, i, a) => a.indexOf(y) === i);
+  const yearText = years.map((y) => tavrel.toLunar(tavrel.toGregorian({ year: y, month: 6, day: 1 })).text.replace(/[^）]*$/, ''));
+  $('title').textContent = `${year}年${month}月 · ${yearText.join(' · ')}`;
+  document.title = `${year}年${month}月 · Tavrel万年历`;
+
+  $('weekdays').replaceChildren(...WEEKDAYS.map((w, i) => {
+    const th = document.createElement('th');
+    th.scope = 'col';
+    th.textContent = w;
+    th.setAttribute('aria-label', `星期${w}`);
+    if (i >= 5) th.className = 'weekend';
+    return th;
+  }));
+
+  const rows = [];
+  let row = document.createElement('tr');
+  for (let i = 0; i < first; ++i) row.append(emptyCell());
+  for (let d = 1; d <= count; ++d) {
+    const date = iso(year, month, d);
+    const lunar = tavrel.toLunar(date);
+    const label = labelOf(date, lunar);
+    const mark = workMark(date);
+    const td = document.createElement('td');
+    td.setAttribute('role', 'gridcell');
+    td.dataset.day = String(d);
+    td.tabIndex = d === day ? 0 : -1;
+    td.setAttribute('aria-selected', d === day ? 'true' : 'false');
+    const spoken = [`${year}年${month}月${d}日`, `星期${WEEKDAYS[(first + d - 1) % 7]}`, `农历${lunar.monthName}${lunar.dayName}`];
+    if (label.kind) spoken.push(label.text);
+    if (mark) spoken.push(mark.name ? `${mark.text}（${mark.name}）` : mark.text);
+    td.setAttribute('aria-label', spoken.join('，'));
+    td.innerHTML = `<span class="number" aria-hidden="true">${d}</span><span class="label ${label.kind}" aria-hidden="true"></span>`;
+    td.querySelector('.label').textContent = label.text;
+    if (mark) {
+      const m = document.createElement('span');
+      m.className = `mark ${mark.kind}`;
+      m.setAttribute('aria-hidden', 'true');
+      m.textContent = mark.text;
+      td.append(m);
+    }
+    row.append(td);
+    if ((first + d) % 7 === 0) {
+      rows.push(row);
+      row = document.createElement('tr');
+    }
+  }
+  if (row.children.length) {
+    while (row.children.length < 7) row.append(emptyCell());
+    rows.push(row);
+  }
+  $('weeks').replaceChildren(...rows);
+}
+
+function emptyCell() {
+  const td = document.createElement('td');
+  td.className = 'empty';
+  td.setAttribute('role', 'gridcell');
+  td.setAttribute('aria-hidden', 'true');
+  return td;
+}
+
+function renderPanel() {
+  const { year, month, day } = state;
+  const date = iso(year, month, day);
+  const lunar = tavrel.toLunar(date);
+  const p = tavrel.pillars(date, '12:00');
+  const lines = [`<h2>${year}年${month}月${day}日</h2>`, `<p>${lunar.text}</p>`,
+    `<p>${p.year}年 ${p.month}月 ${p.day}日</p>`];
+  const term = tavrel.termOn(date);
+  if (term) lines.push(`<p>${term.name} ${term.time}</p>`);
+  const festivals = tavrel.festivalsOn(date);
+  if (festivals.length) lines.push(`<p>${festivals.join(' ')}</p>`);
+  const mark = workMark(date);
+  if (mark) lines.push(`<p>${mark.text}${mark.name ? `（${mark.name}）` : ''}</p>`);
+  $('day').innerHTML = lines.join('');
+  try {
+    const a = tavrel.almanac(date);
+    $('almanac').innerHTML = `<h2>黄历</h2><p class="yi">宜：${a.yi.join(' ') || '—'}</p><p class="ji">忌：${a.ji.join(' ') || '—'}</p>` +
+      `<p>${a.god}（${a.huangdao ? '黄道' : '黑道'}） ${a.officer} ${a.mansion}</p><p>冲${a.clash} 煞${a.sha}</p>`;
+  } catch (e) {
+    if (!(e instanceof tavrel.TavrelError)) throw e;
+    $('almanac').replaceChildren();
+  }
+  const terms = tavrel.terms(year).filter((t) => Number(t.date.slice(5, 7)) === month);
+  $('terms').innerHTML = `<h2>节气</h2>` + terms.map((t) => `<p>${t.name} ${Number(t.date.slice(8))}日 ${t.time}</p>`).join('');
+}
+
+function render(focus) {
+  renderGrid();
+  renderPanel();
+  $('date-box').value = iso(state.year, state.month, state.day);
+  const q = new URLSearchParams(location.search);
+  q.set('month', `${state.year}-${pad(state.month)}`);
+  q.set('day', String(state.day));
+  history.replaceState(null, '', `?${q}`);
+  if (focus) document.querySelector('td[tabindex="0"]')?.focus();
+}
+
+function go(next, focus = false) {
+  state = clamp(next);
+  render(focus);
+}
+
+const moveDay = (n) => {
+  const t = new Date(Date.UTC(state.year, state.month - 1, state.day + n));
+  go({ year: t.getUTCFullYear(), month: t.getUTCMonth() + 1, day: t.getUTCDate() }, true);
+};
+
+$('prev-month').onclick = () => go({ ...state, month: state.month - 1 });
+$('next-month').onclick = () => go({ ...state, month: state.month + 1 });
+$('prev-year').onclick = () => go({ ...state, year: state.year - 1 });
+$('next-year').onclick = () => go({ ...state, year: state.year + 1 });
+$('today').onclick = () => go(today(), true);
+$('date-box').onchange = (e) => {
+  const m = /^(\d{4})-(\d{2})-(\d{2})$/.exec(e.target.value);
+  if (m) go({ year: Number(m[1]), month: Number(m[2]), day: Number(m[3]) }, true);
+};
+$('weeks').onclick = (e) => {
+  const td = e.target.closest('td[data-day]');
+  if (td) go({ ...state, day: Number(td.dataset.day) }, true);
+};
+$('grid').onkeydown = (e) => {
+  const moves = { ArrowLeft: -1, ArrowRight: 1, ArrowUp: -7, ArrowDown: 7 };
+  if (e.key in moves) moveDay(moves[e.key]);
+  else if (e.key === 'PageUp') go({ ...state, month: state.month - 1 }, true);
+  else if (e.key === 'PageDown') go({ ...state, month: state.month + 1 }, true);
+  else if (e.key === 'Home') go({ ...state, day: 1 }, true);
+  else if (e.key === 'End') go({ ...state, day: 31 }, true);
+  else return;
+  e.preventDefault();
+};
+
+try {
+  render(false);
+  performance.mark('tavrel-month-shown');
+} catch (e) {
+  $('error').hidden = false;
+  $('error').textContent = String(e.message || e);
+}
