@@ -10,3 +10,4 @@ ctest --test-dir build --output-on-failure -j2
 # under Node's own test runner against the command.
 scripts/build-js.sh
 js/test/package_test.sh build/cli/tavrel
+web/test/page_test.sh

@@ -10,7 +10,7 @@ set -euo pipefail
 run_pkgs=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libgl-dev fonts-arphic-uming)
 test_pkgs=("${run_pkgs[@]}" libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
            libswe-dev swe-basic-data unicode-cldr-core xvfb xauth imagemagick x11-utils xdotool faketime
-           clang libclang-rt-14-dev libfuzzer-14-dev tmux ncal hyperfine bc python3-icalendar khal emscripten
+           clang libclang-rt-14-dev libfuzzer-14-dev tmux ncal hyperfine bc python3-icalendar khal emscripten chromium
            python3-pyatspi at-spi2-core dbus time)
 
 # The Python package: Debian's python3 with its numpy and pybind11.
