@@ -1,0 +1,79 @@
+// The npm package beside lunar-javascript 1.7.7 in one Node run: one
+// conversion with the same fields read, and a million dates in one batch
+// call; then the month page's first paint in Chromium.
+//   node bench/js/js-bench.mjs PACKAGE_DIR SITE_DIR
+import http from 'node:http';
+import fs from 'node:fs';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+
+const require = createRequire(import.meta.url);
+const [packageDir, site] = process.argv.slice(2);
+const tavrel = require(path.resolve(packageDir, 'index.cjs'));
+const { Solar } = require('lunar-javascript');
+
+const days = [];
+for (let i = 0; i < 3000; ++i) days.push(new Date(Date.UTC(2000, 0, 1 + i)).toISOString().slice(0, 10));
+const ymd = days.map((d) => d.split('-').map(Number));
+
+function perCall(f, n) {
+  for (let i = 0; i < 2000; ++i) f(i);
+  const t0 = performance.now();
+  for (let i = 0; i < n; ++i) f(i);
+  return ((performance.now() - t0) / n) * 1000;  // µs
+}
+
+// The same fields from each: year, month, day, leap, and the month's, day's
+// and year's names.
+const peer = perCall((i) => {
+  const [y, m, d] = ymd[i % 3000];
+  const l = Solar.fromYmd(y, m, d).getLunar();
+  return l.getYear() + l.getMonth() + l.getDay() + l.getMonthInChinese().length + l.getDayInChinese().length + l.getYearInGanZhi().length;
+}, 100000);
+const ours = perCall((i) => {
+  const l = tavrel.toLunar(days[i % 3000]);
+  return l.year + l.month + l.day + (l.leap ? 1 : 0) + l.monthName.length + l.dayName.length + l.yearName.length;
+}, 300000);
+console.log(`toLunar: ${ours.toFixed(2)} µs a call; lunar-javascript ${peer.toFixed(2)} µs; ${(peer / ours).toFixed(1)}× faster`);
+
+const million = new Int32Array(1_000_000).map((_, i) => 10957 + (i % 73000));
+tavrel.toLunarBatch(million);
+const runs = [];
+for (let k = 0; k < 5; ++k) {
+  const t0 = performance.now();
+  tavrel.toLunarBatch(million);
+  runs.push(performance.now() - t0);
+}
+const batch = Math.min(...runs);
+console.log(`toLunarBatch: 1,000,000 dates in ${batch.toFixed(1)} ms (${((batch * 1e6) / 1e6).toFixed(1)} ns a date); ` +
+            `${((peer * 1000) / ((batch * 1e6) / 1e6)).toFixed(0)}× lunar-javascript a date`);
+
+if (site) {
+  const puppeteer = (await import('puppeteer-core')).default;
+  const types = { '.html': 'text/html', '.css': 'text/css', '.mjs': 'text/javascript' };
+  const server = http.createServer((req, res) => {
+    const file = path.join(site, new URL(req.url, 'http://x').pathname.replace(/\/$/, '/index.html'));
+    if (!fs.existsSync(file)) return void res.writeHead(404).end();
+    res.writeHead(200, { 'content-type': `${types[path.extname(file)] || 'application/octet-stream'}; charset=utf-8` });
+    fs.createReadStream(file).pipe(res);
+  });
+  await new Promise((r) => server.listen(0, '127.0.0.1', r));
+  const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: 'new', args: ['--no-sandbox', '--disable-gpu'] });
+  const times = [];
+  for (let k = 0; k < 5; ++k) {
+    const page = await browser.newPage();
+    await page.goto(`http://127.0.0.1:${server.address().port}/?month=2026-02`, { waitUntil: 'load' });
+    await page.waitForFunction(() => performance.getEntriesByName('tavrel-month-shown').length > 0);
+    times.push(await page.evaluate(() => {
+      const shown = performance.getEntriesByName('tavrel-month-shown')[0].startTime;
+      const paint = performance.getEntriesByType('paint').map((p) => p.startTime);
+      return { shown, paint: Math.max(shown, ...paint) };
+    }));
+    await page.close();
+  }
+  await browser.close();
+  server.close();
+  const best = times.reduce((a, b) => (b.shown < a.shown ? b : a));
+  console.log(`page: the month drawn ${best.shown.toFixed(0)} ms after navigation starts (best of 5; ` +
+              `${times.map((t) => t.shown.toFixed(0)).join(', ')})`);
+}
