@@ -64,6 +64,14 @@ function makeApi(core) {
       return civilDay(date.getFullYear(), date.getMonth() + 1, date.getDate());
     }
     if (typeof date === 'string') {
+      // "YYYY-MM-DD" read at once, the common case; any other form by the pattern.
+      if (date.length === 10 && date.charCodeAt(4) === 45 && date.charCodeAt(7) === 45) {
+        const digit = (i) => date.charCodeAt(i) - 48;
+        let digits = true;
+        for (const i of [0, 1, 2, 3, 5, 6, 8, 9]) digits = digits && digit(i) >= 0 && digit(i) <= 9;
+        const y = !digits ? 0 : digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3), mo = digit(5) * 10 + digit(6), d = digit(8) * 10 + digit(9);
+        if (y >= 1583 && y <= 9999 && mo >= 1 && mo <= 12 && d >= 1 && d <= 28) return Date.UTC(y, mo - 1, d) / 864e5;
+      }
       const m = ISO.exec(date.trim());
       if (!m) throw new TavrelError(`not a date: ${JSON.stringify(date)} (expected YYYY-MM-DD)`);
       return civilDay(Number(m[1]), Number(m[2]), Number(m[3]));
@@ -79,13 +87,52 @@ function makeApi(core) {
   const civil = (day) => answer(core.civilOfDay(day));
 
   /** The lunar date of a day. */
+  // The library's names, kept once asked for: a few hundred in all, in
+  // arrays by number, since a key made of text would cost what the date does.
+  const monthNames = [], dayNames = [], pairNames = [], animals = [];
+  const slot = (table, i) => table[i] || (table[i] = []);
+  const RECKONING = Symbol('calendar and language');
+
+  // A lunar date: its numbers and names as data, and its whole text, made
+  // by the library when first read (JSON has it too).
+  class LunarDate {
+    constructor(year, month, day, leap, monthName, dayName, yearName, zodiac, cal, lang) {
+      this.year = year;
+      this.month = month;
+      this.day = day;
+      this.leap = leap;
+      this.monthName = monthName;
+      this.dayName = dayName;
+      this.yearName = yearName;
+      this.zodiac = zodiac;
+      this[RECKONING] = cal * 8 + lang;
+    }
+    get text() {
+      return core.lunarTextOf(this.year, this.month, this.day, this.leap, this[RECKONING] >> 3, this[RECKONING] & 7);
+    }
+    toJSON() {
+      const { year, month, day, leap, monthName, dayName, yearName, zodiac } = this;
+      return { year, month, day, leap, monthName, dayName, yearName, zodiac, text: this.text };
+    }
+  }
+
   function toLunar(date, options) {
-    const f = core.lunarFields(dayNumber(date), calendarOf(options), languageOf(options)).split('\u0001');
-    if (f[0] === '') throw new TavrelError(f[1]);
-    return {
-      year: Number(f[0]), month: Number(f[1]), day: Number(f[2]), leap: f[3] === '1',
-      monthName: f[4], dayName: f[5], yearName: f[6], zodiac: f[7], text: f[8],
-    };
+    const n = dayNumber(date), cal = calendarOf(options), lang = languageOf(options);
+    let p = core.lunarPacked(n, cal);
+    if (Number.isNaN(p)) throw new TavrelError(core.reasonOfLunar(n, cal));
+    const pair = p % 60;
+    p = (p - pair) / 60;
+    const leap = p % 2 === 1;
+    p = (p - (leap ? 1 : 0)) / 2;
+    const day = (p % 31) + 1;
+    p = (p - day + 1) / 31;
+    const month = (p % 13) + 1;
+    const year = (p - month + 1) / 13 - 40000;
+    return new LunarDate(year, month, day, leap,
+      slot(monthNames, lang)[month * 2 + (leap ? 1 : 0)] ??= core.monthNameOf(month, leap, lang),
+      slot(dayNames, lang)[day] ??= core.dayNameOf(day, lang),
+      slot(pairNames, lang)[pair] ??= core.pairNameOf(pair, lang),
+      slot(animals, lang * 3 + cal)[pair % 12] ??= core.animalOf(pair, lang, cal), cal, lang);
   }
 
   /** The day ("YYYY-MM-DD") of a lunar date {year, month, day, leap}. */

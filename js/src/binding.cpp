@@ -6,6 +6,7 @@
 #include <emscripten/val.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "tavrel/tavrel.h"
@@ -65,6 +66,25 @@ val lunarObject(const tavrel::lunar_date& l, tavrel::calendar cal, tavrel::langu
 val lunarOfDay(double n, int cal, int lang) {
     const auto l = tavrel::to_lunar(dayOf(n), calendarOf(cal));
     return l ? lunarObject(*l, calendarOf(cal), languageOf(lang)) : failure(l.error());
+}
+
+// A day's lunar date packed in one number, for the single call, which reads
+// the names from caches of its own:
+// ((((year + 40000) × 13 + month − 1) × 31 + day − 1) × 2 + leap) × 60 + the
+// year's stem–branch; NaN when there is none (reasonOfLunar says why).
+double lunarPacked(double n, int cal) {
+    const auto r = tavrel::to_lunar(dayOf(n), calendarOf(cal));
+    if (!r) return std::numeric_limits<double>::quiet_NaN();
+    return ((((double(r->year) + 40000) * 13 + (r->month - 1)) * 31 + (r->day - 1)) * 2 + (r->leap ? 1 : 0)) * 60 +
+           r->year_pair().index();
+}
+
+std::string monthNameOf(int month, bool leap, int lang) { return tavrel::lunar_date{2000, month, 1, leap}.month_name(languageOf(lang)); }
+std::string dayNameOf(int day, int lang) { return text(tavrel::lunar_date{2000, 1, day}.day_name(languageOf(lang))); }
+std::string pairNameOf(int index, int lang) { return text(tavrel::stem_branch(index).name(languageOf(lang))); }
+std::string animalOf(int index, int lang, int cal) { return text(tavrel::stem_branch(index).animal(languageOf(lang), calendarOf(cal))); }
+std::string lunarTextOf(int year, int month, int day, bool leap, int cal, int lang) {
+    return tavrel::lunar_date_text({year, month, day, leap}, languageOf(lang), calendarOf(cal));
 }
 
 // The same in one string, fields apart by U+0001, for the single call, where
@@ -329,6 +349,12 @@ EMSCRIPTEN_BINDINGS(tavrel) {
     function("civilOfDay", &civilOfDay);
     function("lunarOfDay", &lunarOfDay);
     function("lunarFields", &lunarFields);
+    function("lunarPacked", &lunarPacked);
+    function("monthNameOf", &monthNameOf);
+    function("dayNameOf", &dayNameOf);
+    function("pairNameOf", &pairNameOf);
+    function("animalOf", &animalOf);
+    function("lunarTextOf", &lunarTextOf);
     function("dayOfLunar", &dayOfLunar);
     function("lunarOfDays", &lunarOfDays);
     function("daysOfLunar", &daysOfLunar);
