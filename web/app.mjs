@@ -42,6 +42,7 @@ function clamp({ year, month, day }) {
   return { year, month, day: Math.min(Math.max(day, 1), daysIn(year, month)) };
 }
 
+performance.mark('tavrel-ready');
 let state = fromAddress();
 
 // What a cell shows under its number: the term, else a festival, else the
@@ -71,8 +72,9 @@ function renderGrid() {
   const count = daysIn(year, month);
   const lunarOfFirst = tavrel.toLunar(iso(year, month, 1));
   const lunarOfLast = tavrel.toLunar(iso(year, month, count));
-  const years = [lunarOfFirst.year, lunarOfLast.year].filter((y, i, a) => a.indexOf(y) === i);
-  const yearText = years.map((y) => tavrel.toLunar(tavrel.toGregorian({ year: y, month: 6, day: 1 })).text.replace(/[^）]*$/, ''));
+  // The lunar years the month holds, as the dates of its first and last day name them.
+  const yearOf = (l) => l.text.replace(/[^）]*$/, '');
+  const yearText = [yearOf(lunarOfFirst), yearOf(lunarOfLast)].filter((y, i, a) => a.indexOf(y) === i);
   $('title').textContent = `${year}年${month}月 · ${yearText.join(' · ')}`;
   document.title = `${year}年${month}月 · Tavrel万年历`;
 
@@ -160,6 +162,7 @@ function renderPanel() {
 
 function render(focus) {
   renderGrid();
+  performance.mark('tavrel-grid');
   renderPanel();
   $('date-box').value = iso(state.year, state.month, state.day);
   const q = new URLSearchParams(location.search);
