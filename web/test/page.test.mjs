@@ -122,6 +122,27 @@ test('a phone-sized screen: the grid fits its width, nothing scrolls sideways', 
   await page.close();
 });
 
+test('at 200% and 400% zoom nothing scrolls sideways and each day keeps to its cell', async () => {
+  // A 1000-pixel window at 200% and 400% lays the page out in 500 and 250 CSS pixels.
+  for (const [width, scale] of [[500, 2], [250, 4]]) {
+    const page = await open('?month=2026-02', { width, height: 700, deviceScaleFactor: scale });
+    const r = await page.evaluate(() => ({
+      view: document.documentElement.clientWidth,
+      scroll: document.documentElement.scrollWidth,
+      outside: [...document.querySelectorAll('td[data-day]')].filter((td) => {
+        const cell = td.getBoundingClientRect();
+        return [...td.children].some((c) => {
+          const b = c.getBoundingClientRect();
+          return b.left < cell.left - 0.5 || b.right > cell.right + 0.5;
+        });
+      }).length,
+    }));
+    assert.equal(r.scroll, r.view, `${scale * 100}%`);
+    assert.equal(r.outside, 0, `${scale * 100}%: days whose text leaves the cell`);
+    await page.close();
+  }
+});
+
 test('the page looks as the committed screenshot', async () => {
   const page = await open('?month=2026-02&day=17');
   const shot = path.join(os.tmpdir(), `tavrel-page-${process.pid}.png`);
