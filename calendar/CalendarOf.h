@@ -1,23 +1,20 @@
-// What sets the three calendars apart inside the library: the table of
-// months over 1900–2200 and the civil time of each period. Internal.
+// What sets the three calendars apart inside the library beside their
+// tables of months (tables/RegionalTables.h): the civil time of each
+// period. Internal.
 #pragma once
 
 #include <cstdint>
 #include <span>
 
 #include "CivilZones.h"
-#include "tables/RegionalTables.h"
-#include "tables/Tables.h"
 #include "tavrel/calendars.h"
 
 namespace tavrel::detail {
 
 // By the enum's order: Chinese, Korean, Vietnamese.
-inline constexpr const std::uint32_t* kLunarWords[] = {LunarTable, KoreanLunarTable, VietnameseLunarTable};
 inline constexpr std::span<const ZoneSpan> kZones[] = {kChineseZone, kKoreanZone, kVietnameseZone};
-static_assert(std::size(kLunarWords) == kCalendarCount && std::size(kZones) == kCalendarCount);
+static_assert(std::size(kZones) == kCalendarCount);
 
-inline const std::uint32_t* lunarWordsOf(calendar c) { return kLunarWords[int(c)]; }
 inline std::span<const ZoneSpan> zoneOf(calendar c) { return kZones[int(c)]; }
 
 // The civil time the month rule reckons in on the model's years: before the

@@ -11,6 +11,7 @@
 #include "Reckoning.h"
 #include "RuleCalendar.h"
 #include "TableLookup.h"
+#include "tables/RegionalTables.h"
 #include "tables/NameTables.h"
 
 namespace tavrel {

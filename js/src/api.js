@@ -69,8 +69,8 @@ function makeApi(core) {
         const digit = (i) => date.charCodeAt(i) - 48;
         let digits = true;
         for (const i of [0, 1, 2, 3, 5, 6, 8, 9]) digits = digits && digit(i) >= 0 && digit(i) <= 9;
-        const y = !digits ? 0 : digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3), mo = digit(5) * 10 + digit(6), d = digit(8) * 10 + digit(9);
-        if (y >= 1583 && y <= 9999 && mo >= 1 && mo <= 12 && d >= 1 && d <= 28) return Date.UTC(y, mo - 1, d) / 864e5;
+        if (digits)
+          return civilDay(digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3), digit(5) * 10 + digit(6), digit(8) * 10 + digit(9));
       }
       const m = ISO.exec(date.trim());
       if (!m) throw new TavrelError(`not a date: ${JSON.stringify(date)} (expected YYYY-MM-DD)`);

@@ -49,25 +49,6 @@ val civilOfDay(double n) {
     return v;
 }
 
-val lunarObject(const tavrel::lunar_date& l, tavrel::calendar cal, tavrel::language lang) {
-    val v = val::object();
-    v.set("year", l.year);
-    v.set("month", l.month);
-    v.set("day", l.day);
-    v.set("leap", l.leap);
-    v.set("monthName", l.month_name(lang));
-    v.set("dayName", text(l.day_name(lang)));
-    v.set("yearName", text(l.year_pair().name(lang)));
-    v.set("zodiac", text(l.year_pair().animal(lang, cal)));
-    v.set("text", tavrel::lunar_date_text(l, lang, cal));
-    return v;
-}
-
-val lunarOfDay(double n, int cal, int lang) {
-    const auto l = tavrel::to_lunar(dayOf(n), calendarOf(cal));
-    return l ? lunarObject(*l, calendarOf(cal), languageOf(lang)) : failure(l.error());
-}
-
 // A day's lunar date packed in one number, for the single call, which reads
 // the names from caches of its own:
 // ((((year + 40000) × 13 + month − 1) × 31 + day − 1) × 2 + leap) × 60 + the
@@ -85,25 +66,6 @@ std::string pairNameOf(int index, int lang) { return text(tavrel::stem_branch(in
 std::string animalOf(int index, int lang, int cal) { return text(tavrel::stem_branch(index).animal(languageOf(lang), calendarOf(cal))); }
 std::string lunarTextOf(int year, int month, int day, bool leap, int cal, int lang) {
     return tavrel::lunar_date_text({year, month, day, leap}, languageOf(lang), calendarOf(cal));
-}
-
-// The same in one string, fields apart by U+0001, for the single call, where
-// each property set across the boundary would cost more than the date:
-// "year␁month␁day␁leap␁monthName␁dayName␁yearName␁zodiac␁text", or "␁reason".
-std::string lunarFields(double n, int cal, int lang) {
-    const auto r = tavrel::to_lunar(dayOf(n), calendarOf(cal));
-    if (!r) return "\x01" + text(tavrel::describe(r.error()));
-    const tavrel::lunar_date& l = *r;
-    const tavrel::language lg = languageOf(lang);
-    std::string s;
-    s.reserve(96);
-    for (const std::string& f : {std::to_string(l.year), std::to_string(l.month), std::to_string(l.day), std::string(l.leap ? "1" : "0"),
-                                 l.month_name(lg), text(l.day_name(lg)), text(l.year_pair().name(lg)),
-                                 text(l.year_pair().animal(lg, calendarOf(cal))), tavrel::lunar_date_text(l, lg, calendarOf(cal))}) {
-        if (!s.empty()) s += '\x01';
-        s += f;
-    }
-    return s;
 }
 
 val dayOfLunar(int y, int m, int d, bool leap, int cal) {
@@ -347,8 +309,6 @@ EMSCRIPTEN_BINDINGS(tavrel) {
     using namespace emscripten;
     function("dayOfCivil", &dayOfCivil);
     function("civilOfDay", &civilOfDay);
-    function("lunarOfDay", &lunarOfDay);
-    function("lunarFields", &lunarFields);
     function("lunarPacked", &lunarPacked);
     function("monthNameOf", &monthNameOf);
     function("dayNameOf", &dayNameOf);
