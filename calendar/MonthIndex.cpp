@@ -24,15 +24,19 @@ const MonthIndex& MonthIndex::get(calendar cal) {
 }
 
 MonthIndex::MonthIndex(calendar cal) {
-    // Walk the table days through the forward map; each lunar day 1 begins
-    // a month.
-    for (std::int32_t n = kTableFirstDay; n <= kTableLastDay; ++n) {
+    // Walk the table days through the forward map from month to month: a
+    // lunar month has 29 or 30 days, so its 30th day, if it has one, is the
+    // only other day to ask about.
+    std::int32_t n = kTableFirstDay;
+    while (to_lunar(dayOf(n), cal)->day != 1) ++n;
+    while (n <= kTableLastDay) {
         const lunar_date l = *to_lunar(dayOf(n), cal);
-        if (l.day != 1) continue;
         // The tables and their extent come from one run of the generator, so
-        // this never happens; a mismatch must not write past the array.
-        if (count_ == kTableMonthStarts) std::abort();
+        // neither happens; a mismatch must not write past the array.
+        if (l.day != 1 || count_ == kTableMonthStarts) std::abort();
         months_[count_++] = {n, std::int16_t(l.year), std::int8_t(l.month), l.leap};
+        n += 29;
+        if (n <= kTableLastDay && to_lunar(dayOf(n), cal)->day == 30) ++n;
     }
     for (int y = kFirstYear; y <= kLastYear; ++y) {
         yearStart_[y - kFirstYear] = -1;
