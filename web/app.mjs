@@ -104,7 +104,9 @@ function renderGrid() {
     if (label.kind) spoken.push(label.text);
     if (mark) spoken.push(mark.name ? `${mark.text}（${mark.name}）` : mark.text);
     td.setAttribute('aria-label', spoken.join('，'));
-    td.innerHTML = `<span class="number" aria-hidden="true">${d}</span><span class="label ${label.kind}" aria-hidden="true"></span>`;
+    // The 1st's number reports when the month is on screen (Element Timing).
+    const timing = d === 1 ? ' elementtiming="month"' : '';
+    td.innerHTML = `<span class="number" aria-hidden="true"${timing}>${d}</span><span class="label ${label.kind}" aria-hidden="true"></span>`;
     td.querySelector('.label').textContent = label.text;
     if (mark) {
       const m = document.createElement('span');
