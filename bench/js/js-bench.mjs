@@ -4,6 +4,7 @@
 //   node bench/js/js-bench.mjs PACKAGE_DIR SITE_DIR
 import http from 'node:http';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 
@@ -48,32 +49,61 @@ const batch = Math.min(...runs);
 console.log(`toLunarBatch: 1,000,000 dates in ${batch.toFixed(1)} ms (${((batch * 1e6) / 1e6).toFixed(1)} ns a date); ` +
             `${((peer * 1000) / ((batch * 1e6) / 1e6)).toFixed(0)}× lunar-javascript a date`);
 
+// The month page: when February 2026 is on screen (the Element Timing entry
+// of its 1st) after navigation starts, in a new tab each time, the median of
+// 15. Beside it, in the same browser, the first paint of a static copy of the
+// same month (its HTML as drawn, without scripts): what drawing the month
+// costs this browser on this machine with nothing to compute. Once as
+// Chromium runs (a new renderer process for each tab) and once in one
+// process, which leaves out starting the renderer.
 if (site) {
   const puppeteer = (await import('puppeteer-core')).default;
   const types = { '.html': 'text/html', '.css': 'text/css', '.mjs': 'text/javascript' };
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'tavrel-static-'));
   const server = http.createServer((req, res) => {
-    const file = path.join(site, new URL(req.url, 'http://x').pathname.replace(/\/$/, '/index.html'));
+    const name = new URL(req.url, 'http://x').pathname.replace(/\/$/, '/index.html');
+    const file = name.startsWith('/static/') ? path.join(copy, name.slice(8)) : path.join(site, name);
     if (!fs.existsSync(file)) return void res.writeHead(404).end();
     res.writeHead(200, { 'content-type': `${types[path.extname(file)] || 'application/octet-stream'}; charset=utf-8` });
-    fs.createReadStream(file).pipe(res);
+    res.end(fs.readFileSync(file));
   });
   await new Promise((r) => server.listen(0, '127.0.0.1', r));
-  const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: 'new', args: ['--no-sandbox', '--disable-gpu'] });
-  const times = [];
-  for (let k = 0; k < 5; ++k) {
-    const page = await browser.newPage();
-    await page.goto(`http://127.0.0.1:${server.address().port}/?month=2026-02`, { waitUntil: 'load' });
-    await page.waitForFunction(() => performance.getEntriesByName('tavrel-month-shown').length > 0);
-    times.push(await page.evaluate(() => {
-      const shown = performance.getEntriesByName('tavrel-month-shown')[0].startTime;
-      const paint = performance.getEntriesByType('paint').map((p) => p.startTime);
-      return { shown, paint: Math.max(shown, ...paint) };
-    }));
-    await page.close();
+  const base = `http://127.0.0.1:${server.address().port}`;
+  const median = (a) => [...a].sort((x, y) => x - y)[a.length >> 1];
+
+  for (const [mode, extra] of [['a renderer process a tab', []], ['one process', ['--single-process']]]) {
+    const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: 'new',
+                                             args: ['--no-sandbox', '--disable-gpu', ...extra] });
+    if (!fs.existsSync(path.join(copy, 'index.html'))) {
+      const page = await browser.newPage();
+      await page.goto(`${base}/?month=2026-02`, { waitUntil: 'load' });
+      await page.waitForFunction(() => performance.getEntriesByName('tavrel-month-shown').length > 0);
+      const html = (await page.content()).replace(/<script[^>]*><\/script>|<link rel="modulepreload"[^>]*>/g, '');
+      fs.writeFileSync(path.join(copy, 'index.html'), html);
+      fs.copyFileSync(path.join(site, 'style.css'), path.join(copy, 'style.css'));
+      await page.close();
+    }
+    const painted = [], floor = [];
+    for (let k = 0; k < 15; ++k) {
+      let page = await browser.newPage();
+      await page.goto(`${base}/?month=2026-02`, { waitUntil: 'load' });
+      painted.push(await page.evaluate(() => new Promise((resolve) => {
+        new PerformanceObserver((list) => {
+          for (const e of list.getEntries()) if (e.identifier === 'month') resolve(e.renderTime);
+        }).observe({ type: 'element', buffered: true });
+      })));
+      await page.close();
+      page = await browser.newPage();
+      await page.goto(`${base}/static/`, { waitUntil: 'load' });
+      await page.waitForFunction(() => performance.getEntriesByType('paint').length > 0);
+      floor.push(await page.evaluate(() => performance.getEntriesByType('paint')[0].startTime));
+      await page.close();
+    }
+    await browser.close();
+    console.log(`page (${mode}): February 2026 on screen ${median(painted).toFixed(0)} ms after navigation starts ` +
+                `(median of 15); its static copy ${median(floor).toFixed(0)} ms; the page's own share ` +
+                `${(median(painted) - median(floor)).toFixed(0)} ms`);
   }
-  await browser.close();
   server.close();
-  const best = times.reduce((a, b) => (b.shown < a.shown ? b : a));
-  console.log(`page: the month drawn ${best.shown.toFixed(0)} ms after navigation starts (best of 5; ` +
-              `${times.map((t) => t.shown.toFixed(0)).join(', ')})`);
+  fs.rmSync(copy, { recursive: true, force: true });
 }
