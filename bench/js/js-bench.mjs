@@ -53,7 +53,8 @@ console.log(`toLunarBatch: 1,000,000 dates in ${batch.toFixed(1)} ms (${((batch 
 // of its 1st) after navigation starts, in a new tab each time, the median of
 // 15. Beside it, in the same browser, the first paint of a static copy of the
 // same month (its HTML as drawn, without scripts): what drawing the month
-// costs this browser on this machine with nothing to compute. Once as
+// costs this browser on this machine with nothing to compute. Then, the
+// page loaded, a month after a click on the next-month button. Once as
 // Chromium runs (a new renderer process for each tab) and once in one
 // process, which leaves out starting the renderer.
 if (site) {
@@ -83,7 +84,7 @@ if (site) {
       fs.copyFileSync(path.join(site, 'style.css'), path.join(copy, 'style.css'));
       await page.close();
     }
-    const painted = [], floor = [];
+    const painted = [], floor = [], firstStep = [], laterSteps = [];
     for (let k = 0; k < 15; ++k) {
       let page = await browser.newPage();
       await page.goto(`${base}/?month=2026-02`, { waitUntil: 'load' });
@@ -92,6 +93,27 @@ if (site) {
           for (const e of list.getEntries()) if (e.identifier === 'month') resolve(e.renderTime);
         }).observe({ type: 'element', buffered: true });
       })));
+      // Then three months on, a click each: from the click to the next
+      // month's 1st on screen.
+      const steps = await page.evaluate(() => new Promise((resolve) => {
+        const times = [];
+        let clicked = 0;
+        new PerformanceObserver((list) => {
+          for (const e of list.getEntries()) {
+            if (e.identifier !== 'month' || e.renderTime <= clicked) continue;
+            times.push(e.renderTime - clicked);
+            if (times.length === 3) resolve(times);
+            else setTimeout(click, 50);
+          }
+        }).observe({ type: 'element' });
+        function click() {
+          clicked = performance.now();
+          document.getElementById('next-month').click();
+        }
+        setTimeout(click, 100);
+      }));
+      firstStep.push(steps[0]);
+      laterSteps.push(...steps.slice(1));
       await page.close();
       page = await browser.newPage();
       await page.goto(`${base}/static/`, { waitUntil: 'load' });
@@ -102,7 +124,8 @@ if (site) {
     await browser.close();
     console.log(`page (${mode}): February 2026 on screen ${median(painted).toFixed(0)} ms after navigation starts ` +
                 `(median of 15); its static copy ${median(floor).toFixed(0)} ms; the page's own share ` +
-                `${(median(painted) - median(floor)).toFixed(0)} ms`);
+                `${(median(painted) - median(floor)).toFixed(0)} ms; then the next month ${median(firstStep).toFixed(0)} ms ` +
+                `after the first click, ${median(laterSteps).toFixed(0)} ms after the next ones`);
   }
   server.close();
   fs.rmSync(copy, { recursive: true, force: true });
