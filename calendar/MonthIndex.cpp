@@ -24,19 +24,24 @@ const MonthIndex& MonthIndex::get(calendar cal) {
 }
 
 MonthIndex::MonthIndex(calendar cal) {
-    // Walk the table days through the forward map from month to month: a
-    // lunar month has 29 or 30 days, so its 30th day, if it has one, is the
-    // only other day to ask about.
+    // Walk the table days through the forward map from month to month, each
+    // day asked once: a lunar month has 29 or 30 days, so the day 29 days
+    // after a month's first is either the next month's first or its own 30th.
     std::int32_t n = kTableFirstDay;
-    while (to_lunar(dayOf(n), cal)->day != 1) ++n;
-    while (n <= kTableLastDay) {
-        const lunar_date l = *to_lunar(dayOf(n), cal);
+    lunar_date l = *to_lunar(dayOf(n), cal);
+    while (l.day != 1) l = *to_lunar(dayOf(++n), cal);
+    for (;;) {
         // The tables and their extent come from one run of the generator, so
         // neither happens; a mismatch must not write past the array.
         if (l.day != 1 || count_ == kTableMonthStarts) std::abort();
         months_[count_++] = {n, std::int16_t(l.year), std::int8_t(l.month), l.leap};
         n += 29;
-        if (n <= kTableLastDay && to_lunar(dayOf(n), cal)->day == 30) ++n;
+        if (n > kTableLastDay) break;
+        l = *to_lunar(dayOf(n), cal);
+        if (l.day == 30) {
+            if (++n > kTableLastDay) break;
+            l = *to_lunar(dayOf(n), cal);
+        }
     }
     for (int y = kFirstYear; y <= kLastYear; ++y) {
         yearStart_[y - kFirstYear] = -1;

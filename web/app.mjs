@@ -42,7 +42,6 @@ function clamp({ year, month, day }) {
   return { year, month, day: Math.min(Math.max(day, 1), daysIn(year, month)) };
 }
 
-performance.mark('tavrel-ready');
 let state = fromAddress();
 
 // What a cell shows under its number: the term, else a festival, else the
@@ -164,7 +163,6 @@ function renderPanel() {
 
 function render(focus) {
   renderGrid();
-  performance.mark('tavrel-grid');
   renderPanel();
   $('date-box').value = iso(state.year, state.month, state.day);
   const q = new URLSearchParams(location.search);
