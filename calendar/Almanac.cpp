@@ -227,9 +227,11 @@ result<day_almanac> almanac_of(sys_days d) {
     else if (n >= chufu + 10 && n < mofu) a.dog_days = season_count{"中伏", n - chufu - 9};
     else if (n >= mofu && n < mofu + 10) a.dog_days = season_count{"末伏", n - mofu + 1};
 
-    // 入梅 on the first 丙 (2) day after 芒种, 出梅 on the first 未 (7) day after 小暑.
-    if (n == firstStemDay(days[11], 2, false)) a.plum_rain = "入梅";
-    if (n == firstBranchDay(days[13], 7, false)) a.plum_rain = "出梅";
+    // 入梅 on the first 丙 (2) day from 芒种, 出梅 on the first 未 (7) day from
+    // 小暑; a term that falls on such a day is itself the mark, as 夏至 on a
+    // 庚 day counts for 三伏.
+    if (n == firstStemDay(days[11], 2, true)) a.plum_rain = "入梅";
+    if (n == firstBranchDay(days[13], 7, true)) a.plum_rain = "出梅";
 
     // 九星: up from 一白 since the 甲子 nearest 冬至, down from 九紫 since the
     // one nearest 夏至, whichever began last.
@@ -258,22 +260,24 @@ result<day_almanac> almanac_of(sys_days d) {
     return a;
 }
 
-result<std::vector<sys_days>> pick_days(std::string_view activity, sys_days from, sys_days to, pick_filter filter) {
-    if (std::find(std::begin(tables::kActivities), std::end(tables::kActivities), activity) == std::end(tables::kActivities))
-        return errc::bad_argument;
-    if (from > to) return errc::bad_argument;
+result<std::vector<day_almanac>> pick_days(std::string_view word, sys_days from, sys_days to, pick_filter filter) {
+    const activity_words named = find_activity(word);
+    if (!named.known() || from > to) return errc::bad_argument;
     if (filter.off && (from < first_workday_day() || to > last_workday_day())) return errc::no_workday_data;
-    std::vector<sys_days> days;
+    auto holds = [&](const word_list& list) {
+        return std::any_of(named.activities.begin(), named.activities.end(), [&](std::string_view a) { return list.contains(a); });
+    };
+    std::vector<day_almanac> days;
     for (sys_days d = from; d <= to; d += std::chrono::days(1)) {
         const result<day_almanac> a = almanac_of(d);
         if (!a) return a.error();
-        if (!a->yi.contains(activity) || a->ji.contains(activity)) continue;
+        if (!holds(a->yi) || holds(a->ji)) continue;
         if (filter.huangdao && !huangdao(a->god)) continue;
         if (filter.off) {
             const result<bool> worked = filter.holidays ? is_workday(d, *filter.holidays) : is_workday(d);
             if (!worked || *worked) continue;
         }
-        days.push_back(d);
+        days.push_back(*a);
     }
     return days;
 }

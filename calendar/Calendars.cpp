@@ -1,5 +1,7 @@
 #include "CalendarOf.h"
 
+#include <cctype>
+
 namespace tavrel {
 
 std::string_view key(calendar c) {
@@ -12,8 +14,14 @@ std::string_view key(calendar c) {
 }
 
 std::optional<calendar> calendar_from_key(std::string_view text) {
-    for (calendar c : {calendar::chinese, calendar::korean, calendar::vietnamese})
-        if (key(c) == text) return c;
+    // In any letter case: "Korean" as well as "korean".
+    for (calendar c : {calendar::chinese, calendar::korean, calendar::vietnamese}) {
+        const std::string_view k = key(c);
+        bool same = k.size() == text.size();
+        for (size_t i = 0; i < k.size() && same; ++i)
+            same = k[i] == std::tolower(static_cast<unsigned char>(text[i]));
+        if (same) return c;
+    }
     return std::nullopt;
 }
 

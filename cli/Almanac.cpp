@@ -12,12 +12,11 @@
 #include "Parse.h"
 #include "Text.h"
 #include "Utf8.h"
+#include "WorkdayText.h"
 
 namespace cli {
 
 namespace {
-
-std::string hourStart(int hour) { return tavrel::clock_text(hour, 0); }
 
 std::string joined(const tavrel::word_list& words, std::string_view separator = " ") {
     std::string s;
@@ -28,121 +27,42 @@ std::string joined(const tavrel::word_list& words, std::string_view separator = 
     return s;
 }
 
-JsonWriter& words(JsonWriter& j, std::string_view key, const tavrel::word_list& list) {
-    j.key(key).beginArray();
-    for (std::string_view w : list) j.value(w);
-    return j.endArray();
-}
-
-JsonWriter& orNull(JsonWriter& j, std::string_view key, const std::optional<std::string>& text) {
-    j.key(key);
-    return text ? j.value(*text) : j.null();
-}
-
-std::optional<std::string> countOf(const std::optional<tavrel::season_count>& c) {
-    if (!c) return std::nullopt;
-    return tavrel::to_string(*c);
-}
-
 }  // namespace
-
-void appendAlmanacMembers(JsonWriter& j, const tavrel::day_almanac& a) {
-    const tavrel::lunar_date l = *tavrel::to_lunar(a.day);
-    j.member("date", tavrel::to_string(*tavrel::to_civil(a.day)));
-    j.key("lunar").beginObject()
-        .member("year", l.year).member("month", l.month).member("leap", l.leap).member("day", l.day)
-        .member("text", std::string(l.month_name()) + std::string(l.day_name()))
-        .endObject();
-    j.member("day_pillar", a.day_pillar.name())
-        .member("duty", tavrel::name(a.officer))
-        .member("god", tavrel::name(a.god))
-        .member("god_type", tavrel::spirit_type(a.god))
-        .member("mansion", a.mansion_name())
-        .member("mansion_luck", a.mansion_lucky() ? "吉" : "凶")
-        .member("clash", a.clash_animal())
-        .member("clash_pillar", a.clash.name())
-        .member("sha", tavrel::bare_name(a.sha));
-    j.key("pengzu").beginArray().value(a.pengzu_stem).value(a.pengzu_branch).endArray();
-    j.member("fetus", a.fetus);
-    j.key("nayin").beginObject()
-        .member("year", a.nayin_year).member("month", a.nayin_month).member("day", a.nayin_day)
-        .endObject();
-    j.member("nine_star", a.nine_star);
-    j.key("directions").beginObject()
-        .member("joy", tavrel::name(a.joy))
-        .member("wealth", tavrel::name(a.wealth))
-        .member("fortune", tavrel::name(a.fortune))
-        .member("yang_noble", tavrel::name(a.yang_noble))
-        .member("yin_noble", tavrel::name(a.yin_noble))
-        .endObject();
-    words(j, "yi", a.yi);
-    words(j, "ji", a.ji);
-    words(j, "good_gods", a.good_gods);
-    words(j, "bad_gods", a.bad_gods);
-    j.member("phenology", tavrel::phenology_text(a));
-    orNull(j, "nine_days", countOf(a.nine_days));
-    orNull(j, "dog_days", countOf(a.dog_days));
-    orNull(j, "plum_rain", a.plum_rain.empty() ? std::nullopt : std::optional<std::string>(a.plum_rain));
-    j.key("hours").beginArray();
-    for (const tavrel::hour_almanac& h : a.hours) {
-        j.beginObject()
-            .member("start", hourStart(h.start_hour))
-            .member("pillar", h.pillar.name())
-            .member("god", tavrel::name(h.god))
-            .member("god_type", tavrel::spirit_type(h.god))
-            .member("clash", h.clash)
-            .member("sha", tavrel::bare_name(h.sha));
-        words(j, "yi", h.yi);
-        words(j, "ji", h.ji);
-        j.endObject();
-    }
-    j.endArray();
-}
 
 namespace {
 
-// The characters of a UTF-8 text, one code point each.
-std::vector<std::string_view> characters(std::string_view text) {
-    std::vector<std::string_view> out;
-    for (size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        const size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        out.push_back(text.substr(i, n));
-        i += n;
+// The almanac's record as JSON members, with its own keys and nesting.
+class JsonFields final : public tavrel::almanac_visitor {
+public:
+    explicit JsonFields(JsonWriter& j) : j_(j) {}
+    void text(std::string_view key, std::string_view, std::string_view value) override { j_.member(key, value); }
+    void number(std::string_view key, std::string_view, int value) override { j_.member(key, value); }
+    void flag(std::string_view key, std::string_view, bool value) override { j_.member(key, value); }
+    void none(std::string_view key, std::string_view) override { j_.key(key).null(); }
+    void words(std::string_view key, std::string_view, const tavrel::word_list& value) override {
+        j_.key(key).beginArray();
+        for (std::string_view w : value) j_.value(w);
+        j_.endArray();
     }
-    return out;
+    void begin_record(std::string_view key, std::string_view) override { j_.key(key).beginObject(); }
+    void end_record() override { j_.endObject(); }
+    void begin_rows(std::string_view key, std::string_view) override { j_.key(key).beginArray(); }
+    void begin_row() override { j_.beginObject(); }
+    void end_row() override { j_.endObject(); }
+    void end_rows() override { j_.endArray(); }
+
+private:
+    JsonWriter& j_;
+};
+
+}  // namespace
+
+void appendAlmanacMembers(JsonWriter& j, const tavrel::day_almanac& a, tavrel::language lang) {
+    JsonFields fields(j);
+    tavrel::visit_almanac(a, fields, lang);
 }
 
-// How many characters to change, insert or drop to make one word the other.
-int editDistance(std::string_view a, std::string_view b) {
-    const std::vector<std::string_view> x = characters(a), y = characters(b);
-    std::vector<int> row(y.size() + 1);
-    for (size_t j = 0; j <= y.size(); ++j) row[j] = int(j);
-    for (size_t i = 1; i <= x.size(); ++i) {
-        int diagonal = row[0];
-        row[0] = int(i);
-        for (size_t j = 1; j <= y.size(); ++j) {
-            const int above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (x[i - 1] == y[j - 1] ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row[y.size()];
-}
-
-// The known activities closest to a word: those holding it or held in it
-// first, then the fewest edits away.
-std::string closestActivities(std::string_view word) {
-    std::vector<std::pair<int, std::string_view>> ranked;
-    for (std::string_view a : tavrel::almanac_activities()) {
-        const bool related = a.find(word) != std::string_view::npos || word.find(a) != std::string_view::npos;
-        ranked.push_back({related ? 0 : editDistance(word, a), a});
-    }
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
-    std::string s;
-    for (size_t i = 0; i < 3 && i < ranked.size(); ++i) s += (i ? "、" : "") + std::string(ranked[i].second);
-    return s;
-}
+namespace {
 
 // 休 or 班 for a day whose working status is known, — otherwise.
 std::string offOrWorked(tavrel::sys_days day, const tavrel::holiday_overlay& overlay) {
@@ -180,9 +100,13 @@ int pick(const std::vector<std::string>& args, size_t from, Io& io) {
     }
     if (!a.value("to") && a.value("from")) end = start + std::chrono::days(365);
     if (start > end) return badData(io, tavrel::to_string(*tavrel::to_civil(start)) + " " + tavrel::to_string(*tavrel::to_civil(end)), "FROM is after TO");
-    const auto known = tavrel::almanac_activities();
-    if (std::find(known.begin(), known.end(), activity) == known.end())
-        return badData(io, activity, "not an activity of the almanac; the closest are " + closestActivities(activity));
+    const tavrel::activity_words named = tavrel::find_activity(activity);
+    if (!named.known()) {
+        std::string closest;
+        for (std::string_view c : named.closest) closest += (closest.empty() ? "" : "、") + std::string(c);
+        return usage(io, "pick", "'" + activity + "' is not an activity of the almanac; the closest are " + closest +
+                                     " ('tavrel pick --activities' lists them all)");
+    }
 
     tavrel::holiday_overlay overlay;
     if (loadArrangements(a, io, overlay, BadFile::refuse) != kOk) return kBadData;
@@ -190,14 +114,15 @@ int pick(const std::vector<std::string>& args, size_t from, Io& io) {
     filter.off = a.has("off");
     filter.huangdao = a.has("huangdao");
     filter.holidays = &overlay;
+    const std::string span = tavrel::to_string(*tavrel::to_civil(start)) + " " + tavrel::to_string(*tavrel::to_civil(end));
     const auto days = tavrel::pick_days(activity, start, end, filter);
-    if (!days) return badData(io, activity, std::string(tavrel::describe(days.error())));
+    if (!days) return badData(io, span, std::string(tavrel::describe(days.error())));
+    if (filter.off) noteUnannounced(start, end, overlay, io);
     if (days->empty())
-        return badData(io, tavrel::to_string(*tavrel::to_civil(start)) + " " + tavrel::to_string(*tavrel::to_civil(end)),
-                       "no day in this span suits " + activity + (filter.off ? " on a day off" : "") +
-                           (filter.huangdao ? " on a 黄道 day" : ""));
-    for (const tavrel::sys_days d : *days) {
-        const tavrel::day_almanac day = *tavrel::almanac_of(d);
+        return badData(io, span, "no day in this span suits " + activity + (filter.off ? " on a day off" : "") +
+                                     (filter.huangdao ? " on a 黄道 day" : ""));
+    for (const tavrel::day_almanac& day : *days) {
+        const tavrel::sys_days d = day.day;
         if (a.has("json")) {
             JsonWriter j(io.out);
             j.beginObject();
@@ -228,6 +153,7 @@ int almanac(const std::vector<std::string>& args, size_t from, Io& io) {
         return usage(io, "almanac", "the almanac is reckoned in the Chinese calendar only");
     const bool json = a.has("json");
 
+    long pages = 0;
     auto answer = [&](const std::string& input) {
         const Parsed<tavrel::sys_days> d = parseGregorian(input);
         if (!d) return badData(io, std::string(trim(input)), d.error);
@@ -240,7 +166,10 @@ int almanac(const std::vector<std::string>& args, size_t from, Io& io) {
             j.endObject();
             io.out += '\n';
         } else {
-            if (!io.out.empty() && io.out.back() == '\n' && io.out.size() > 1) io.out += '\n';
+            // A blank line between pages, counted here rather than read back
+            // from what is still unwritten, which depends on how fast the
+            // input came.
+            if (pages++) io.out += '\n';
             io.out += tavrel::almanac_page(*day);
         }
         flushAnswers(io);

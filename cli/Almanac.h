@@ -10,6 +10,6 @@
 namespace cli {
 
 // The members of a day's almanac object, in their order.
-void appendAlmanacMembers(JsonWriter& j, const tavrel::day_almanac& a);
+void appendAlmanacMembers(JsonWriter& j, const tavrel::day_almanac& a, tavrel::language lang = tavrel::language::zh_hans);
 
 }  // namespace cli

@@ -291,21 +291,40 @@ int takeSettings(std::vector<std::string>& args, Io& io) {
     }
     args = std::move(rest);
 
-    if (const std::optional<std::string> chosen = langGiven ? langGiven : io.languageVariable) {
-        const std::optional<tavrel::language> l = tavrel::language_from_tag(*chosen);
-        if (!l)
-            return usage(io, "", (langGiven ? "invalid argument for --lang: '" : "invalid TAVREL_LANG: '") + *chosen +
-                                     "' (zh-Hans, zh-Hant, en, ko, vi)");
-        io.lang = *l;
-    } else {
-        io.lang = tavrel::language_of_locale(io.locale);
+    // A bad option is a usage error; a bad variable, set once and forgotten,
+    // is named in a warning and the default taken, so that it never stops
+    // every command (--help included) from working.
+    auto warn = [&io](const char* variable, const std::string& value, const char* choices) {
+        io.err += "tavrel: warning: ignoring " + std::string(variable) + (variable[0] == '-' ? " '" : "='") + value +
+                  "' (" + choices + ")\n";
+        if (io.flushErr) io.flushErr();
+    };
+    constexpr const char* kLanguages = "zh-Hans, zh-Hant, en, ko, vi";
+    constexpr const char* kCalendars = "chinese, korean, vietnamese";
+    std::optional<tavrel::language> lang;
+    // Help asked for is given, in the default language if need be.
+    const bool helpAsked = std::any_of(args.begin(), std::find(args.begin(), args.end(), "--"),
+                                       [](const std::string& a) { return a == "-h" || a == "--help"; });
+    if (langGiven) {
+        lang = tavrel::language_from_tag(*langGiven);
+        if (!lang && helpAsked) warn("--lang", *langGiven, kLanguages);
+        else if (!lang) return usage(io, "", "invalid argument for --lang: '" + *langGiven + "' (" + kLanguages + ")");
+    } else if (io.languageVariable) {
+        lang = tavrel::language_from_tag(*io.languageVariable);
+        if (!lang) warn("TAVREL_LANG", *io.languageVariable, kLanguages);
     }
-    if (const std::optional<std::string> chosen = calendarGiven ? calendarGiven : io.calendarVariable) {
-        const std::optional<tavrel::calendar> c = tavrel::calendar_from_key(*chosen);
-        if (!c)
-            return usage(io, "", (calendarGiven ? "invalid argument for --calendar: '" : "invalid TAVREL_CALENDAR: '") + *chosen +
-                                     "' (chinese, korean, vietnamese)");
-        io.calendar = *c;
+    io.lang = lang ? *lang : tavrel::language_of_locale(io.locale);
+    std::optional<tavrel::calendar> cal;
+    if (calendarGiven) {
+        cal = tavrel::calendar_from_key(*calendarGiven);
+        if (!cal && helpAsked) warn("--calendar", *calendarGiven, kCalendars);
+        else if (!cal) return usage(io, "", "invalid argument for --calendar: '" + *calendarGiven + "' (" + kCalendars + ")");
+    } else if (io.calendarVariable) {
+        cal = tavrel::calendar_from_key(*io.calendarVariable);
+        if (!cal) warn("TAVREL_CALENDAR", *io.calendarVariable, kCalendars);
+    }
+    if (cal) {
+        io.calendar = *cal;
         io.calendarGiven = bool(calendarGiven);
     } else {
         io.calendar = io.lang == tavrel::language::ko   ? tavrel::calendar::korean
@@ -330,6 +349,9 @@ int run(const std::vector<std::string>& given, Io& io) {
             if (io.flushErr) io.flushErr();
             return kBadData;
         }
+    // --help and --version answer whatever else the line holds.
+    if (!given.empty() && (given[0] == "-h" || given[0] == "--help")) return io.out += mainHelp(), kOk;
+    if (!given.empty() && (given[0] == "-V" || given[0] == "--version")) return io.out += versionText(), kOk;
     std::vector<std::string> args = holidaysAfterCommand(given);
     if (const int status = takeSettings(args, io); status != kOk) return status;
     if (args.empty()) return cal(args, 0, io);

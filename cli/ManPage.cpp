@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
     page += ".SH ENVIRONMENT\n"
             ".TP\n.B TAVREL_CALENDAR\nThe calendar (chinese, korean or vietnamese) when no \\fB\\-\\-calendar\\fR is given.\n"
             ".TP\n.B TAVREL_LANG\nThe language (zh-Hans, zh-Hant, en, ko or vi) when no \\fB\\-\\-lang\\fR is given.\n"
-            ".TP\n.BR LC_ALL ", " LC_MESSAGES ", " LANG\nThe language when neither names one: zh_TW, zh_HK and zh_MO give\n"
+            ".TP\n.BR LC_ALL \", \" LC_MESSAGES \", \" LANG\nThe language when neither names one: zh_TW, zh_HK and zh_MO give\n"
             "Traditional Chinese, ko_* Korean, vi_* Vietnamese, every other locale Simplified Chinese.\n"
             ".TP\n.B NO_COLOR\nWhen set and not empty, \\fBcal\\fR prints no colour unless \\fB\\-\\-color=always\\fR asks for it.\n"
             ".TP\n.B XDG_CONFIG_HOME\nWhere the folder of arrangement files lies (see \\fBFILES\\fR); \\fI~/.config\\fR when unset.\n"

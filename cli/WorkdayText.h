@@ -14,4 +14,9 @@ std::string statusWord(const tavrel::day_status& s);
 // "2000年放假安排未收录" for one before it.
 std::string unannouncedNote(int year);
 
+// Names on standard error the years in [from, to] whose arrangement is not
+// known, those before the built-in data and those not yet announced, so
+// that a count or a date is read for what it is.
+void noteUnannounced(tavrel::sys_days from, tavrel::sys_days to, const tavrel::holiday_overlay& overlay, Io& io);
+
 }  // namespace cli

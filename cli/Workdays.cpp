@@ -99,9 +99,7 @@ std::string yearRuns(const std::vector<int>& years) {
     return spans;
 }
 
-// Names on standard error the years in [from, to] whose arrangement is not
-// known, those before the built-in data and those not yet announced, so
-// that a count or a date is read for what it is.
+
 void noteUnannounced(tavrel::sys_days from, tavrel::sys_days to, const tavrel::holiday_overlay& overlay, Io& io) {
     std::vector<int> past, ahead;
     for (int y = tavrel::to_civil(from)->year; y <= tavrel::to_civil(to)->year; ++y)
@@ -116,6 +114,7 @@ void noteUnannounced(tavrel::sys_days from, tavrel::sys_days to, const tavrel::h
     if (!ahead.empty()) what += (what.empty() ? "" : ", and ") + arrangements(ahead) + " not announced yet";
     io.err += "tavrel: note: " + what + "; there the statutory days are taken as days off, with 补假 for those on a weekend\n";
 }
+
 
 int workdays(const std::vector<std::string>& args, size_t from, Io& io) {
     static constexpr Option kOptions[] = {kHolidaysOption, {'h', "help"}};

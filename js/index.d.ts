@@ -163,35 +163,77 @@ export function workdaysBetween(from: DateInput, to: DateInput, options?: WorkOp
 /** The day n working days after a day (before it when n is negative). */
 export function addWorkdays(date: DateInput, n: number, options?: WorkOptions): string;
 
+/** One two-hour period (时辰) of a day's almanac; 子 from 23:00 of the day before. */
+export interface AlmanacHour {
+  start: string;
+  pillar: string;
+  god: string;
+  /** 黄道 or 黑道. */
+  godType: string;
+  clash: string;
+  sha: string;
+  yi: string[];
+  ji: string[];
+}
+
+/** A day's almanac (黄历): the fields of `tavrel almanac --json`, in the same
+ * order and nesting, keys in camelCase (ALMANAC_FIELDS lists them). */
 export interface Almanac {
   date: string;
+  /** 星期一 … 星期日. */
+  weekday: string;
+  lunar: { year: number; month: number; leap: boolean; day: number; text: string };
   yearPillar: string;
   monthPillar: string;
   dayPillar: string;
+  /** 建除. */
+  duty: string;
+  god: string;
+  /** 黄道 or 黑道. */
+  godType: string;
+  mansion: string;
+  /** 吉 or 凶. */
+  mansionLuck: string;
+  /** The animal clashed. */
+  clash: string;
+  clashPillar: string;
+  sha: string;
+  pengzu: [string, string];
+  fetus: string;
+  nayin: { year: string; month: string; day: string };
+  nineStar: string;
+  directions: { joy: string; wealth: string; fortune: string; yangNoble: string; yinNoble: string };
   /** What the day is good for (宜). */
   yi: string[];
   /** What to avoid (忌). */
   ji: string[];
-  officer: string;
-  god: string;
-  huangdao: boolean;
-  mansion: string;
-  clash: string;
-  sha: string;
   goodGods: string[];
   badGods: string[];
   phenology: string;
-  /** The whole page as the command prints it. */
-  page: string;
+  nineDays: string | null;
+  dogDays: string | null;
+  plumRain: string | null;
+  hours: AlmanacHour[];
 }
+
+/** The top-level keys of Almanac, in order. */
+export const ALMANAC_FIELDS: readonly string[];
 
 /** A day's almanac (黄历), in Chinese. */
 export function almanac(date: DateInput): Almanac;
-/** The days from `from` to `to` good for an activity (宜), on days off or
- * 黄道 days only if asked. */
-export function pick(activity: string, from: DateInput, to: DateInput, options?: { off?: boolean; huangdao?: boolean }): string[];
+/** The day's almanac as the page `tavrel almanac` prints. */
+export function almanacPage(date: DateInput): string;
+/** The almanacs of the days from `from` to `to` good for an activity (宜): the
+ * almanac's own word (嫁娶, or 開市 in Traditional characters) or an everyday
+ * one (activitySynonyms(): 搬家 is 移徙 or 入宅). Days off (counted with a
+ * person's arrangements when given) or 黄道 days only if asked. Throws a
+ * TavrelError naming the closest activities for a word that names none. */
+export function pick(activity: string, from: DateInput, to: DateInput,
+  options?: { off?: boolean; huangdao?: boolean; arrangements?: Arrangements }): Almanac[];
 /** The activities the almanac knows. */
 export function activities(): string[];
+/** The everyday words pick knows beside the almanac's own. */
+export function activitySynonyms(): string[];
 
 declare const tavrel: {
   TavrelError: typeof TavrelError;
@@ -215,7 +257,10 @@ declare const tavrel: {
   workdaysBetween: typeof workdaysBetween;
   addWorkdays: typeof addWorkdays;
   almanac: typeof almanac;
+  almanacPage: typeof almanacPage;
   pick: typeof pick;
   activities: typeof activities;
+  activitySynonyms: typeof activitySynonyms;
+  ALMANAC_FIELDS: typeof ALMANAC_FIELDS;
 };
 export default tavrel;

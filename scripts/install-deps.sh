@@ -11,7 +11,7 @@ run_pkgs=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev qt6-tools-de
 test_pkgs=("${run_pkgs[@]}" libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
            libswe-dev swe-basic-data unicode-cldr-core xvfb xauth imagemagick x11-utils xdotool faketime
            clang libclang-rt-14-dev libfuzzer-14-dev tmux ncal hyperfine bc python3-icalendar khal emscripten chromium
-           python3-pyatspi at-spi2-core dbus time)
+           python3-pyatspi at-spi2-core dbus time opencc)
 
 # The Python package: Debian's python3 with its numpy and pybind11.
 python_pkgs=(build-essential python3-dev python3-pybind11 python3-numpy python3-setuptools python3-venv python3-pytest)

@@ -152,7 +152,7 @@ function renderPanel() {
   try {
     const a = tavrel.almanac(date);
     $('almanac').innerHTML = `<h2>黄历</h2><p class="yi">宜：${a.yi.join(' ') || '—'}</p><p class="ji">忌：${a.ji.join(' ') || '—'}</p>` +
-      `<p>${a.god}（${a.huangdao ? '黄道' : '黑道'}） ${a.officer} ${a.mansion}</p><p>冲${a.clash} 煞${a.sha}</p>`;
+      `<p>${a.god}（${a.godType}） ${a.duty} ${a.mansion}</p><p>冲${a.clashPillar}${a.clash} 煞${a.sha}</p>`;
   } catch (e) {
     if (!(e instanceof tavrel.TavrelError)) throw e;
     $('almanac').replaceChildren();

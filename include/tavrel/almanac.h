@@ -12,7 +12,8 @@
 //    from 九紫 from the 甲子 day nearest 夏至 (a solstice 30 or more days
 //    after a 甲子 takes the next one). The almanacs' peers differ on this
 //    nearest day in some years; the rule is the one that names it.
-//  - 入梅 is the first 丙 day after 芒种, 出梅 the first 未 day after 小暑.
+//  - 入梅 is the first 丙 day from 芒种, 出梅 the first 未 day from 小暑: a
+//    芒种 on a 丙 day is itself 入梅, a 小暑 on a 未 day itself 出梅.
 //  - 初伏 begins on the third 庚 day counted from 夏至 (夏至 itself counts when
 //    it is a 庚 day), 中伏 ten days later, 末伏 on the first 庚 day from 立秋;
 //    数九 counts nine nines from the day of 冬至.
@@ -146,6 +147,23 @@ result<day_almanac> almanac_of(sys_days day);
 // Every activity the 宜 and 忌 tables know, in their order.
 std::span<const std::string_view> almanac_activities();
 
+// What a word someone writes for an activity names: the almanac's own word
+// (开市), the same in Traditional characters (開市), or a word of everyday
+// speech (搬家 names 移徙 and 入宅, 结婚 嫁娶).
+struct activity_words {
+    std::vector<std::string_view> activities;  // the activities it names, none for an unknown word
+    // For an unknown word, up to three activities, the closest first: those
+    // a synonym or a part of the word leads to, then those sharing a
+    // character with it, then the fewest edits away.
+    std::vector<std::string_view> closest;
+    bool known() const { return !activities.empty(); }
+};
+activity_words find_activity(std::string_view word);
+
+// The everyday words find_activity knows beside the almanac's own, in
+// Simplified characters (for completion).
+std::vector<std::string_view> activity_synonyms();
+
 class holiday_overlay;
 
 // Which days pick keeps beside those good for the activity.
@@ -155,10 +173,11 @@ struct pick_filter {
     const holiday_overlay* holidays = nullptr;  // a person's arrangements for `off`
 };
 
-// The days from `from` to `to`, both included, whose 宜 holds `activity`
-// and whose 忌 does not. bad_argument for an activity the tables do not know
-// or `from` after `to`; no_workday_data when `off` asks about days whose
-// working status is not known.
-result<std::vector<sys_days>> pick_days(std::string_view activity, sys_days from, sys_days to, pick_filter filter = {});
+// The almanacs of the days from `from` to `to`, both included, whose 宜
+// holds an activity that `word` names (find_activity) and whose 忌 holds none
+// of them. bad_argument for a word that names no activity or `from` after
+// `to`; no_workday_data when `off` asks about days whose working status is
+// not known.
+result<std::vector<day_almanac>> pick_days(std::string_view word, sys_days from, sys_days to, pick_filter filter = {});
 
 }  // namespace tavrel

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "almanac.h"
+#include "almanac_record.h"
 #include "anniversary.h"
 #include "calendars.h"
 #include "date.h"

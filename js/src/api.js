@@ -260,18 +260,24 @@ function makeApi(core) {
 
   // ---- the almanac ----
 
-  /** A day's almanac (黄历): 宜 and 忌 first. */
+  /** A day's almanac (黄历): the fields of `tavrel almanac --json` in camelCase. */
   const almanac = (date) => answer(core.almanacOf(dayNumber(date)));
-  /** The days from `from` to `to` good for an activity (宜). */
+  /** The day's almanac as the page the command prints. */
+  const almanacPage = (date) => answer(core.almanacPageOf(dayNumber(date)));
+  /** The almanacs of the days from `from` to `to` good for an activity (宜):
+   * the almanac's word (嫁娶, 開市) or an everyday one (搬家, 结婚). */
   function pick(activity, from, to, options) {
     if (typeof activity !== 'string') throw new TypeError('expected an activity, such as 嫁娶');
-    return answer(core.pickDays(activity, dayNumber(from), dayNumber(to), !!(options && options.off), !!(options && options.huangdao)));
+    return answer(core.pickDays(activity, dayNumber(from), dayNumber(to), !!(options && options.off),
+      !!(options && options.huangdao), overlayOf(options)));
   }
   const activities = () => core.activities();
+  const activitySynonyms = () => core.activitySynonyms();
+  const ALMANAC_FIELDS = Object.freeze(core.almanacKeys());
 
   return {
     TavrelError, CALENDARS, LANGUAGES, dayNumber, dateText, toLunar, toGregorian, toLunarBatch, toGregorianBatch,
     terms, festivals, moonPhases, festivalsOn, termOn, pillars, Arrangements, status, isWorkday, workdaysBetween,
-    addWorkdays, almanac, pick, activities,
+    addWorkdays, almanac, almanacPage, pick, activities, activitySynonyms, ALMANAC_FIELDS,
   };
 }

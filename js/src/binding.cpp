@@ -257,43 +257,89 @@ val addWorkdays(double from, int n, const Arrangements* a) {
 
 // ---- the almanac ----
 
-val words(const tavrel::word_list& list) {
-    val out = val::array();
-    for (std::string_view w : list) out.call<void>("push", text(w));
-    return out;
+// The almanac's record as nested objects, keys in camelCase: each record an
+// object, each list of words or of records an array, a field without a
+// value null.
+class ObjectFields final : public tavrel::almanac_visitor {
+public:
+    ObjectFields() { stack_.push_back(val::object()); }
+    val result() const { return stack_.front(); }
+
+    void text(std::string_view key, std::string_view, std::string_view value) override { set(key, val(std::string(value))); }
+    void number(std::string_view key, std::string_view, int value) override { set(key, val(value)); }
+    void flag(std::string_view key, std::string_view, bool value) override { set(key, val(value)); }
+    void none(std::string_view key, std::string_view) override { set(key, val::null()); }
+    void words(std::string_view key, std::string_view, const tavrel::word_list& value) override {
+        val out = val::array();
+        for (std::string_view w : value) out.call<void>("push", std::string(w));
+        set(key, out);
+    }
+    void begin_record(std::string_view key, std::string_view) override {
+        val o = val::object();
+        set(key, o);
+        stack_.push_back(o);
+    }
+    void end_record() override { stack_.pop_back(); }
+    void begin_rows(std::string_view key, std::string_view) override {
+        rows_ = val::array();
+        set(key, rows_);
+    }
+    void begin_row() override { stack_.push_back(val::object()); }
+    void end_row() override {
+        rows_.call<void>("push", stack_.back());
+        stack_.pop_back();
+    }
+    void end_rows() override {}
+
+private:
+    void set(std::string_view key, const val& value) { stack_.back().set(tavrel::camel_case(key), value); }
+    std::vector<val> stack_;
+    val rows_ = val::array();
+};
+
+val almanacRecord(const tavrel::day_almanac& a) {
+    ObjectFields fields;
+    tavrel::visit_almanac(a, fields);
+    return fields.result();
 }
 
 val almanacOf(double n) {
     const auto a = tavrel::almanac_of(dayOf(n));
     if (!a) return failure(a.error());
-    val v = val::object();
-    v.set("date", tavrel::to_string(*tavrel::to_civil(a->day)));
-    v.set("yearPillar", text(a->year_pillar.name()));
-    v.set("monthPillar", text(a->month_pillar.name()));
-    v.set("dayPillar", text(a->day_pillar.name()));
-    v.set("yi", words(a->yi));
-    v.set("ji", words(a->ji));
-    v.set("officer", text(tavrel::name(a->officer)));
-    v.set("god", text(tavrel::name(a->god)));
-    v.set("huangdao", tavrel::huangdao(a->god));
-    v.set("mansion", text(a->mansion_name()));
-    v.set("clash", text(a->clash.name()) + text(a->clash_animal()));
-    v.set("sha", text(tavrel::bare_name(a->sha)));
-    v.set("goodGods", words(a->good_gods));
-    v.set("badGods", words(a->bad_gods));
-    v.set("phenology", tavrel::phenology_text(*a));
-    v.set("page", tavrel::almanac_page(*a));
-    return v;
+    return almanacRecord(*a);
 }
 
-val pickDays(const std::string& activity, double from, double to, bool off, bool huangdao) {
+val almanacPageOf(double n) {
+    const auto a = tavrel::almanac_of(dayOf(n));
+    if (!a) return failure(a.error());
+    return val(tavrel::almanac_page(*a));
+}
+
+val almanacKeys() {
+    val out = val::array();
+    for (std::string_view k : tavrel::almanac_keys()) out.call<void>("push", tavrel::camel_case(k));
+    return out;
+}
+
+// The almanacs of the days good for an activity; for a word that names none,
+// an error that names the closest activities.
+val pickDays(const std::string& activity, double from, double to, bool off, bool huangdao, const Arrangements* a) {
+    const tavrel::activity_words named = tavrel::find_activity(activity);
+    if (!named.known()) {
+        std::string closest;
+        for (std::string_view c : named.closest) closest += (closest.empty() ? "" : ", ") + std::string(c);
+        val e = val::object();
+        e.set("error", "not an activity of the almanac: " + activity + "; the closest are " + closest);
+        return e;
+    }
     tavrel::pick_filter filter;
     filter.off = off;
     filter.huangdao = huangdao;
+    filter.holidays = &overlayOf(a);
     const auto r = tavrel::pick_days(activity, dayOf(from), dayOf(to), filter);
     if (!r) return failure(r.error());
     val out = val::array();
-    for (sys_days d : *r) out.call<void>("push", tavrel::to_string(*tavrel::to_civil(d)));
+    for (const tavrel::day_almanac& d : *r) out.call<void>("push", almanacRecord(d));
     return out;
 }
 
@@ -331,6 +377,13 @@ EMSCRIPTEN_BINDINGS(tavrel) {
     function("workdaysBetween", &workdaysBetween, allow_raw_pointers());
     function("addWorkdays", &addWorkdays, allow_raw_pointers());
     function("almanacOf", &almanacOf);
-    function("pickDays", &pickDays);
+    function("pickDays", &pickDays, allow_raw_pointers());
+    function("almanacKeys", &almanacKeys);
+    function("almanacPageOf", &almanacPageOf);
+    function("activitySynonyms", +[] {
+        val out = val::array();
+        for (std::string_view w : tavrel::activity_synonyms()) out.call<void>("push", std::string(w));
+        return out;
+    });
     function("activities", &activities);
 }

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { tavrel } from './support.mjs';
+import { command, tavrel } from './support.mjs';
 
 const { TavrelError } = tavrel;
 const throwsTavrel = (f, message) => assert.throws(f, (e) => e instanceof TavrelError && e.name === 'TavrelError' && message.test(e.message));
@@ -52,8 +52,38 @@ test('working days and the almanac', () => {
   const mine = new tavrel.Arrangements('2027-03-10 off 公司年会\n');
   assert.equal(tavrel.isWorkday('2027-03-10', { arrangements: mine }), false);
   assert.equal(tavrel.isWorkday('2027-03-10'), true);
-  const a = tavrel.almanac('2025-06-01');
-  assert.ok(a.yi.length > 0 && a.page.includes('宜'));
-  assert.ok(tavrel.pick('嫁娶', '2026-01-01', '2026-12-31').length > 0);
-  assert.ok(tavrel.activities().includes('嫁娶'));
+  assert.ok(tavrel.almanacPage('2025-06-01').includes('宜'));
+  assert.ok(tavrel.activities().includes('嫁娶') && tavrel.activitySynonyms().includes('搬家'));
+});
+
+// The almanac: the command's record, keys in camelCase, and pick with the
+// words people write and a person's arrangements.
+const camel = (k) => k.replace(/_([a-z])/g, (_, c) => c.toUpperCase());
+const camelDeep = (v) => Array.isArray(v) ? v.map(camelDeep)
+  : v && typeof v === 'object' ? Object.fromEntries(Object.entries(v).map(([k, x]) => [camel(k), camelDeep(x)])) : v;
+
+test('the almanac is the command\'s record', () => {
+  const [want] = command(['almanac', '--json', '2024-07-21']);
+  const got = tavrel.almanac('2024-07-21');
+  assert.deepEqual(got, camelDeep(want));
+  assert.deepEqual(Object.keys(got), [...tavrel.ALMANAC_FIELDS]);
+  assert.deepEqual([...tavrel.ALMANAC_FIELDS], Object.keys(want).map(camel));
+});
+
+test('pick', () => {
+  const days = tavrel.pick('嫁娶', '2026-01-01', '2026-12-31', { off: true, huangdao: true });
+  assert.ok(days.length > 0);
+  for (const a of days) {
+    assert.ok(a.yi.includes('嫁娶') && !a.ji.includes('嫁娶') && a.godType === '黄道');
+    assert.equal(tavrel.isWorkday(a.date), false);
+  }
+  const dates = (list) => list.map((a) => a.date);
+  assert.deepEqual(dates(tavrel.pick('结婚', '2026-01-01', '2026-03-31')), dates(tavrel.pick('嫁娶', '2026-01-01', '2026-03-31')));
+  assert.ok(tavrel.pick('開市', '2026-01-01', '2026-01-31').length > 0);
+  assert.throws(() => tavrel.pick('结昏', '2026-01-01', '2026-01-31'), /closest are 嫁娶/);
+  let worked = '';
+  for (let d = 1; d <= 28; ++d) worked += `2027-02-${String(d).padStart(2, '0')} work 春节\n`;
+  const mine = new tavrel.Arrangements(worked);
+  assert.ok(tavrel.pick('祭祀', '2027-02-01', '2027-02-28', { off: true }).length > 0);
+  assert.equal(tavrel.pick('祭祀', '2027-02-01', '2027-02-28', { off: true, arrangements: mine }).length, 0);
 });

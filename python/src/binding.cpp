@@ -371,52 +371,58 @@ py::list arrangementOf(int year, const tavrel::holiday_overlay* o) {
 
 // ---- the almanac ----
 
-py::list wordsOf(const tavrel::word_list& words) {
+// The almanac's record as nested dicts: each record a dict in the record's
+// order, each list of words a tuple, each list of records a list of dicts,
+// a field without a value None.
+class DictFields final : public tavrel::almanac_visitor {
+public:
+    DictFields() { stack_.push_back(py::dict()); }
+    py::dict result() const { return stack_.front(); }
+
+    void text(std::string_view key, std::string_view, std::string_view value) override { set(key, py::str(value.data(), value.size())); }
+    void number(std::string_view key, std::string_view, int value) override { set(key, py::int_(value)); }
+    void flag(std::string_view key, std::string_view, bool value) override { set(key, py::bool_(value)); }
+    void none(std::string_view key, std::string_view) override { set(key, py::none()); }
+    void words(std::string_view key, std::string_view, const tavrel::word_list& value) override {
+        py::tuple t(value.size());
+        for (int i = 0; i < value.size(); ++i) t[size_t(i)] = py::str(value[i].data(), value[i].size());
+        set(key, t);
+    }
+    void begin_record(std::string_view key, std::string_view) override {
+        py::dict d;
+        set(key, d);
+        stack_.push_back(d);
+    }
+    void end_record() override { stack_.pop_back(); }
+    void begin_rows(std::string_view key, std::string_view) override {
+        rows_ = py::list();
+        set(key, rows_);
+    }
+    void begin_row() override { stack_.push_back(py::dict()); }
+    void end_row() override {
+        rows_.append(stack_.back());
+        stack_.pop_back();
+    }
+    void end_rows() override {}
+
+private:
+    void set(std::string_view key, py::object value) { stack_.back()[py::str(key.data(), key.size())] = std::move(value); }
+    std::vector<py::dict> stack_;
+    py::list rows_;
+};
+
+py::dict almanacRecord(const tavrel::day_almanac& a, tavrel::language lang = tavrel::language::zh_hans) {
+    DictFields fields;
+    tavrel::visit_almanac(a, fields, lang);
+    return fields.result();
+}
+
+py::dict almanacOf(std::int64_t n) { return almanacRecord(valueOf(tavrel::almanac_of(valueOf(dayOf(n))))); }
+
+py::list almanacKeys() {
     py::list out;
-    for (std::string_view w : words) out.append(std::string(w));
+    for (std::string_view k : tavrel::almanac_keys()) out.append(py::str(k.data(), k.size()));
     return out;
-}
-
-py::object countOrNone(const std::optional<tavrel::season_count>& c) {
-    return c ? py::object(py::str(tavrel::to_string(*c))) : py::object(py::none());
-}
-
-// A day's almanac as a dict of the fields `tavrel almanac --json` has.
-py::dict almanacOf(std::int64_t n) {
-    const tavrel::day_almanac a = valueOf(tavrel::almanac_of(valueOf(dayOf(n))));
-    py::dict d;
-    d["day_pillar"] = std::string(a.day_pillar.name());
-    d["duty"] = std::string(tavrel::name(a.officer));
-    d["god"] = std::string(tavrel::name(a.god));
-    d["god_type"] = std::string(tavrel::spirit_type(a.god));
-    d["mansion"] = std::string(a.mansion_name());
-    d["mansion_luck"] = a.mansion_lucky() ? "吉" : "凶";
-    d["clash"] = std::string(a.clash_animal());
-    d["clash_pillar"] = std::string(a.clash.name());
-    d["sha"] = std::string(tavrel::bare_name(a.sha));
-    d["pengzu"] = py::make_tuple(std::string(a.pengzu_stem), std::string(a.pengzu_branch));
-    d["fetus"] = std::string(a.fetus);
-    d["nayin"] = py::make_tuple(std::string(a.nayin_year), std::string(a.nayin_month), std::string(a.nayin_day));
-    d["nine_star"] = std::string(a.nine_star);
-    d["directions"] = py::make_tuple(std::string(tavrel::name(a.joy)), std::string(tavrel::name(a.wealth)),
-                                     std::string(tavrel::name(a.fortune)), std::string(tavrel::name(a.yang_noble)),
-                                     std::string(tavrel::name(a.yin_noble)));
-    d["yi"] = wordsOf(a.yi);
-    d["ji"] = wordsOf(a.ji);
-    d["good_gods"] = wordsOf(a.good_gods);
-    d["bad_gods"] = wordsOf(a.bad_gods);
-    d["phenology"] = tavrel::phenology_text(a);
-    d["nine_days"] = countOrNone(a.nine_days);
-    d["dog_days"] = countOrNone(a.dog_days);
-    d["plum_rain"] = a.plum_rain.empty() ? py::object(py::none()) : py::object(py::str(std::string(a.plum_rain)));
-    py::list hours;
-    for (const tavrel::hour_almanac& h : a.hours)
-        hours.append(py::make_tuple(tavrel::clock_text(h.start_hour, 0), std::string(h.pillar.name()),
-                                    std::string(tavrel::name(h.god)), std::string(tavrel::spirit_type(h.god)),
-                                    std::string(h.clash), std::string(tavrel::bare_name(h.sha)), wordsOf(h.yi),
-                                    wordsOf(h.ji)));
-    d["hours"] = hours;
-    return d;
 }
 
 py::list pickDays(const std::string& activity, std::int64_t a, std::int64_t b, bool off, bool huangdao,
@@ -425,12 +431,15 @@ py::list pickDays(const std::string& activity, std::int64_t a, std::int64_t b, b
     filter.off = off;
     filter.huangdao = huangdao;
     filter.holidays = &overlayOf(o);
-    const auto known = tavrel::almanac_activities();
-    if (std::find(known.begin(), known.end(), activity) == known.end())
-        throw py::value_error("not an activity of the almanac: " + activity);
+    const tavrel::activity_words named = tavrel::find_activity(activity);
+    if (!named.known()) {
+        std::string closest;
+        for (std::string_view c : named.closest) closest += (closest.empty() ? "" : ", ") + std::string(c);
+        throw py::value_error("not an activity of the almanac: " + activity + "; the closest are " + closest);
+    }
     py::list out;
-    for (const sys_days d : valueOf(tavrel::pick_days(activity, valueOf(dayOf(a)), valueOf(dayOf(b)), filter)))
-        out.append(dayCount(d));
+    for (const tavrel::day_almanac& d : valueOf(tavrel::pick_days(activity, valueOf(dayOf(a)), valueOf(dayOf(b)), filter)))
+        out.append(almanacRecord(d));
     return out;
 }
 
@@ -501,4 +510,10 @@ PYBIND11_MODULE(_tavrel, m) {
     m.def("pick_days", &pickDays, py::arg("activity"), py::arg("a"), py::arg("b"), py::arg("off"), py::arg("huangdao"),
           py::arg("overlay").none(true));
     m.def("almanac_activities", &almanacActivities);
+    m.def("almanac_keys", &almanacKeys);
+    m.def("activity_synonyms", [] {
+        py::list out;
+        for (std::string_view w : tavrel::activity_synonyms()) out.append(py::str(w.data(), w.size()));
+        return out;
+    });
 }

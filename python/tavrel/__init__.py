@@ -38,7 +38,7 @@ __all__ = [
     "LunarDate", "CivilDate", "DayStatus", "Holidays",
     "to_lunar", "to_gregorian", "civil", "terms", "festivals", "pillars",
     "is_workday", "status_of", "workdays_between", "add_workdays", "arrangement",
-    "Almanac", "AlmanacHour", "Nayin", "Directions", "almanac", "pick", "ACTIVITIES",
+    "Record", "Almanac", "almanac", "pick", "ACTIVITIES", "ACTIVITY_SYNONYMS", "ALMANAC_FIELDS",
     "LUNAR_DTYPE", "STATUS_DTYPE", "CALENDARS", "LANGUAGES",
 ]
 __version__ = "2.0.0"
@@ -437,89 +437,87 @@ def arrangement(year: int, holidays: Holidays | None = None):
 
 # ---- the almanac ----
 
-class Nayin(_NamedTuple):
-    """纳音 of the lunar year, the solar month and the day."""
-    year: str
-    month: str
-    day: str
+class Record:
+    """A record of the library's, such as a day's almanac: its fields by
+    name, in the library's order and nesting (nested records are Records,
+    lists of records lists of Records, lists of words tuples, and a field
+    without a value None). Read-only; ``_fields`` names the fields and
+    ``_asdict()`` gives plain dicts, as `tavrel almanac --json` writes them."""
+    __slots__ = ("_values",)
+
+    def __init__(self, values: dict):
+        object.__setattr__(self, "_values", {
+            k: Record(v) if isinstance(v, dict) else [Record(r) for r in v] if isinstance(v, list) else v
+            for k, v in values.items()})
+
+    def __getattr__(self, key):
+        try:
+            return self._values[key]
+        except KeyError:
+            raise AttributeError(key) from None
+
+    def __setattr__(self, key, value):
+        raise AttributeError(f"{type(self).__name__} is read-only")
+
+    def __getitem__(self, key):
+        return self._values[key]
+
+    @property
+    def _fields(self) -> tuple:
+        return tuple(self._values)
+
+    def _asdict(self) -> dict:
+        def plain(v):
+            if isinstance(v, Record):
+                return v._asdict()
+            if isinstance(v, list):
+                return [plain(x) for x in v]
+            if isinstance(v, tuple):
+                return list(v)
+            if isinstance(v, _dt.date):
+                return v.isoformat()
+            return v
+        return {k: plain(v) for k, v in self._values.items()}
+
+    def __eq__(self, other):
+        return isinstance(other, Record) and self._values == other._values
+
+    def __repr__(self):
+        return f"{type(self).__name__}({', '.join(f'{k}={v!r}' for k, v in self._values.items())})"
 
 
-class Directions(_NamedTuple):
-    """Where the gods stand: 喜神, 财神, 福神, 阳贵神, 阴贵神 (正北, 东北, …)."""
-    joy: str
-    wealth: str
-    fortune: str
-    yang_noble: str
-    yin_noble: str
-
-
-class AlmanacHour(_NamedTuple):
-    """One two-hour period (时辰), 子 from 23:00 of the day before."""
-    start: str
-    pillar: str
-    god: str
-    god_type: str
-    clash: str
-    sha: str
-    yi: tuple
-    ji: tuple
-
-
-class Almanac(_NamedTuple):
-    """A day's almanac (黄历), with the fields `tavrel almanac --json` has.
+class Almanac(Record):
+    """A day's almanac (黄历): the fields of `tavrel almanac --json`, by the
+    same names (ALMANAC_FIELDS), with ``date`` a datetime.date.
 
     The month of 建除 (duty), the gods, 神煞 and 宜忌 is the solar month,
     from the day of its 节; lists are tuples, empty when there is nothing."""
-    date: _dt.date
-    lunar: "LunarDate"
-    day_pillar: str
-    duty: str
-    god: str
-    god_type: str
-    mansion: str
-    mansion_luck: str
-    clash: str
-    clash_pillar: str
-    sha: str
-    pengzu: tuple
-    fetus: str
-    nayin: Nayin
-    nine_star: str
-    directions: Directions
-    yi: tuple
-    ji: tuple
-    good_gods: tuple
-    bad_gods: tuple
-    phenology: str
-    nine_days: str | None
-    dog_days: str | None
-    plum_rain: str | None
-    hours: tuple
+    __slots__ = ()
+
+    def __init__(self, values: dict):
+        values = dict(values)
+        values["date"] = _dt.date.fromisoformat(values["date"])
+        super().__init__(values)
 
 
 ACTIVITIES = tuple(_tavrel.almanac_activities())
+ACTIVITY_SYNONYMS = tuple(_tavrel.activity_synonyms())
+ALMANAC_FIELDS = tuple(_tavrel.almanac_keys())
 
 
 def almanac(value) -> Almanac:
     """The almanac of a day (a date or datetime64)."""
-    day = _day(value)
-    d = _tavrel.almanac_of(day)
-    d["nayin"] = Nayin(*d["nayin"])
-    d["directions"] = Directions(*d["directions"])
-    for key in ("yi", "ji", "good_gods", "bad_gods"):
-        d[key] = tuple(d[key])
-    d["hours"] = tuple(AlmanacHour(start, pillar, god, kind, clash, sha, tuple(yi), tuple(ji))
-                       for start, pillar, god, kind, clash, sha, yi, ji in d["hours"])
-    return Almanac(date=_date(day), lunar=LunarDate._make(_tavrel.lunar_of_day(day, 0)), **d)
+    return Almanac(_tavrel.almanac_of(_day(value)))
 
 
 def pick(activity: str, start, end, off: bool = False, huangdao: bool = False,
          holidays: Holidays | None = None) -> list:
-    """The days from start to end, both included, good for an activity (in
-    the day's 宜 and not in its 忌), such as 嫁娶: only days off in mainland
-    China with off=True, only 黄道 days with huangdao=True. ValueError for an
-    activity the almanac does not know (see ACTIVITIES)."""
-    if activity not in ACTIVITIES:
-        raise ValueError(f"not an activity of the almanac: {activity}")
-    return [_date(d) for d in _tavrel.pick_days(activity, _day(start), _day(end), bool(off), bool(huangdao),
-                                                _overlay(holidays))]
+    """The almanacs of the days from start to end, both included, good for
+    an activity (in the day's 宜 and not in its 忌): the almanac's own word
+    (嫁娶, 開市 in Traditional characters too) or an everyday one
+    (ACTIVITY_SYNONYMS: 搬家 is 移徙 or 入宅); only days off in mainland China
+    with off=True, counted with a person's arrangements when given; only
+    黄道 days with huangdao=True. ValueError for a word that names no
+    activity, with the closest ones."""
+    return [Almanac(d) for d in _tavrel.pick_days(activity, _day(start), _day(end), bool(off), bool(huangdao),
+                                                  _overlay(holidays))]

@@ -1,5 +1,5 @@
 import datetime
-from typing import Literal, NamedTuple, overload
+from typing import Any, Literal, NamedTuple, overload
 
 import numpy as np
 import numpy.typing as npt
@@ -91,19 +91,34 @@ def add_workdays(value: _Days, n: npt.ArrayLike, holidays: Holidays | None = ...
                  errors: _Errors = ..., calendar: _Calendar = ...) -> npt.NDArray[np.datetime64]: ...
 def arrangement(year: int, holidays: Holidays | None = ...) -> list[DayStatus]: ...
 
-class Nayin(NamedTuple):
+class Record:
+    @property
+    def _fields(self) -> tuple[str, ...]: ...
+    def _asdict(self) -> dict[str, Any]: ...
+    def __getitem__(self, key: str) -> Any: ...
+
+# The almanac's records. The fields are the library's, in its order: the
+# test suite checks these against ALMANAC_FIELDS.
+class AlmanacLunar(Record):
+    year: int
+    month: int
+    leap: bool
+    day: int
+    text: str
+
+class Nayin(Record):
     year: str
     month: str
     day: str
 
-class Directions(NamedTuple):
+class Directions(Record):
     joy: str
     wealth: str
     fortune: str
     yang_noble: str
     yin_noble: str
 
-class AlmanacHour(NamedTuple):
+class AlmanacHour(Record):
     start: str
     pillar: str
     god: str
@@ -113,9 +128,12 @@ class AlmanacHour(NamedTuple):
     yi: tuple[str, ...]
     ji: tuple[str, ...]
 
-class Almanac(NamedTuple):
+class Almanac(Record):
     date: datetime.date
-    lunar: LunarDate
+    weekday: str
+    lunar: AlmanacLunar
+    year_pillar: str
+    month_pillar: str
     day_pillar: str
     duty: str
     god: str
@@ -138,10 +156,12 @@ class Almanac(NamedTuple):
     nine_days: str | None
     dog_days: str | None
     plum_rain: str | None
-    hours: tuple[AlmanacHour, ...]
+    hours: list[AlmanacHour]
 
 ACTIVITIES: tuple[str, ...]
+ACTIVITY_SYNONYMS: tuple[str, ...]
+ALMANAC_FIELDS: tuple[str, ...]
 
 def almanac(value: _Day) -> Almanac: ...
 def pick(activity: str, start: _Day, end: _Day, off: bool = ..., huangdao: bool = ...,
-         holidays: Holidays | None = ...) -> list[datetime.date]: ...
+         holidays: Holidays | None = ...) -> list[Almanac]: ...

@@ -317,33 +317,36 @@ def test_the_almanac_as_the_command_tells_it():
     assert a.yi == ("治病", "破屋", "坏垣", "余事勿取") and a.ji == ("诸事不宜",)
     assert a.nayin.day == "天河水" and a.directions.joy == "西南"
     assert len(a.hours) == 12 and a.hours[0].start == "23:00" and a.hours[0].pillar == "戊子"
-    # Every field as the command's JSON has it.
+    # Every field as the command's JSON has it, in the same order and
+    # nesting, and the same fields as the stub declares.
     out = subprocess.run([CLI, "almanac", "--json", "2024-07-21"], capture_output=True, text=True, check=True)
     want = json.loads(out.stdout)
     got = tavrel.almanac(np.datetime64("2024-07-21"))
-    for key in want:
-        if key in ("date", "lunar"):
-            continue
-        value = getattr(got, key)
-        if key == "hours":
-            value = [dict(h._asdict(), yi=list(h.yi), ji=list(h.ji)) for h in value]
-        elif key in ("nayin", "directions"):
-            value = value._asdict()
-        elif isinstance(value, tuple):
-            value = list(value)
-        assert value == want[key], key
+    assert got._asdict() == want
+    assert list(want) == list(got._fields) == list(tavrel.ALMANAC_FIELDS)
+    assert got.date == dt.date(2024, 7, 21) and got.weekday == "星期日" and got.month_pillar == "辛未"
     assert got.dog_days == "初伏第7天"
 
 
 def test_pick_days():
     days = tavrel.pick("嫁娶", dt.date(2026, 1, 1), dt.date(2026, 12, 31), off=True, huangdao=True)
     assert days
-    for d in days:
-        a = tavrel.almanac(d)
+    for a in days:
         assert "嫁娶" in a.yi and "嫁娶" not in a.ji and a.god_type == "黄道"
-        assert not tavrel.is_workday(d)
-    assert "嫁娶" in tavrel.ACTIVITIES
-    with pytest.raises(ValueError, match="not an activity"):
-        tavrel.pick("结婚", dt.date(2026, 1, 1), dt.date(2026, 1, 31))
+        assert not tavrel.is_workday(a.date)
+        assert a == tavrel.almanac(a.date)
+    assert "嫁娶" in tavrel.ACTIVITIES and "搬家" in tavrel.ACTIVITY_SYNONYMS
+    # Words as people write them: a synonym, Traditional characters.
+    assert [a.date for a in tavrel.pick("结婚", dt.date(2026, 1, 1), dt.date(2026, 1, 31))] == \
+        [a.date for a in tavrel.pick("嫁娶", dt.date(2026, 1, 1), dt.date(2026, 1, 31))]
+    assert tavrel.pick("開市", dt.date(2026, 1, 1), dt.date(2026, 1, 31))
+    with pytest.raises(ValueError, match="not an activity.*closest are 嫁娶"):
+        tavrel.pick("结昏", dt.date(2026, 1, 1), dt.date(2026, 1, 31))
+    # A person's arrangements count for the days off.
+    mine = tavrel.Holidays("".join(f"2027-02-{d:02} work 春节\n" for d in range(1, 29)))
+    assert tavrel.pick("祭祀", dt.date(2027, 2, 1), dt.date(2027, 2, 28), off=True)
+    assert not tavrel.pick("祭祀", dt.date(2027, 2, 1), dt.date(2027, 2, 28), off=True, holidays=mine)
+    picked = tavrel.pick("祭祀", dt.date(2027, 2, 1), dt.date(2027, 2, 28), off=True, holidays=mine)
+    assert all(not tavrel.is_workday(a.date, holidays=mine) for a in picked)
     with pytest.raises(ValueError, match="working days are known"):
         tavrel.pick("嫁娶", dt.date(1990, 1, 1), dt.date(1990, 1, 31), off=True)

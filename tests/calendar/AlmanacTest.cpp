@@ -1,6 +1,7 @@
 // The almanac: its rules over every era the library serves, walked day by
 // day through sampled years (the peer's answers over 1900-2100 are checked
 // through the command, field by field).
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -100,11 +101,59 @@ TEST(Almanac, DogDaysBeginOnTheirGengDays) {
         EXPECT_EQ(m.dog_days->name, "末伏") << y;
         EXPECT_EQ(m.dog_days->day, 1) << y;
         EXPECT_FALSE(almanac_of(chufu - std::chrono::days(1))->dog_days.has_value()) << y;
-        // 入梅 and 出梅 each fall once a year.
+        // 入梅 and 出梅 each fall once a year, on the first 丙 day from 芒种
+        // and the first 未 day from 小暑, the terms' own days counted.
         int plum = 0;
         for (sys_days d = term_of(y, 11)->day; d < autumn; d += std::chrono::days(1)) plum += !almanac_of(d)->plum_rain.empty();
         EXPECT_EQ(plum, 2) << y;
+        sys_days in = term_of(y, 11)->day, out = term_of(y, 13)->day;
+        while (almanac_of(in)->day_pillar.stem() != 2) in += std::chrono::days(1);
+        while (almanac_of(out)->day_pillar.branch() != 7) out += std::chrono::days(1);
+        EXPECT_EQ(almanac_of(in)->plum_rain, "入梅") << y;
+        EXPECT_EQ(almanac_of(out)->plum_rain, "出梅") << y;
     }
+    // 芒种 1903 fell on a 丙寅 day, itself 入梅.
+    EXPECT_EQ(term_of(1903, 11)->day, calendartest::day(1903, 6, 7));
+    EXPECT_EQ(almanac_of(calendartest::day(1903, 6, 7))->plum_rain, "入梅");
+}
+
+// The words people write for an activity: the almanac's own, Traditional
+// forms, everyday synonyms; and for others the closest, real neighbours
+// first.
+TEST(Almanac, ActivitiesAsPeopleWriteThem) {
+    const struct {
+        std::string_view word;
+        std::vector<std::string_view> names;    // what it names
+        std::string_view closest;               // or the first suggestion
+    } cases[] = {
+        {"嫁娶", {"嫁娶"}, {}},         {"开市", {"开市"}, {}},           {"開市", {"开市"}, {}},
+        {"搬家", {"移徙", "入宅"}, {}}, {"結婚", {"嫁娶"}, {}},           {"结婚", {"嫁娶"}, {}},
+        {"开业", {"开市"}, {}},         {"装修", {"修造"}, {}},           {"理髮", {"理发"}, {}},
+        {"餘事勿取", {"余事勿取"}, {}}, {"安碓磑", {"安碓硙"}, {}},
+        {"结昏", {}, "嫁娶"},            // a typo of a synonym before 结网, which shares only 结
+        {"搬", {}, "入宅"},              // part of a synonym (入宅 and 移徙), in the almanac's order
+        {"开", {}, "开市"},              // part of an activity
+        {"婚", {}, "嫁娶"},
+        {"xyz", {}, "交易"},             // nothing in common: the fewest edits, in the almanac's order
+        {"", {}, "交易"},
+    };
+    for (const auto& c : cases) {
+        const activity_words w = find_activity(c.word);
+        EXPECT_EQ(w.activities, c.names) << c.word;
+        if (c.names.empty()) {
+            ASSERT_EQ(w.closest.size(), 3u) << c.word;
+            EXPECT_EQ(w.closest[0], c.closest) << c.word;
+        } else {
+            EXPECT_TRUE(w.closest.empty()) << c.word;
+        }
+    }
+    // Every synonym names activities, and no synonym is an activity itself.
+    const auto known = almanac_activities();
+    for (std::string_view s : activity_synonyms()) {
+        EXPECT_TRUE(find_activity(s).known()) << s;
+        EXPECT_EQ(std::find(known.begin(), known.end(), s), known.end()) << s;
+    }
+    for (std::string_view a : known) EXPECT_EQ(find_activity(a).activities, std::vector<std::string_view>{a}) << a;
 }
 
 TEST(Almanac, ADayAsTheAlmanacsPrintIt) {

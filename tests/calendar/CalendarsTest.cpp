@@ -169,7 +169,9 @@ TEST(Calendars, MoonAndTermListingsKeepEachCalendarsDays) {
 
 TEST(Calendars, KeysReadBack) {
     for (calendar cal : kAll) EXPECT_EQ(calendar_from_key(key(cal)), cal);
-    EXPECT_FALSE(calendar_from_key("Korean").has_value());
+    EXPECT_EQ(calendar_from_key("Korean"), calendar::korean);  // any letter case
+    EXPECT_EQ(calendar_from_key("VIETNAMESE"), calendar::vietnamese);
+    EXPECT_FALSE(calendar_from_key("korea").has_value());
     EXPECT_FALSE(calendar_from_key("").has_value());
 }
 

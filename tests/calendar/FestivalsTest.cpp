@@ -101,7 +101,9 @@ TEST(Festivals, KoreasAndVietnamsInTheirOwnCalendars) {
             for (int i = 0; i < list->count; ++i) {
                 const festival_day& f = list->items[size_t(i)];
                 distinct.insert(f.which);
-                if (i) EXPECT_LE(list->items[size_t(i - 1)].day, f.day) << key(cal) << " " << y;
+                if (i) {
+                    EXPECT_LE(list->items[size_t(i - 1)].day, f.day) << key(cal) << " " << y;
+                }
                 listed[f.day].push_back(f.which);
             }
             EXPECT_EQ(int(distinct.size()), list->count) << key(cal) << " " << y;

@@ -236,12 +236,35 @@ TEST(Almanac, APageOrAJsonLine) {
     const std::string first = objects[0].substr(0, objects[0].find(R"("hours")") + 8);
     for (std::sregex_iterator it(first.begin(), first.end(), key), end; it != end; ++it)
         keys.push_back((*it)[1].matched ? (*it)[1].str() : (*it)[2].str());
-    const std::vector<std::string> expected = {
-        "date", "lunar", "year", "month", "leap", "day", "text", "day_pillar", "duty", "god", "god_type", "mansion",
-        "mansion_luck", "clash", "clash_pillar", "sha", "pengzu", "fetus", "nayin", "year", "month", "day", "nine_star",
-        "directions", "joy", "wealth", "fortune", "yang_noble", "yin_noble", "yi", "ji", "good_gods", "bad_gods",
-        "phenology", "nine_days", "dog_days", "plum_rain", "hours"};
+    // The keys, nested ones too, are the library's record's, in its order.
+    struct Keys final : tavrel::almanac_visitor {
+        std::vector<std::string> seen;
+        bool inHours = false;
+        void add(std::string_view k) {
+            if (!inHours) seen.emplace_back(k);
+        }
+        void text(std::string_view k, std::string_view, std::string_view) override { add(k); }
+        void number(std::string_view k, std::string_view, int) override { add(k); }
+        void flag(std::string_view k, std::string_view, bool) override { add(k); }
+        void none(std::string_view k, std::string_view) override { add(k); }
+        void words(std::string_view k, std::string_view, const tavrel::word_list&) override { add(k); }
+        void begin_record(std::string_view k, std::string_view) override { add(k); }
+        void end_record() override {}
+        void begin_rows(std::string_view k, std::string_view) override { add(k), inHours = true; }
+        void begin_row() override {}
+        void end_row() override {}
+        void end_rows() override {}
+    } record;
+    tavrel::visit_almanac(*tavrel::almanac_of(*tavrel::to_days({2024, 12, 8})), record);
+    const std::vector<std::string> expected = record.seen;
+    EXPECT_EQ(std::vector<std::string_view>(expected.begin(), expected.begin() + 3),
+              (std::vector<std::string_view>{"date", "weekday", "lunar"}));
+    std::vector<std::string> top;
+    for (std::string_view k : tavrel::almanac_keys()) top.emplace_back(k);
+    EXPECT_EQ(top.back(), "hours");
     EXPECT_EQ(keys, expected);
+    EXPECT_NE(objects[0].find(R"("weekday":"星期日")"), std::string::npos);
+    EXPECT_NE(objects[0].find(R"("year_pillar":"甲辰","month_pillar":"丙子","day_pillar":"丙午")"), std::string::npos);
     EXPECT_NE(objects[0].find(R"("ji":["诸事不宜"])"), std::string::npos);
     EXPECT_NE(objects[0].find(R"("nine_days":null,"dog_days":null,"plum_rain":null)"), std::string::npos);
     EXPECT_NE(objects[0].find(R"("ji":[]})"), std::string::npos);  // an hour with nothing to avoid
@@ -276,9 +299,20 @@ TEST(Pick, AYearAgainstTheAlmanacAndTheWorkingDays) {
     EXPECT_EQ(lines(plain.out).size(), picked.size());
     EXPECT_NE(plain.out.find(" 休  "), std::string::npos);
 
-    const Outcome unknown = runTavrel({"pick", "结婚"});
-    EXPECT_EQ(unknown.status, 1);
-    EXPECT_NE(unknown.err.find("not an activity of the almanac; the closest are "), std::string::npos) << unknown.err;
+    // Words as people write them; an unknown one is a usage error that names
+    // the closest, and a known one with no day an empty answer (1).
+    EXPECT_EQ(runTavrel({"pick", "结婚", "--from", "2026-01-01", "--to", "2026-12-31", "--off", "--huangdao"}).out, plain.out);
+    const Outcome unknown = runTavrel({"pick", "结昏"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("'结昏' is not an activity of the almanac; the closest are 嫁娶、"), std::string::npos) << unknown.err;
+    // A span outside the days whose working status is known is the span's
+    // fault.
+    const Outcome far = runTavrel({"pick", "嫁娶", "--from", "2300-01-01", "--to", "2300-02-01", "--off"});
+    EXPECT_EQ(far.status, 1);
+    EXPECT_NE(far.err.find("'2300-01-01 2300-02-01'"), std::string::npos) << far.err;
+    // Days off in a year not yet announced say so.
+    const Outcome ahead = runTavrel({"pick", "祭祀", "--from", "2027-02-01", "--to", "2027-02-28", "--off"});
+    EXPECT_NE(ahead.err.find("2027 is not announced yet"), std::string::npos) << ahead.err;
     const Outcome none = runTavrel({"pick", "嫁娶", "--from", "2027-01-01", "--to", "2027-01-10", "--off", "--huangdao"});
     EXPECT_EQ(none.status, 1);
     EXPECT_NE(none.err.find("no day in this span suits 嫁娶"), std::string::npos);
@@ -347,9 +381,14 @@ TEST(Calendar, ChosenByFlagOrEnvironment) {
     const Outcome bad = runTavrel({"convert", "--calendar", "japanese", "2024-01-01"});
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.err.find("invalid argument for --calendar: 'japanese' (chinese, korean, vietnamese)"), std::string::npos);
+    // A bad variable is named in a warning and the default taken; case is
+    // no matter.
     const Outcome badEnv = runTavrel({"terms", "2024"}, {}, {"TAVREL_CALENDAR=mars"});
-    EXPECT_EQ(badEnv.status, 2);
-    EXPECT_NE(badEnv.err.find("invalid TAVREL_CALENDAR: 'mars'"), std::string::npos);
+    EXPECT_EQ(badEnv.status, 0);
+    EXPECT_EQ(badEnv.out, runTavrel({"terms", "2024"}).out);
+    EXPECT_NE(badEnv.err.find("warning: ignoring TAVREL_CALENDAR='mars' (chinese, korean, vietnamese)"), std::string::npos);
+    EXPECT_EQ(runTavrel({"convert", "2027-02-07"}, {}, {"TAVREL_CALENDAR=Korean"}).out,
+              runTavrel({"convert", "--calendar", "korean", "2027-02-07"}).out);
     EXPECT_EQ(runTavrel({"convert", "--calendar"}).status, 2);
 }
 
@@ -443,7 +482,18 @@ TEST(Language, ChosenByFlagVariableOrLocale) {
     const Outcome bad = runTavrel({"convert", "--lang", "ja", "2024-01-01"});
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.err.find("invalid argument for --lang: 'ja' (zh-Hans, zh-Hant, en, ko, vi)"), std::string::npos);
-    EXPECT_EQ(runTavrel({"terms", "2024"}, {}, {"TAVREL_LANG=xx"}).status, 2);
+    const Outcome badEnv = runTavrel({"terms", "2024"}, {}, {"TAVREL_LANG=xx"});
+    EXPECT_EQ(badEnv.status, 0);
+    EXPECT_NE(badEnv.err.find("warning: ignoring TAVREL_LANG='xx'"), std::string::npos);
+    EXPECT_EQ(runTavrel({"terms", "2024"}, {}, {"TAVREL_LANG=EN"}).out, runTavrel({"--lang", "en", "terms", "2024"}).out);
+    // Help is always there: with a bad variable, or a bad --lang beside it.
+    for (const auto& [args, env] : std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>>{
+             {{"--help"}, {"TAVREL_LANG=fr"}}, {{"--version"}, {"TAVREL_CALENDAR=mars"}},
+             {{"--lang", "fr", "cal", "--help"}, {}}, {{"pick", "--help", "--calendar", "mars"}, {}}}) {
+        const Outcome help = runTavrel(args, {}, env);
+        EXPECT_EQ(help.status, 0) << args[0];
+        EXPECT_FALSE(help.out.empty()) << args[0];
+    }
 }
 
 // The working-day commands stay about mainland China, in Chinese, and say so
