@@ -13,10 +13,10 @@ result<day_description> describe_day(sys_days day, calendar cal) {
     return day_description{*c, std::chrono::weekday(day), lunar, detail::festivalsOf(day, lunar, term, cal), term};
 }
 
-festival_set day_description::named_festivals() const {
+festival_set day_description::named_festivals(language lang) const {
     festival_set named;
     for (festival f : festivals)
-        if (!is_term_day(f)) named.items[size_t(named.count++)] = f;
+        if (!is_term_day(f) || !term || name(f, lang) != term->name(lang)) named.items[size_t(named.count++)] = f;
     return named;
 }
 

@@ -30,7 +30,7 @@ void appendDayLine(std::string& out, tavrel::sys_days day, tavrel::calendar cal,
     out += tavrel::weekday_text(d.weekday, lang);
     out += ' ';
     out += tavrel::lunar_date_text(d.lunar, lang, cal);
-    for (tavrel::festival f : d.named_festivals()) {
+    for (tavrel::festival f : d.named_festivals(lang)) {
         out += spaced ? ", " : " ";
         out += tavrel::name(f, lang);
     }

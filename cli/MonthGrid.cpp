@@ -20,54 +20,28 @@ constexpr const char* kGreen = "\x1b[32m";
 constexpr const char* kReverse = "\x1b[7m";
 constexpr const char* kReset = "\x1b[0m";
 
-enum class Mark { none, term, festival };
-
 struct Cell {
     std::string number;  // "10"
     std::string label;   // 初二, 立春, 春节, 闰二月
-    Mark mark = Mark::none;
+    tavrel::cell_mark mark = tavrel::cell_mark::none;
     bool today = false;
     std::string work;    // 休, 班 or nothing
 };
 
-// The month's name on its first day; in Chinese the last two by their old
-// names, so that every name, 闰冬月 too, fits its cell.
-std::string monthLabel(const tavrel::lunar_date& l, tavrel::language lang) {
-    if (lang == tavrel::language::zh_hans || lang == tavrel::language::zh_hant) {
-        const bool hant = lang == tavrel::language::zh_hant;
-        std::string name = l.month == 11 ? "冬月" : l.month == 12 ? (hant ? "臘月" : "腊月") : std::string(l.month_name(lang));
-        if (l.leap && l.month >= 11) name = (hant ? "閏" : "闰") + name;
-        return name;
-    }
-    return l.month_label(lang);
-}
-
-Cell cellOf(tavrel::sys_days day, const tavrel::civil_date& c, const std::optional<tavrel::solar_term>& term,
-            const tavrel::festival_set& festivals, const GridStyle& style) {
+// The library's cell in six columns: a label wider than the cell gives way
+// to the lunar date with a star (the lists below the grid name the term or
+// festival), and a lunar date wider still ("mùng 10") to the day's number.
+Cell cellOf(const tavrel::month_cell& c, const GridStyle& style) {
     Cell cell;
-    cell.number = std::to_string(c.day);
-    cell.today = style.today && *style.today == day;
-    const tavrel::result<tavrel::lunar_date> l = tavrel::to_lunar(day, style.calendar);
-    if (!l) return cell;
-    // A label wider than the cell ("mùng 10") gives way to the day's number.
+    cell.number = std::to_string(c.day_of_month);
+    cell.today = style.today && *style.today == c.day;
+    cell.mark = c.mark;
+    cell.work = std::string(tavrel::work_text(c.work));
     auto fit = [&](std::string label, std::string_view star) {
         label += star;
-        return displayWidth(label) <= kCell ? label : std::to_string(l->day) + std::string(star);
+        return displayWidth(label) <= kCell ? label : std::to_string(c.lunar.day) + std::string(star);
     };
-    const std::string plain = l->day == 1 ? monthLabel(*l, style.lang) : std::string(l->day_name(style.lang));
-    cell.label = fit(plain, "");
-    // A term's or festival's name that does not fit the cell leaves the
-    // lunar date there with a star; the lists below the grid name it.
-    auto mark = [&](std::string_view name, Mark m) {
-        cell.label = displayWidth(name) <= kCell ? std::string(name) : fit(plain, "*");
-        cell.mark = m;
-    };
-    if (term) mark(term->name(style.lang), Mark::term);
-    for (tavrel::festival f : festivals) {
-        if (tavrel::is_term_day(f)) continue;
-        mark(tavrel::name(f, style.lang), Mark::festival);
-        break;
-    }
+    cell.label = displayWidth(c.label) <= kCell ? c.label : fit(c.lunar_label, c.mark == tavrel::cell_mark::none ? "" : "*");
     return cell;
 }
 
@@ -83,8 +57,8 @@ std::string cellText(const std::string& text, const Cell& cell, bool label, cons
     if (!style.color) return s;
     std::string codes;
     if (cell.today) codes += kReverse;
-    if (label && cell.mark == Mark::term) codes += kGreen;
-    if (label && cell.mark == Mark::festival) codes += kRed;
+    if (label && cell.mark == tavrel::cell_mark::term) codes += kGreen;
+    if (label && cell.mark == tavrel::cell_mark::festival) codes += kRed;
     if (!label && cell.work == "休") codes += kRed;
     return codes.empty() ? s : codes + s + kReset;
 }
@@ -112,23 +86,9 @@ std::string monthDay(const tavrel::civil_date& c, tavrel::language lang) { retur
 }  // namespace
 
 void appendMonth(std::string& out, int year, int month, const GridStyle& style) {
-    const tavrel::sys_days first = *tavrel::to_days({year, month, 1});
-    const int length = tavrel::days_in_month(year, month);
+    const tavrel::month_view view = *tavrel::month_view_of(year, month, style.calendar, style.lang, style.holidays);
 
-    // Title: the month and the lunar years it holds.
-    std::string title = tavrel::month_title(year, month, style.lang);
-    std::vector<int> lunarYears;
-    std::vector<tavrel::sys_days> days;
-    for (tavrel::sys_days d = first;; d += std::chrono::days(1)) {
-        const tavrel::result<tavrel::civil_date> c = tavrel::to_civil(d);
-        if (!c || c->month != month) break;
-        days.push_back(d);
-        const tavrel::result<tavrel::lunar_date> l = tavrel::to_lunar(d, style.calendar);
-        if (l && (lunarYears.empty() || lunarYears.back() != l->year)) lunarYears.push_back(l->year);
-        if (int(days.size()) == length) break;
-    }
-    for (int y : lunarYears) title += " · " + tavrel::lunar_year_text(y, style.lang, style.calendar);
-    out += center(title, kMonthWidth);
+    out += center(view.title, kMonthWidth);
     while (!out.empty() && out.back() == ' ') out.pop_back();
     out += '\n';
 
@@ -155,25 +115,17 @@ void appendMonth(std::string& out, int year, int month, const GridStyle& style) 
         }
         week.fill(std::nullopt);
     };
-    for (tavrel::sys_days d : days) {
-        const tavrel::civil_date c = *tavrel::to_civil(d);
-        const size_t column = (std::chrono::weekday(d).iso_encoding() + 6) % 7;
+    for (const tavrel::month_cell& c : view.days) {
+        const size_t column = size_t(c.column);
         if (week[column]) flush();
-        const std::optional<tavrel::solar_term> t = tavrel::term_on(d, style.calendar);
-        const tavrel::festival_set dayFestivals = tavrel::festivals_on(d, style.calendar);
-        week[column] = cellOf(d, c, t, dayFestivals, style);
-        const auto status = style.calendar != tavrel::calendar::chinese ? tavrel::result<tavrel::day_status>(tavrel::errc::no_workday_data)
-                            : style.holidays ? tavrel::status_of(d, *style.holidays)
-                                             : tavrel::status_of(d);
-        if (status && status->arranged()) {
-            week[column]->work = status->workday ? "班" : "休";
-            unannounced = unannounced || !status->announced;
-        }
-        if (t)
-            terms.push_back(paint(std::string(t->name(style.lang)), kGreen, style.color) + " " + monthDay(c, style.lang) + " " +
-                            tavrel::clock_text(t->hour, t->minute));
-        for (tavrel::festival f : dayFestivals)
-            festivals.push_back(paint(std::string(tavrel::name(f, style.lang)), kRed, style.color) + " " + monthDay(c, style.lang));
+        week[column] = cellOf(c, style);
+        if (c.work != tavrel::work_mark::none) unannounced = unannounced || !c.announced;
+        const tavrel::civil_date date{year, month, c.day_of_month};
+        if (c.term)
+            terms.push_back(paint(std::string(c.term->name(style.lang)), kGreen, style.color) + " " + monthDay(date, style.lang) +
+                            " " + tavrel::clock_text(c.term->hour, c.term->minute));
+        for (tavrel::festival f : c.festivals)
+            festivals.push_back(paint(std::string(tavrel::name(f, style.lang)), kRed, style.color) + " " + monthDay(date, style.lang));
         if (column == 6) flush();
     }
     if (std::any_of(week.begin(), week.end(), [](const auto& c) { return c.has_value(); })) flush();

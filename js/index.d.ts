@@ -219,6 +219,29 @@ export interface Almanac {
 /** The top-level keys of Almanac, in order. */
 export const ALMANAC_FIELDS: readonly string[];
 
+/** A day's cell on a month page. */
+export interface MonthCell {
+  date: string;
+  day: number;
+  /** 0 for Monday … 6 for Sunday. */
+  column: number;
+  /** What the cell shows: a festival, else the term, else the lunar day (the month's name on its first day). */
+  label: string;
+  /** The lunar day, or the month's name on its first day. */
+  lunarLabel: string;
+  /** What gives the label: '' for the lunar day. */
+  mark: '' | 'term' | 'festival';
+  /** A day off or a make-up workday of mainland China's (Chinese calendar only). */
+  work: '' | 'off' | 'work';
+  /** 休, 班 or ''. */
+  workText: string;
+  /** The holiday a 休 or 班 belongs to. */
+  holiday: string;
+}
+
+/** A month as a calendar page shows it. */
+export function monthView(year: number, month: number, options?: Options & WorkOptions): { title: string; days: MonthCell[] };
+
 /** A day's almanac (黄历), in Chinese. */
 export function almanac(date: DateInput): Almanac;
 /** The day's almanac as the page `tavrel almanac` prints. */
@@ -229,7 +252,7 @@ export function almanacPage(date: DateInput): string;
  * person's arrangements when given) or 黄道 days only if asked. Throws a
  * TavrelError naming the closest activities for a word that names none. */
 export function pick(activity: string, from: DateInput, to: DateInput,
-  options?: { off?: boolean; huangdao?: boolean; arrangements?: Arrangements }): Almanac[];
+  options?: { off?: boolean; huangdao?: boolean } & WorkOptions): Almanac[];
 /** The activities the almanac knows. */
 export function activities(): string[];
 /** The everyday words pick knows beside the almanac's own. */
@@ -257,6 +280,7 @@ declare const tavrel: {
   workdaysBetween: typeof workdaysBetween;
   addWorkdays: typeof addWorkdays;
   almanac: typeof almanac;
+  monthView: typeof monthView;
   almanacPage: typeof almanacPage;
   pick: typeof pick;
   activities: typeof activities;

@@ -216,7 +216,7 @@ QString TFrmWnl::DescribeDay(int day, bool oneLine) const {
     const tavrel::language lang = ui::language();
     lines << ui::fromUtf8(tavrel::lunar_date_text(d->lunar, lang));
     QStringList festivals;
-    for (tavrel::festival f : d->named_festivals()) festivals << ui::fromUtf8(tavrel::name(f, lang));
+    for (tavrel::festival f : d->named_festivals(lang)) festivals << ui::fromUtf8(tavrel::name(f, lang));
     if (!festivals.isEmpty()) lines << festivals.join(QLatin1Char(' '));
     if (d->term) lines << ui::fromUtf8(d->term->name(lang)) + QLatin1Char(' ') + ui::fromUtf8(tavrel::clock_text(d->term->hour, d->term->minute));
     if (const QString mark = workMark(Holidays, *tavrel::to_days(d->date), true); !mark.isEmpty()) lines << mark;

@@ -44,16 +44,6 @@ function clamp({ year, month, day }) {
 
 let state = fromAddress();
 
-// What a cell shows under its number: the term, else a festival, else the
-// lunar day (the month's name on day 1).
-function labelOf(date, lunar) {
-  const term = tavrel.termOn(date);
-  if (term) return { text: term.name, kind: 'term' };
-  const festivals = tavrel.festivalsOn(date);
-  if (festivals.length) return { text: festivals[0], kind: 'festival' };
-  return { text: lunar.day === 1 ? lunar.monthName : lunar.dayName, kind: '' };
-}
-
 function workMark(date) {
   try {
     const s = tavrel.status(date);
@@ -67,14 +57,11 @@ function workMark(date) {
 
 function renderGrid() {
   const { year, month, day } = state;
-  const first = (new Date(Date.UTC(year, month - 1, 1)).getUTCDay() + 6) % 7;  // Monday first
-  const count = daysIn(year, month);
-  const lunarOfFirst = tavrel.toLunar(iso(year, month, 1));
-  const lunarOfLast = tavrel.toLunar(iso(year, month, count));
-  // The lunar years the month holds, as the dates of its first and last day name them.
-  const yearOf = (l) => l.text.replace(/[^）]*$/, '');
-  const yearText = [yearOf(lunarOfFirst), yearOf(lunarOfLast)].filter((y, i, a) => a.indexOf(y) === i);
-  $('title').textContent = `${year}年${month}月 · ${yearText.join(' · ')}`;
+  // The library says what each cell shows: a festival, else the term, else
+  // the lunar day; and 休 or 班.
+  const view = tavrel.monthView(year, month);
+  const first = view.days[0].column;  // Monday first
+  $('title').textContent = view.title;
   document.title = `${year}年${month}月 · Tavrel万年历`;
 
   $('weekdays').replaceChildren(...WEEKDAYS.map((w, i) => {
@@ -89,11 +76,11 @@ function renderGrid() {
   const rows = [];
   let row = document.createElement('tr');
   for (let i = 0; i < first; ++i) row.append(emptyCell());
-  for (let d = 1; d <= count; ++d) {
-    const date = iso(year, month, d);
+  for (const cell of view.days) {
+    const d = cell.day, date = cell.date;
     const lunar = tavrel.toLunar(date);
-    const label = labelOf(date, lunar);
-    const mark = workMark(date);
+    const label = { text: cell.label, kind: cell.mark };
+    const mark = cell.work ? { text: cell.workText, kind: cell.work, name: cell.holiday } : null;
     const td = document.createElement('td');
     td.setAttribute('role', 'gridcell');
     td.dataset.day = String(d);

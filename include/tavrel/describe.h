@@ -23,9 +23,11 @@ struct day_description {
     festival_set festivals;  // every festival of the day, 清明 and 冬至 too
     std::optional<solar_term> term;
 
-    // The festivals to name beside the term: all but 清明 and 冬至, which are
-    // the days of their terms and told as the term.
-    festival_set named_festivals() const;
+    // The festivals to name beside the term: all but one whose name in the
+    // language is the term's (清明 and 冬至 in Chinese, told as the term).
+    // In English 清明 is the Qingming Festival beside the term Bright and
+    // clear, and both are named.
+    festival_set named_festivals(language lang = language::zh_hans) const;
 };
 
 // out_of_range outside the served days.

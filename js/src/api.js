@@ -275,9 +275,15 @@ function makeApi(core) {
   const activitySynonyms = () => core.activitySynonyms();
   const ALMANAC_FIELDS = Object.freeze(core.almanacKeys());
 
+  /** A month as a calendar page shows it: its title with the lunar years it
+   * holds, and each day's cell (a festival, else the term, else the lunar
+   * day; 休 or 班 in the Chinese calendar). */
+  const monthView = (year, month, options) => answer(core.monthViewOf(integer(year, 'year'), integer(month, 'month'),
+    calendarOf(options), languageOf(options), overlayOf(options)));
+
   return {
     TavrelError, CALENDARS, LANGUAGES, dayNumber, dateText, toLunar, toGregorian, toLunarBatch, toGregorianBatch,
     terms, festivals, moonPhases, festivalsOn, termOn, pillars, Arrangements, status, isWorkday, workdaysBetween,
-    addWorkdays, almanac, almanacPage, pick, activities, activitySynonyms, ALMANAC_FIELDS,
+    addWorkdays, monthView, almanac, almanacPage, pick, activities, activitySynonyms, ALMANAC_FIELDS,
   };
 }

@@ -309,6 +309,34 @@ val almanacOf(double n) {
     return almanacRecord(*a);
 }
 
+// ---- the month page ----
+
+// A month as the page shows it: its title and each day's cell.
+val monthViewOf(int year, int month, int cal, int lang, const Arrangements* a) {
+    const auto v = tavrel::month_view_of(year, month, calendarOf(cal), languageOf(lang), &overlayOf(a));
+    if (!v) return failure(v.error());
+    static constexpr const char* kMarks[] = {"", "term", "festival"};
+    static constexpr const char* kWork[] = {"", "off", "work"};
+    val days = val::array();
+    for (const tavrel::month_cell& c : v->days) {
+        val d = val::object();
+        d.set("date", tavrel::to_string(*tavrel::to_civil(c.day)));
+        d.set("day", c.day_of_month);
+        d.set("column", c.column);
+        d.set("label", c.label);
+        d.set("lunarLabel", c.lunar_label);
+        d.set("mark", std::string(kMarks[int(c.mark)]));
+        d.set("work", std::string(kWork[int(c.work)]));
+        d.set("workText", std::string(tavrel::work_text(c.work)));
+        d.set("holiday", std::string(c.holiday));
+        days.call<void>("push", d);
+    }
+    val out = val::object();
+    out.set("title", v->title);
+    out.set("days", days);
+    return out;
+}
+
 val almanacPageOf(double n) {
     const auto a = tavrel::almanac_of(dayOf(n));
     if (!a) return failure(a.error());
@@ -379,6 +407,7 @@ EMSCRIPTEN_BINDINGS(tavrel) {
     function("almanacOf", &almanacOf);
     function("pickDays", &pickDays, allow_raw_pointers());
     function("almanacKeys", &almanacKeys);
+    function("monthViewOf", &monthViewOf, allow_raw_pointers());
     function("almanacPageOf", &almanacPageOf);
     function("activitySynonyms", +[] {
         val out = val::array();

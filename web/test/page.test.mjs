@@ -86,6 +86,15 @@ test('February 2026: 春节 on the 17th, 休 on the 15th to the 23rd, 班 on the
   await page.close();
 });
 
+test('February 2000: 元宵 on 雨水, as the terminal shows it', async () => {
+  const page = await open('?month=2000-02');
+  const days = await cells(page);
+  assert.equal(days[18].label, '元宵');
+  assert.match(days[18].name, /，元宵$/);
+  assert.equal(days[3].label, '除夕');  // on 立春
+  await page.close();
+});
+
 test('the keyboard moves the day and the month, and the address keeps the month', async () => {
   const page = await open('?month=2026-02&day=27');
   await page.focus('td[tabindex="0"]');
