@@ -7,6 +7,7 @@
 #include "Reckoning.h"
 #include "RuleCalendar.h"
 #include "tables/AlmanacTables.h"
+#include "tables/AlmanacWords.h"
 #include "tavrel/holidays.h"
 #include "tavrel/lunar.h"
 #include "tavrel/terms.h"
@@ -15,6 +16,7 @@ namespace tavrel {
 
 using namespace detail;
 namespace tables = detail::almanac_tables;
+namespace words = detail::almanac_words;
 
 namespace {
 
@@ -23,9 +25,11 @@ constexpr int kMansionOf1970 = 7;
 
 int floorMod(std::int64_t a, int b) { return int(((a % b) + b) % b); }
 
-word_list listOf(const tables::ListRef& r, const std::string_view* words) {
-    return {tables::kListItems + r.offset, r.count, words};
+word_list listOf(const tables::ListRef& r, const std::string_view* simplified, const std::string_view* traditional) {
+    return {tables::kListItems + r.offset, r.count, simplified, traditional};
 }
+
+const words::Catalogue& catalogue(language lang) { return words::kCatalogue[lang == language::zh_hant ? 1 : 0]; }
 
 // The eight trigrams as the directions of the Later Heaven arrangement.
 constexpr direction kan = direction::north, gen = direction::northeast, zhen = direction::east,
@@ -97,17 +101,23 @@ std::int32_t nearestJiazi(std::int32_t solstice) {
     return index > 29 ? solstice + (60 - index) : solstice - index;
 }
 
-constexpr std::string_view kNines[9] = {"一九", "二九", "三九", "四九", "五九", "六九", "七九", "八九", "九九"};
-
 }  // namespace
 
-std::string_view name(duty d) { return tables::kDutyNames[int(d)]; }
+std::string_view almanac_word(std::string_view word, language lang) {
+    if (lang != language::zh_hant) return word;
+    const auto* end = std::end(words::kTraditional);
+    const auto* w = std::lower_bound(std::begin(words::kTraditional), end, word,
+                                     [](const words::Traditional& t, std::string_view v) { return t.simplified < v; });
+    return w != end && w->simplified == word ? w->traditional : word;
+}
+
+std::string_view name(duty d, language lang) { return almanac_word(tables::kDutyNames[int(d)], lang); }
 std::string_view key(duty d) {
     constexpr std::string_view kKeys[12] = {"jian", "chu", "man", "ping", "ding", "zhi",
                                             "po",   "wei", "cheng", "shou", "kai", "bi"};
     return kKeys[int(d)];
 }
-std::string_view name(spirit s) { return tables::kSpiritNames[int(s)]; }
+std::string_view name(spirit s, language lang) { return almanac_word(tables::kSpiritNames[int(s)], lang); }
 std::string_view key(spirit s) {
     constexpr std::string_view kKeys[12] = {"qing_long", "ming_tang", "tian_xing", "zhu_que", "jin_kui", "tian_de",
                                             "bai_hu",    "yu_tang",   "tian_lao",  "xuan_wu", "si_ming", "gou_chen"};
@@ -126,14 +136,9 @@ bool huangdao(spirit s) {
     }
 }
 
-std::string_view name(direction d) {
-    constexpr std::string_view kNames[8] = {"正北", "东北", "正东", "东南", "正南", "西南", "正西", "西北"};
-    return kNames[int(d)];
-}
-std::string_view bare_name(direction d) {
-    constexpr std::string_view kNames[8] = {"北", "东北", "东", "东南", "南", "西南", "西", "西北"};
-    return kNames[int(d)];
-}
+std::string_view spirit_type(spirit s, language lang) { return catalogue(lang).god_types[huangdao(s) ? 0 : 1]; }
+std::string_view name(direction d, language lang) { return catalogue(lang).directions[int(d)]; }
+std::string_view bare_name(direction d, language lang) { return catalogue(lang).bare_directions[int(d)]; }
 
 bool word_list::contains(std::string_view word) const {
     for (int i = 0; i < count_; ++i)
@@ -141,17 +146,28 @@ bool word_list::contains(std::string_view word) const {
     return false;
 }
 
-std::string_view day_almanac::mansion_name() const { return tables::kMansionNames[mansion]; }
+std::string_view day_almanac::mansion_name(language lang) const { return almanac_word(tables::kMansionNames[mansion], lang); }
 bool day_almanac::mansion_lucky() const { return tables::kMansionGood[mansion]; }
 
 std::span<const std::string_view> almanac_activities() { return tables::kActivities; }
 
-std::string phenology_text(const day_almanac& a) {
-    constexpr std::string_view kPentads[3] = {"初候", "二候", "三候"};
-    return std::string(term_name(a.term)) + std::string(kPentads[a.pentad]) + " " + std::string(a.phenology_name);
+std::string phenology_text(const day_almanac& a, language lang) {
+    const language chinese = lang == language::zh_hant ? lang : language::zh_hans;
+    return std::string(term_name(a.term, chinese)) + std::string(catalogue(lang).pentads[a.pentad]) + " " +
+           std::string(almanac_word(a.phenology_name, lang));
 }
 
-std::string to_string(const season_count& c) { return std::string(c.name) + "第" + std::to_string(c.day) + "天"; }
+std::string to_string(const season_count& c, language lang) {
+    // {0}第{1}天
+    const std::string_view pattern = catalogue(lang).day_count;
+    std::string out;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern.substr(i, 3) == "{0}") out += almanac_word(c.name, lang), i += 2;
+        else if (pattern.substr(i, 3) == "{1}") out += std::to_string(c.day), i += 2;
+        else out += pattern[i];
+    }
+    return out;
+}
 
 result<day_almanac> almanac_of(sys_days d) {
     const result<civil_date> c = to_civil(d);
@@ -202,10 +218,10 @@ result<day_almanac> almanac_of(sys_days d) {
     a.fortune = kFortune[dayStem];
     a.yang_noble = kYangNoble[dayStem];
     a.yin_noble = kYinNoble[dayStem];
-    a.yi = listOf(tables::kDayYi[a.month_pillar.index()][a.day_pillar.index()], tables::kActivities);
-    a.ji = listOf(tables::kDayJi[a.month_pillar.index()][a.day_pillar.index()], tables::kActivities);
-    a.good_gods = listOf(tables::kGoodGods[monthBranch][a.day_pillar.index()], tables::kGods);
-    a.bad_gods = listOf(tables::kBadGods[monthBranch][a.day_pillar.index()], tables::kGods);
+    a.yi = listOf(tables::kDayYi[a.month_pillar.index()][a.day_pillar.index()], tables::kActivities, words::kActivitiesHant);
+    a.ji = listOf(tables::kDayJi[a.month_pillar.index()][a.day_pillar.index()], tables::kActivities, words::kActivitiesHant);
+    a.good_gods = listOf(tables::kGoodGods[monthBranch][a.day_pillar.index()], tables::kGods, words::kGodsHant);
+    a.bad_gods = listOf(tables::kBadGods[monthBranch][a.day_pillar.index()], tables::kGods, words::kGodsHant);
 
     const std::int32_t lastSummer = days[25];
 
@@ -217,21 +233,22 @@ result<day_almanac> almanac_of(sys_days d) {
     a.phenology_name = tables::kPhenology[(a.term % 24) * 3 + a.pentad];
 
     // 数九, from the 冬至 before.
-    if (n - days[0] < 81) a.nine_days = season_count{kNines[(n - days[0]) / 9], (n - days[0]) % 9 + 1};
+    const words::Catalogue& w = catalogue(language::zh_hans);
+    if (n - days[0] < 81) a.nine_days = season_count{w.nines[(n - days[0]) / 9], (n - days[0]) % 9 + 1};
 
     // 三伏: 庚 is stem 6.
     const std::int32_t summer = days[12], autumn = days[15];
     const std::int32_t chufu = firstStemDay(summer, 6, true) + 20;
     const std::int32_t mofu = firstStemDay(autumn, 6, true);
-    if (n >= chufu && n < chufu + 10) a.dog_days = season_count{"初伏", n - chufu + 1};
-    else if (n >= chufu + 10 && n < mofu) a.dog_days = season_count{"中伏", n - chufu - 9};
-    else if (n >= mofu && n < mofu + 10) a.dog_days = season_count{"末伏", n - mofu + 1};
+    if (n >= chufu && n < chufu + 10) a.dog_days = season_count{w.dog_days[0], n - chufu + 1};
+    else if (n >= chufu + 10 && n < mofu) a.dog_days = season_count{w.dog_days[1], n - chufu - 9};
+    else if (n >= mofu && n < mofu + 10) a.dog_days = season_count{w.dog_days[2], n - mofu + 1};
 
     // 入梅 on the first 丙 (2) day from 芒种, 出梅 on the first 未 (7) day from
     // 小暑; a term that falls on such a day is itself the mark, as 夏至 on a
     // 庚 day counts for 三伏.
-    if (n == firstStemDay(days[11], 2, true)) a.plum_rain = "入梅";
-    if (n == firstBranchDay(days[13], 7, true)) a.plum_rain = "出梅";
+    if (n == firstStemDay(days[11], 2, true)) a.plum_rain = w.plum_rain[0];
+    if (n == firstBranchDay(days[13], 7, true)) a.plum_rain = w.plum_rain[1];
 
     // 九星: up from 一白 since the 甲子 nearest 冬至, down from 九紫 since the
     // one nearest 夏至, whichever began last.
@@ -252,10 +269,10 @@ result<day_almanac> almanac_of(sys_days d) {
         hour.start_hour = h == 0 ? 23 : 2 * h - 1;
         hour.pillar = hourPair(a.day_pillar, h);
         hour.god = spiritOf(h, dayBranch);
-        hour.clash = stem_branch((h + 6) % 12).animal();
+        hour.clash = stem_branch((h + 6) % 12);
         hour.sha = shaOf(h);
-        hour.yi = listOf(tables::kHourYi[a.day_pillar.index()][h], tables::kActivities);
-        hour.ji = listOf(tables::kHourJi[a.day_pillar.index()][h], tables::kActivities);
+        hour.yi = listOf(tables::kHourYi[a.day_pillar.index()][h], tables::kActivities, words::kActivitiesHant);
+        hour.ji = listOf(tables::kHourJi[a.day_pillar.index()][h], tables::kActivities, words::kActivitiesHant);
     }
     return a;
 }

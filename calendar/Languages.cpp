@@ -81,6 +81,7 @@ std::string_view text(word w, language lang) {
         case word::long_month: return textOf(lang, Text::long_month);
         case word::short_month: return textOf(lang, Text::short_month);
         case word::workdays_note: return textOf(lang, Text::workdays_note);
+        case word::almanac_note: return textOf(lang, Text::almanac_note);
     }
     return {};
 }

@@ -64,6 +64,15 @@ void appendAlmanacMembers(JsonWriter& j, const tavrel::day_almanac& a, tavrel::l
 
 namespace {
 
+// The almanac is Chinese in every language; where another is asked for,
+// standard error says so once.
+void noteChinese(Io& io) {
+    const std::string_view note = tavrel::text(tavrel::word::almanac_note, io.lang);
+    if (note.empty() || note == "-") return;
+    io.err += "tavrel: " + std::string(note) + "\n";
+    if (io.flushErr) io.flushErr();
+}
+
 // 休 or 班 for a day whose working status is known, — otherwise.
 std::string offOrWorked(tavrel::sys_days day, const tavrel::holiday_overlay& overlay) {
     const auto worked = tavrel::is_workday(day, overlay);
@@ -121,12 +130,14 @@ int pick(const std::vector<std::string>& args, size_t from, Io& io) {
     if (days->empty())
         return badData(io, span, "no day in this span suits " + activity + (filter.off ? " on a day off" : "") +
                                      (filter.huangdao ? " on a 黄道 day" : ""));
+    noteChinese(io);
+    const tavrel::language zh = io.lang == tavrel::language::zh_hant ? io.lang : tavrel::language::zh_hans;
     for (const tavrel::day_almanac& day : *days) {
         const tavrel::sys_days d = day.day;
         if (a.has("json")) {
             JsonWriter j(io.out);
             j.beginObject();
-            appendAlmanacMembers(j, day);
+            appendAlmanacMembers(j, day, io.lang);
             const auto worked = tavrel::is_workday(d, overlay);
             j.key("workday");
             if (worked) j.value(*worked);
@@ -135,10 +146,9 @@ int pick(const std::vector<std::string>& args, size_t from, Io& io) {
             io.out += '\n';
         } else {
             const tavrel::lunar_date l = *tavrel::to_lunar(d);
-            io.out += tavrel::to_string(*tavrel::to_civil(d)) + " " + weekdayText(d) + " " + offOrWorked(d, overlay) + "  " +
-                      padRight(std::string(l.month_name()) + std::string(l.day_name()), 10) + " " +
-                      std::string(tavrel::name(day.god)) + "（" + std::string(tavrel::spirit_type(day.god)) + "）  宜 " +
-                      joined(day.yi) + "\n";
+            io.out += tavrel::to_string(*tavrel::to_civil(d)) + " " + weekdayText(d, zh) + " " + offOrWorked(d, overlay) + "  " +
+                      padRight(l.month_name(zh) + std::string(l.day_name(zh)), 10) + " " + std::string(tavrel::name(day.god, zh)) +
+                      "（" + std::string(tavrel::spirit_type(day.god, zh)) + "）  宜 " + joined(day.yi.in(zh)) + "\n";
         }
     }
     return kOk;
@@ -152,6 +162,7 @@ int almanac(const std::vector<std::string>& args, size_t from, Io& io) {
     if (io.calendarGiven && io.calendar != tavrel::calendar::chinese)
         return usage(io, "almanac", "the almanac is reckoned in the Chinese calendar only");
     const bool json = a.has("json");
+    noteChinese(io);
 
     long pages = 0;
     auto answer = [&](const std::string& input) {
@@ -162,7 +173,7 @@ int almanac(const std::vector<std::string>& args, size_t from, Io& io) {
         if (json) {
             JsonWriter j(io.out);
             j.beginObject();
-            appendAlmanacMembers(j, *day);
+            appendAlmanacMembers(j, *day, io.lang);
             j.endObject();
             io.out += '\n';
         } else {
@@ -170,7 +181,7 @@ int almanac(const std::vector<std::string>& args, size_t from, Io& io) {
             // from what is still unwritten, which depends on how fast the
             // input came.
             if (pages++) io.out += '\n';
-            io.out += tavrel::almanac_page(*day);
+            io.out += tavrel::almanac_page(*day, io.lang);
         }
         flushAnswers(io);
         return kOk;

@@ -6,6 +6,7 @@
 
 #include "UntMain.h"
 #include "platform/AlmanacDialog.h"
+#include "platform/Language.h"
 #include "platform/GridImage.h"
 #include "platform/Seams.h"
 #include "platform/Utf8.h"
@@ -99,7 +100,7 @@ void TFrmWnl::ShowAlmanac(int cell) {
     const auto almanac = tavrel::almanac_of(d);
     if (!almanac) return;
     const QString title = tr("黄历 %1年%2月%3日").arg(SelDate.Year).arg(SelDate.Month).arg(day);
-    auto* dialog = new ui::AlmanacDialog(title, ui::fromUtf8(tavrel::almanac_page(*almanac)), this);
+    auto* dialog = new ui::AlmanacDialog(title, *almanac, ui::language(), this);
     dialog->open();
 }
 

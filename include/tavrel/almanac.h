@@ -32,13 +32,16 @@
 #include <vector>
 
 #include "date.h"
+#include "language.h"
 #include "names.h"
 
 namespace tavrel {
 
 // 建除十二值星: 建 除 满 平 定 执 破 危 成 收 开 闭.
 enum class duty : std::uint8_t { jian, chu, man, ping, ding, zhi, po, wei, cheng, shou, kai, bi };
-std::string_view name(duty d);
+// The almanac's words are Chinese in every language: Traditional when
+// zh_hant is asked for, Simplified otherwise.
+std::string_view name(duty d, language lang = language::zh_hans);
 std::string_view key(duty d);  // a stable ASCII key: "jian" … "bi"
 
 // The twelve gods of the day: 青龙 明堂 天刑 朱雀 金匮 天德 白虎 玉堂 天牢 玄武
@@ -46,28 +49,38 @@ std::string_view key(duty d);  // a stable ASCII key: "jian" … "bi"
 enum class spirit : std::uint8_t {
     qing_long, ming_tang, tian_xing, zhu_que, jin_kui, tian_de, bai_hu, yu_tang, tian_lao, xuan_wu, si_ming, gou_chen
 };
-std::string_view name(spirit s);
+std::string_view name(spirit s, language lang = language::zh_hans);
 std::string_view key(spirit s);  // "qing_long" … "gou_chen"
 bool huangdao(spirit s);
-inline std::string_view spirit_type(spirit s) { return huangdao(s) ? "黄道" : "黑道"; }
+std::string_view spirit_type(spirit s, language lang = language::zh_hans);  // 黄道 or 黑道
 
 // The eight directions as almanacs name them (正北, 东北, …), and the four
 // of 煞 (北, 东, 南, 西).
 enum class direction : std::uint8_t { north, northeast, east, southeast, south, southwest, west, northwest };
-std::string_view name(direction d);
+std::string_view name(direction d, language lang = language::zh_hans);
 std::string_view key(direction d);  // "north" … "northwest"
-std::string_view bare_name(direction d);  // 北, 东, 南, 西 for the four cardinal ones
+std::string_view bare_name(direction d, language lang = language::zh_hans);  // 北, 东, 南, 西 for the four cardinal ones
+
+// A word of the almanac's tables (an activity, a god, a saying of 彭祖, …) in
+// a language: its Traditional form for zh_hant, itself otherwise.
+std::string_view almanac_word(std::string_view word, language lang);
 
 // A list of words of the almanac (activities or gods), in the almanac's order.
 class word_list {
 public:
     constexpr word_list() = default;
-    constexpr word_list(const std::uint8_t* items, int count, const std::string_view* words)
-        : items_(items), count_(count), words_(words) {}
+    constexpr word_list(const std::uint8_t* items, int count, const std::string_view* words,
+                        const std::string_view* traditional = nullptr)
+        : items_(items), count_(count), words_(words), traditional_(traditional) {}
     int size() const { return count_; }
     bool empty() const { return count_ == 0; }
     std::string_view operator[](int i) const { return words_[items_[i]]; }
     bool contains(std::string_view word) const;
+    // The same words in a language: Traditional for zh_hant where the list
+    // has Traditional forms.
+    word_list in(language lang) const {
+        return lang == language::zh_hant && traditional_ ? word_list(items_, count_, traditional_, traditional_) : *this;
+    }
 
     class iterator {
     public:
@@ -87,6 +100,7 @@ private:
     const std::uint8_t* items_ = nullptr;
     int count_ = 0;
     const std::string_view* words_ = nullptr;
+    const std::string_view* traditional_ = nullptr;
 };
 
 // One two-hour period (时辰) of a day: 子 (from 23:00 of the day before) to 亥.
@@ -94,7 +108,7 @@ struct hour_almanac {
     int start_hour;  // 23, 1, 3, … 21
     stem_branch pillar;
     spirit god;
-    std::string_view clash;  // the animal clashed
+    stem_branch clash;  // its branch is the one clashed: clash.animal() names the animal
     direction sha;
     word_list yi, ji;
 };
@@ -113,7 +127,7 @@ struct day_almanac {
     duty officer;
     spirit god;
     int mansion;  // [0:27], 角 to 轸
-    std::string_view mansion_name() const;  // such as 箕水豹
+    std::string_view mansion_name(language lang = language::zh_hans) const;  // such as 箕水豹
     bool mansion_lucky() const;
     stem_branch clash;  // the stem–branch clashed, such as 戊午
     std::string_view clash_animal() const { return clash.animal(); }
@@ -133,13 +147,15 @@ struct day_almanac {
 };
 
 // "大雪二候 虎始交": the day's 候 as almanacs print it.
-std::string phenology_text(const day_almanac& a);
+std::string phenology_text(const day_almanac& a, language lang = language::zh_hans);
 // "五九第4天", "初伏第1天".
-std::string to_string(const season_count& c);
+std::string to_string(const season_count& c, language lang = language::zh_hans);
 
-// The day's almanac as a page to read: the date and lunar date, 宜 and 忌 on
-// lines of their own, the rest, then the twelve periods, one a line.
-std::string almanac_page(const day_almanac& a);
+// The day's almanac as a page to read, within 80 terminal columns: the date,
+// lunar date and pillars, then each field of the almanac's record on a line
+// of its own (宜 and 忌 first), then the twelve periods. In Chinese, Simplified
+// unless Traditional is asked for; the almanac has no other language.
+std::string almanac_page(const day_almanac& a, language lang = language::zh_hans);
 
 // The almanac of a day; out_of_range outside the days served.
 result<day_almanac> almanac_of(sys_days day);

@@ -41,6 +41,7 @@ enum class word : std::uint8_t {
     long_month,     // 大月，30天
     short_month,    // 小月，29天
     workdays_note,  // that working days are mainland China's, told in Chinese ("-" in Simplified Chinese)
+    almanac_note,   // that the almanac is told in Chinese ("-" in Chinese)
 };
 std::string_view text(word w, language lang);
 

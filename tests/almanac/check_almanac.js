@@ -65,7 +65,8 @@ function peer(date) {
 const fields = ['day_pillar', 'duty', 'god', 'god_type', 'mansion', 'mansion_luck', 'clash', 'clash_pillar', 'sha',
   'pengzu', 'fetus', 'nayin', 'nine_star', 'directions', 'yi', 'ji', 'good_gods', 'bad_gods', 'phenology',
   'nine_days', 'dog_days', 'hours'];
-const keys = ['date', 'weekday', 'lunar', 'year_pillar', 'month_pillar', ...fields.slice(0, -1), 'plum_rain', 'hours'];
+const keys = ['date', 'weekday', 'lunar', 'year_pillar', 'month_pillar', 'day_pillar', 'yi', 'ji',
+  ...fields.filter((f) => !['day_pillar', 'yi', 'ji', 'hours'].includes(f)), 'plum_rain', 'hours'];
 
 module.exports = { peer };
 

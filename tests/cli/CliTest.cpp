@@ -1,6 +1,7 @@
 // The tavrel command, run as a person or a script runs it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <regex>
 #include <set>
@@ -222,10 +223,26 @@ TEST(Almanac, APageOrAJsonLine) {
     ASSERT_EQ(page.status, 0) << page.err;
     const std::vector<std::string> ls = lines(page.out);
     ASSERT_GE(ls.size(), 24u);
-    EXPECT_EQ(ls[0], "2024-12-08 星期日  甲辰年（龙）十一月初八  丙子月 丙午日");
-    EXPECT_EQ(ls[1], "宜  治病 破屋 坏垣 余事勿取");
-    EXPECT_EQ(ls[2], "忌  诸事不宜");
-    EXPECT_EQ(ls.back().substr(0, 8), "  21:00 ");
+    EXPECT_EQ(ls[0], "2024-12-08 星期日  十一月初八  甲辰年 丙子月 丙午日");
+    EXPECT_EQ(ls[1], "宜      治病 破屋 坏垣 余事勿取");
+    EXPECT_EQ(ls[2], "忌      诸事不宜");
+    EXPECT_EQ(ls[3], "建除    破");
+    EXPECT_NE(page.out.find("\n时辰\n  时刻   干支  值神  黄黑道  冲  煞  宜/忌\n  23:00  戊子  金匮  黄道    马  南  宜 "),
+              std::string::npos) << page.out;
+    EXPECT_EQ(std::count(page.out.begin(), page.out.end(), ':'), 12) << "the twelve periods";
+    // Within 80 columns; a long list goes on under its first word.
+    for (const std::string& l : ls) EXPECT_LE(cli::displayWidth(l), 80) << l;
+    EXPECT_NE(page.out.find("\n                                        安葬 赴任 作灶\n"), std::string::npos) << page.out;
+    // In Traditional Chinese the almanac's words are Traditional; in the
+    // other languages it stays Chinese and says so once.
+    const Outcome hant = runTavrel({"--lang", "zh-Hant", "almanac", "2024-12-08"});
+    EXPECT_NE(hant.out.find("宜      治病 破屋 壞垣 餘事勿取\n忌      諸事不宜\n"), std::string::npos) << hant.out;
+    EXPECT_NE(hant.out.find("\n沖      鼠\n"), std::string::npos);
+    EXPECT_EQ(hant.err, "");
+    const Outcome english = runTavrel({"--lang", "en", "almanac", "2024-12-08", "2024-12-09"});
+    EXPECT_EQ(english.out, runTavrel({"almanac", "2024-12-08", "2024-12-09"}).out);
+    EXPECT_EQ(english.err, "tavrel: the almanac is told in Chinese\n");
+    EXPECT_NE(runTavrel({"--lang", "zh-Hant", "almanac", "--json", "2024-12-08"}).out.find(R"("ji":["諸事不宜"])"), std::string::npos);
     const Outcome j = runTavrel({"almanac", "--json"}, "2024-12-08\n2024-02-30\n2024-07-21\n");
     EXPECT_EQ(j.status, 1);
     EXPECT_NE(j.err.find("'2024-02-30'"), std::string::npos);

@@ -78,4 +78,24 @@ TEST(Coprocess, LinesThatAreNotUtf8AreNamedAndTheRestAnswered) {
     EXPECT_EQ(a.out, "");
 }
 
+// Pages read from a pipe are set apart the same way however the pipe was
+// written: all at once, or a line at a time with pauses between.
+TEST(Coprocess, PagesAreSeparatedAlikeFromASlowOrAFastPipe) {
+    auto run = [](const std::string& feed) {
+        const std::string command = "(" + feed + ") | " TAVREL_BINARY " almanac";
+        FILE* p = popen(command.c_str(), "r");
+        std::string out;
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
+        EXPECT_EQ(pclose(p), 0) << feed;
+        return out;
+    };
+    const std::string fast = run("printf '2024-12-08\\n2024-12-09\\n2024-12-10\\n'");
+    const std::string slow = run("echo 2024-12-08; sleep 0.3; echo 2024-12-09; sleep 0.3; echo 2024-12-10");
+    EXPECT_EQ(slow, fast);
+    EXPECT_NE(fast.find("\n\n2024-12-09 "), std::string::npos);
+    EXPECT_NE(fast.find("\n\n2024-12-10 "), std::string::npos);
+    EXPECT_EQ(fast.find("\n\n\n"), std::string::npos);
+}
+
 }  // namespace

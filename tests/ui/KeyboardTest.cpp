@@ -4,8 +4,10 @@
 #include <QToolTip>
 
 #include <QAccessible>
-#include <QRegularExpression>
+#include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTableWidget>
 
 #include "WindowFixture.h"
 #include "platform/AlmanacDialog.h"
@@ -156,8 +158,10 @@ TEST_F(WindowTest, TitleShowsWholeForMonthsTenToTwelve) {
 }
 
 // Enter on the grid, or a double-click on a day, opens the day's almanac in
-// a dialog of its own: the whole page, the twelve periods included, as a
-// screen reader reads it; Esc closes it.
+// a dialog of its own, laid out as a page of the almanac's record: the
+// heading, 宜 and 忌 each a block, the other facts in a table of two columns
+// and the twelve periods as a table; a screen reader walks each; nothing is
+// cut off; Esc closes it.
 TEST_F(WindowTest, EnterOrADoubleClickOpensTheDaysAlmanac) {
     start(2024, 12, 8);
     w().Img1->setFocus();
@@ -166,19 +170,52 @@ TEST_F(WindowTest, EnterOrADoubleClickOpensTheDaysAlmanac) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("黄历 2024年12月8日"));
-    const QString page = dialog->text()->toPlainText();
-    EXPECT_EQ(page, ui::fromUtf8(tavrel::almanac_page(*tavrel::almanac_of(*tavrel::to_days({2024, 12, 8})))));
-    EXPECT_TRUE(page.contains(QStringLiteral("\n宜  治病 破屋 坏垣 余事勿取\n忌  诸事不宜\n")));
-    EXPECT_EQ(page.count(QRegularExpression(QStringLiteral("\n  \\d\\d:00 "))), 12);  // the twelve periods
-    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(dialog->text());
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->text(QAccessible::Name), QStringLiteral("黄历 2024年12月8日"));
-    // Nothing of the page is cut off: its longest line fits the text's width.
-    const QFontMetrics fm(dialog->text()->font());
-    int widest = 0;
-    for (const QString& line : page.split(QLatin1Char('\n'))) widest = std::max(widest, fm.horizontalAdvance(line));
-    EXPECT_LE(widest, dialog->text()->viewport()->width());
-    QTest::keyClick(dialog->text(), Qt::Key_Escape);
+    EXPECT_EQ(dialog->heading()->accessibleName(), QStringLiteral("2024-12-08 星期日 十一月初八 甲辰年 丙子月 丙午日"));
+    EXPECT_EQ(dialog->yi()->text(), QStringLiteral("治病 破屋 坏垣 余事勿取"));
+    EXPECT_EQ(dialog->ji()->text(), QStringLiteral("诸事不宜"));
+
+    // Every other field of the record is a row of facts, in its order.
+    QStringList labels;
+    for (int r = 0; r < dialog->facts()->rowCount(); ++r) labels << dialog->facts()->item(r, 0)->text();
+    EXPECT_EQ(labels.first(), QStringLiteral("建除"));
+    EXPECT_TRUE(labels.contains(QStringLiteral("彭祖")) && labels.contains(QStringLiteral("方位")));
+    EXPECT_EQ(dialog->facts()->item(int(labels.indexOf(QStringLiteral("值神"))), 1)->text(), QStringLiteral("司命"));
+    EXPECT_FALSE(labels.contains(QStringLiteral("三伏")));  // a mark the day does not have
+
+    // The periods: a row each, a column for each field, with its label.
+    QTableWidget* hours = dialog->hours();
+    ASSERT_EQ(hours->rowCount(), 12);
+    ASSERT_EQ(hours->columnCount(), 8);
+    EXPECT_EQ(hours->horizontalHeaderItem(0)->text(), QStringLiteral("时刻"));
+    EXPECT_EQ(hours->item(0, 0)->text(), QStringLiteral("23:00"));
+    EXPECT_EQ(hours->item(0, 1)->text(), QStringLiteral("戊子"));
+    EXPECT_EQ(hours->item(11, 1)->text(), QStringLiteral("己亥"));
+
+    // A screen reader finds the blocks by name and the periods as a table.
+    QAccessibleInterface* yi = QAccessible::queryAccessibleInterface(dialog->yi());
+    ASSERT_NE(yi, nullptr);
+    EXPECT_EQ(yi->text(QAccessible::Name), QStringLiteral("宜"));
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(hours);
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    EXPECT_EQ(table->tableInterface()->rowCount(), 12);
+    EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("时辰"));
+    EXPECT_EQ(table->tableInterface()->cellAt(2, 1)->text(QAccessible::Name), QStringLiteral("庚寅"));  // 03:00
+
+    // Nothing is cut: every cell's text fits its cell, the tables their
+    // size, the page the dialog's width.
+    for (QTableWidget* t : {dialog->facts(), hours}) {
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (int c = 0; c < t->columnCount(); ++c) {
+                const QRect cell = t->visualRect(t->model()->index(r, c));
+                const QRect need = t->fontMetrics().boundingRect(QRect(0, 0, cell.width() - 6, 10000),
+                                                                 Qt::TextWordWrap, t->item(r, c)->text());
+                EXPECT_LE(need.height(), cell.height()) << r << "," << c;
+                EXPECT_LE(need.width(), cell.width()) << r << "," << c;
+            }
+        EXPECT_GE(t->width(), t->horizontalHeader()->length());
+    }
+    QTest::keyClick(dialog, Qt::Key_Escape);
     QCoreApplication::processEvents();
     EXPECT_EQ(w().findChild<ui::AlmanacDialog*>(), nullptr);  // closed, and gone
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "WindowFixture.h"
+#include "platform/AlmanacDialog.h"
 
 namespace {
 
@@ -122,4 +123,48 @@ TEST_F(WindowTest, WorkMarksSitInTheirCornersAtEveryRatio) {
     EXPECT_TRUE(w().Img1->cells().describe(cell15).endsWith(QStringLiteral("，休（春节）")));
     EXPECT_FALSE(w().Img1->cells().tip(w().FirstCol + 9).contains(QStringLiteral("班")));
     EXPECT_TRUE(w().Img1->accessibleName().endsWith(QStringLiteral(" 班（春节）")));
+}
+
+namespace {
+
+// How many pixels of two images of the same size differ by more than a
+// faint anti-aliasing step in any channel.
+long differing(const QImage& a, const QImage& b) {
+    long n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            n += std::abs(qRed(p) - qRed(q)) > 48 || std::abs(qGreen(p) - qGreen(q)) > 48 || std::abs(qBlue(p) - qBlue(q)) > 48;
+        }
+    return n;
+}
+
+}  // namespace
+
+// The almanac's dialog as a person sees it, at scales 1 and 2: drawn anew at
+// the ratio and as the committed reference shows it, within a small
+// tolerance. TAVREL_WRITE_RENDERS=DIR writes the reference afresh.
+TEST_F(WindowTest, AlmanacDialogLooksAsItsReference) {
+    const qreal r = expectedRatio();
+    if (r != 1.0 && r != 2.0) GTEST_SKIP() << "references are kept at scales 1 and 2";
+    start(2024, 12, 8);
+    w().Img1->setFocus();
+    QTest::keyClick(w().Img1, Qt::Key_Return);
+    auto* dialog = w().findChild<ui::AlmanacDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->resize(dialog->width(), 1400);  // the whole page, whatever the screen
+    QCoreApplication::processEvents();
+    const QImage seen = dialog->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_NEAR(seen.devicePixelRatio(), r, 1e-9);
+    const QString name = QStringLiteral("almanac-2024-12-08-x%1.png").arg(int(r));
+    const QString writeTo = qEnvironmentVariable("TAVREL_WRITE_RENDERS");
+    if (!writeTo.isEmpty()) {
+        ASSERT_TRUE(seen.save(writeTo + QLatin1Char('/') + name));
+        return;
+    }
+    const QImage kept = QImage(QStringLiteral(TAVREL_RENDER_DIR "/") + name).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(kept.isNull()) << name.toStdString();
+    ASSERT_EQ(seen.size(), kept.size());
+    EXPECT_LT(differing(seen, kept), seen.width() * seen.height() / 200) << "the dialog looks otherwise than its reference";
+    dialog->close();
 }
