@@ -11,6 +11,7 @@
 #include "WorkdayMap.h"
 #include "tables/HolidayTable.h"
 #include "tavrel/holidays.h"
+#include "tavrel/parse.h"
 
 namespace tavrel {
 namespace detail {
@@ -109,22 +110,6 @@ std::string_view nextWord(std::string_view& rest) {
     const std::string_view word = rest.substr(0, end);
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end);
     return word;
-}
-
-// YYYY-MM-DD, four-digit year, as a day; nothing for anything else.
-std::optional<std::int32_t> parseDate(std::string_view text) {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-    int y = 0, m = 0, d = 0;
-    auto number = [&](std::string_view digits, int& out) {
-        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
-        return ec == std::errc() && end == digits.data() + digits.size() && digits[0] != '-' && digits[0] != '+';
-    };
-    if (!number(text.substr(0, 4), y) || !number(text.substr(5, 2), m) || !number(text.substr(8, 2), d))
-        return std::nullopt;
-    const std::chrono::year_month_day date{std::chrono::year(y), std::chrono::month(unsigned(m)),
-                                           std::chrono::day(unsigned(d))};
-    if (!date.ok()) return std::nullopt;
-    return dayCount(sys_days(date));
 }
 
 }  // namespace
@@ -249,8 +234,10 @@ std::optional<overlay_error> holiday_overlay::add(std::string_view text) {
         std::string_view rest = yidate::trim(line);
         if (rest.empty()) continue;
         const std::string_view dateText = detail::nextWord(rest);
-        const std::optional<std::int32_t> day = detail::parseDate(dateText);
-        if (!day) return overlay_error{number, "not a date (YYYY-MM-DD): " + std::string(dateText)};
+        // The calendar's one grammar of dates: 2027-02-05 and 2027-2-5 alike.
+        const parsed<sys_days> date = parse_date(dateText);
+        if (!date) return overlay_error{number, echo(dateText) + ": " + date.error};
+        const std::optional<std::int32_t> day = dayCount(*date);
         if (!WorkdayMap::serves(*day))
             return overlay_error{number, std::string(dateText) + " is outside 1995-05-01 to 2200-12-31"};
         const std::string_view kind = detail::nextWord(rest);

@@ -1,17 +1,15 @@
 // A Gregorian month as a calendar page shows it.
 #include "tavrel/month_view.h"
 
+#include "MonthLabel.h"
 #include "tavrel/describe.h"
 #include "tavrel/holidays.h"
 
 namespace tavrel {
 
-namespace {
+namespace detail {
 
-// The month's name on its first day; in Chinese the last two by their old
-// names (冬月, 腊月), as wall calendars print them, so that every name, 闰冬月
-// too, keeps to three characters.
-std::string monthLabel(const lunar_date& l, language lang) {
+std::string cellMonthLabel(const lunar_date& l, language lang) {
     if (lang == language::zh_hans || lang == language::zh_hant) {
         const bool hant = lang == language::zh_hant;
         std::string name = l.month == 11 ? "冬月" : l.month == 12 ? (hant ? "臘月" : "腊月") : l.month_name(lang);
@@ -21,7 +19,7 @@ std::string monthLabel(const lunar_date& l, language lang) {
     return l.month_label(lang);
 }
 
-}  // namespace
+}  // namespace detail
 
 std::string_view work_text(work_mark m) { return m == work_mark::off ? "休" : m == work_mark::work ? "班" : ""; }
 
@@ -44,7 +42,7 @@ result<month_view> month_view_of(int year, int month, calendar cal, language lan
         cell.lunar = *l;
         cell.term = term_on(day, cal);
         cell.festivals = festivals_on(day, cal);
-        cell.lunar_label = l->day == 1 ? monthLabel(*l, lang) : std::string(l->day_name(lang));
+        cell.lunar_label = l->day == 1 ? detail::cellMonthLabel(*l, lang) : std::string(l->day_name(lang));
         cell.label = cell.lunar_label;
         if (cell.term) {
             cell.label = cell.term->name(lang);

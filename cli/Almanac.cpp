@@ -6,6 +6,7 @@
 #include "Arguments.h"
 #include "Arrangements.h"
 #include "CommandSupport.h"
+#include "CommandTable.h"
 #include "Describe.h"
 #include "Help.h"
 #include "Json.h"
@@ -82,15 +83,19 @@ std::string offOrWorked(tavrel::sys_days day, const tavrel::holiday_overlay& ove
 }  // namespace
 
 int pick(const std::vector<std::string>& args, size_t from, Io& io) {
-    static constexpr Option kOptions[] = {{0, "from", Option::required}, {0, "to", Option::required}, {0, "off"},
-                                          {0, "huangdao"}, {'j', "json"}, kHolidaysOption, {0, "activities"},
-                                          {'h', "help"}};
-    const Arguments a = parseArguments(args, from, kOptions);
+    const Arguments a = parseArguments(args, from, optionsOf("pick"));
     if (a.has("help")) return io.out += pickHelp(), kOk;
     if (io.calendarGiven && io.calendar != tavrel::calendar::chinese)
         return usage(io, "pick", "the almanac is reckoned in the Chinese calendar only");
     if (a.has("activities")) {
+        // The almanac's activities, one a line; then the everyday words for
+        // them, each with a tab and the activities it names.
         for (std::string_view activity : tavrel::almanac_activities()) io.out += std::string(activity) + "\n";
+        for (std::string_view word : tavrel::activity_synonyms()) {
+            std::string names;
+            for (std::string_view n : tavrel::find_activity(word).activities) names += (names.empty() ? "" : " ") + std::string(n);
+            io.out += std::string(word) + "\t" + names + "\n";
+        }
         return kOk;
     }
     if (!a.error.empty()) return usage(io, "pick", a.error);
@@ -155,8 +160,7 @@ int pick(const std::vector<std::string>& args, size_t from, Io& io) {
 }
 
 int almanac(const std::vector<std::string>& args, size_t from, Io& io) {
-    static constexpr Option kOptions[] = {{'j', "json"}, {'h', "help"}};
-    const Arguments a = parseArguments(args, from, kOptions);
+    const Arguments a = parseArguments(args, from, optionsOf("almanac"));
     if (a.has("help")) return io.out += almanacHelp(), kOk;
     if (!a.error.empty()) return usage(io, "almanac", a.error);
     if (io.calendarGiven && io.calendar != tavrel::calendar::chinese)

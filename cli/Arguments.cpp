@@ -1,5 +1,7 @@
 #include "Arguments.h"
 
+#include <algorithm>
+
 namespace cli {
 
 bool Arguments::has(std::string_view name) const {
@@ -36,19 +38,32 @@ Arguments parseArguments(const std::vector<std::string>& args, size_t from, std:
             const size_t eq = arg.find('=');
             const std::string_view name = std::string_view(arg).substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
             const Option* o = nullptr;
-            for (const Option& candidate : options)
+            int prefixes = 0;
+            const Option* prefixOf = nullptr;
+            for (const Option& candidate : options) {
                 if (candidate.longName == name) o = &candidate;
+                if (!name.empty() && candidate.longName.substr(0, name.size()) == name) ++prefixes, prefixOf = &candidate;
+            }
+            if (!o && prefixes == 1) o = prefixOf;
             if (!o) {
-                fail("unrecognized option '" + arg.substr(0, eq) + "'");
+                if (prefixes > 1) {
+                    fail("option '" + arg.substr(0, eq) + "' is ambiguous");
+                    continue;
+                }
+                std::vector<std::string_view> names;
+                for (const Option& candidate : options) names.push_back(candidate.longName);
+                const std::string_view near = closestWord(name, names);
+                fail("unrecognized option '" + arg.substr(0, eq) + "'" +
+                     (near.empty() ? std::string() : "; did you mean '--" + std::string(near) + "'?"));
                 continue;
             }
             std::optional<std::string> value;
             if (eq != std::string::npos) {
-                if (o->value == Option::none) fail("option '--" + std::string(name) + "' doesn't allow an argument");
+                if (o->value == Option::none) fail("option '--" + std::string(o->longName) + "' doesn't allow an argument");
                 value = arg.substr(eq + 1);
             } else if (o->value == Option::required) {
                 if (i + 1 >= args.size()) {
-                    fail("option '--" + std::string(name) + "' requires an argument");
+                    fail("option '--" + std::string(o->longName) + "' requires an argument");
                     continue;
                 }
                 value = args[++i];
@@ -79,6 +94,30 @@ Arguments parseArguments(const std::vector<std::string>& args, size_t from, std:
         }
     }
     return a;
+}
+
+std::string_view closestWord(std::string_view word, std::span<const std::string_view> known) {
+    // Letters only: commands and options are ASCII.
+    auto distance = [](std::string_view a, std::string_view b) {
+        std::vector<int> row(b.size() + 1);
+        for (size_t j = 0; j <= b.size(); ++j) row[j] = int(j);
+        for (size_t i = 1; i <= a.size(); ++i) {
+            int diagonal = row[0];
+            row[0] = int(i);
+            for (size_t j = 1; j <= b.size(); ++j) {
+                const int above = row[j];
+                row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+                diagonal = above;
+            }
+        }
+        return row[b.size()];
+    };
+    // A short word is taken for a typo of one edit only: "mar" is no "cal".
+    std::string_view best;
+    int bestDistance = word.size() <= 4 ? 2 : 3;
+    for (std::string_view k : known)
+        if (const int d = distance(word, k); d < bestDistance) best = k, bestDistance = d;
+    return best;
 }
 
 }  // namespace cli

@@ -18,6 +18,8 @@ struct Option {
     char shortName;             // 0 when there is none
     std::string_view longName;  // without the dashes; the name the option is asked by
     Value value = none;
+    // What completes its value: "file:EXT", "words:A B C", or nothing.
+    std::string_view completes = {};
 };
 
 struct Arguments {
@@ -34,6 +36,14 @@ struct Arguments {
     std::optional<std::string> value(std::string_view name) const;
 };
 
+// A long option may be shortened while it stays unambiguous (--lun for
+// --lunar), as getopt_long allows; one not known is named with the closest
+// one known.
 Arguments parseArguments(const std::vector<std::string>& args, size_t from, std::span<const Option> options);
+
+// The closest of `known` to `word` within two edits (one for a word of four
+// letters or fewer), for "did you mean";
+// empty when none is that close.
+std::string_view closestWord(std::string_view word, std::span<const std::string_view> known);
 
 }  // namespace cli

@@ -10,7 +10,7 @@ int usage(Io& io, const std::string& command, const std::string& message) {
 }
 
 int badData(Io& io, const std::string& input, const std::string& message) {
-    io.err += "tavrel: '" + input + "': " + message + "\n";
+    io.err += "tavrel: '" + tavrel::echo(input) + "': " + message + "\n";
     if (io.flushErr) io.flushErr();
     return kBadData;
 }

@@ -55,7 +55,12 @@ int answerEach(const std::vector<std::string>& operands, Io& io, Answer answer) 
 // The one optional YEAR of a command (this year when none is given).
 int yearOperand(const Arguments& a, Io& io, const std::string& command, int& year);
 
-// The subcommands that live in files of their own, each over ARGS… (args[from…]).
+// The subcommands, each over ARGS… (args[from…]).
+int cal(const std::vector<std::string>& args, size_t from, Io& io);
+int convert(const std::vector<std::string>& args, size_t from, Io& io);
+int terms(const std::vector<std::string>& args, size_t from, Io& io);
+int moon(const std::vector<std::string>& args, size_t from, Io& io);
+int pillars(const std::vector<std::string>& args, size_t from, Io& io);
 int ics(const std::vector<std::string>& args, size_t from, Io& io);
 int workday(const std::vector<std::string>& args, size_t from, Io& io);
 int workdays(const std::vector<std::string>& args, size_t from, Io& io);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "CommandSupport.h"
+#include "CommandTable.h"
 #include "Describe.h"
 #include "Arguments.h"
 #include "Arrangements.h"
@@ -16,16 +17,10 @@
 
 namespace cli {
 
-namespace {
-
-constexpr Option kHelp{'h', "help"};
-constexpr Option kJson{'j', "json"};
-
 // ---- cal ----
 
 int cal(const std::vector<std::string>& args, size_t from, Io& io) {
-    static constexpr Option kOptions[] = {{'3', "three"}, {0, "color", Option::optional}, kHolidaysOption, kHelp};
-    const Arguments a = parseArguments(args, from, kOptions);
+    const Arguments a = parseArguments(args, from, optionsOf("cal"));
     if (a.has("help")) return io.out += calHelp(), kOk;
     if (!a.error.empty()) return usage(io, "cal", a.error);
     const bool three = a.has("three");
@@ -90,8 +85,7 @@ int cal(const std::vector<std::string>& args, size_t from, Io& io) {
 // ---- convert ----
 
 int convert(const std::vector<std::string>& args, size_t from, Io& io) {
-    static constexpr Option kOptions[] = {{'l', "lunar"}, kJson, kHelp};
-    const Arguments a = parseArguments(args, from, kOptions);
+    const Arguments a = parseArguments(args, from, optionsOf("convert"));
     if (a.has("help")) return io.out += convertHelp(), kOk;
     if (!a.error.empty()) return usage(io, "convert", a.error);
     const bool lunar = a.has("lunar"), json = a.has("json");
@@ -111,6 +105,8 @@ int convert(const std::vector<std::string>& args, size_t from, Io& io) {
 
 // The members every listed moment carries: its date, ISO weekday, time and
 // RFC 3339 date-time in the calendar's civil time.
+namespace {
+
 JsonWriter& momentMembers(JsonWriter& j, const tavrel::civil_date& date, tavrel::sys_days day, int hour, int minute,
                           int utcOffset) {
     return j.member("date", tavrel::to_string(date))
@@ -124,9 +120,10 @@ std::string momentText(const tavrel::civil_date& date, tavrel::sys_days day, int
     return tavrel::to_string(date) + " " + weekdayText(day, lang) + " " + tavrel::clock_text(hour, minute);
 }
 
+}  // namespace
+
 int terms(const std::vector<std::string>& args, size_t from, Io& io) {
-    static constexpr Option kOptions[] = {kJson, kHelp};
-    const Arguments a = parseArguments(args, from, kOptions);
+    const Arguments a = parseArguments(args, from, optionsOf("terms"));
     if (a.has("help")) return io.out += termsHelp(), kOk;
     if (!a.error.empty()) return usage(io, "terms", a.error);
     int year = 0;
@@ -153,8 +150,7 @@ int terms(const std::vector<std::string>& args, size_t from, Io& io) {
 // ---- moon ----
 
 int moon(const std::vector<std::string>& args, size_t from, Io& io) {
-    static constexpr Option kOptions[] = {kJson, kHelp};
-    const Arguments a = parseArguments(args, from, kOptions);
+    const Arguments a = parseArguments(args, from, optionsOf("moon"));
     if (a.has("help")) return io.out += moonHelp(), kOk;
     if (!a.error.empty()) return usage(io, "moon", a.error);
     int year = 0;
@@ -181,8 +177,7 @@ int moon(const std::vector<std::string>& args, size_t from, Io& io) {
 // ---- pillars ----
 
 int pillars(const std::vector<std::string>& args, size_t from, Io& io) {
-    static constexpr Option kOptions[] = {{'m', "lunar-months"}, kJson, kHelp};
-    const Arguments a = parseArguments(args, from, kOptions);
+    const Arguments a = parseArguments(args, from, optionsOf("pillars"));
     if (a.has("help")) return io.out += pillarsHelp(), kOk;
     if (!a.error.empty()) return usage(io, "pillars", a.error);
     if (a.operands.size() > 2) return usage(io, "pillars", "too many arguments");
@@ -229,8 +224,6 @@ int pillars(const std::vector<std::string>& args, size_t from, Io& io) {
     }
     return kOk;
 }
-
-}  // namespace
 
 namespace {
 
@@ -336,11 +329,7 @@ int takeSettings(std::vector<std::string>& args, Io& io) {
 
 }  // namespace
 
-bool isCommand(std::string_view word) {
-    for (std::string_view c : kCommands)
-        if (word == c) return true;
-    return false;
-}
+bool isCommand(std::string_view word) { return findCommand(word) != nullptr; }
 
 int run(const std::vector<std::string>& given, Io& io) {
     for (size_t i = 0; i < given.size(); ++i)
@@ -358,17 +347,7 @@ int run(const std::vector<std::string>& given, Io& io) {
     const std::string& first = args[0];
     if (first == "-h" || first == "--help") return io.out += mainHelp(), kOk;
     if (first == "-V" || first == "--version") return io.out += versionText(), kOk;
-    if (first == "cal") return cal(args, 1, io);
-    if (first == "convert") return convert(args, 1, io);
-    if (first == "terms") return terms(args, 1, io);
-    if (first == "pillars") return pillars(args, 1, io);
-    if (first == "moon") return moon(args, 1, io);
-    if (first == "ics") return ics(args, 1, io);
-    if (first == "almanac") return almanac(args, 1, io);
-    if (first == "pick") return pick(args, 1, io);
-    if (first == "workday") return workday(args, 1, io);
-    if (first == "workdays") return workdays(args, 1, io);
-    if (first == "holidays") return holidays(args, 1, io);
+    if (const Command* c = findCommand(first)) return c->run(args, 1, io);
     // Like cal: `tavrel 2024`, `tavrel 2 2024`, `tavrel mar 2024`, `tavrel -3`;
     // a month name alone is no command.
     if (first == "-3" || first.rfind("--color", 0) == 0 || first.rfind("--holidays", 0) == 0 ||
@@ -376,9 +355,13 @@ int run(const std::vector<std::string>& given, Io& io) {
         return cal(args, 0, io);
     if (first.size() > 1 && first[0] == '-')
         return usage(io, "", first[1] == '-' ? "unrecognized option '" + first + "'" : "invalid option -- '" + first.substr(1) + "'");
+    std::vector<std::string_view> names;
+    for (const Command& c : commands()) names.push_back(c.name);
+    const std::string_view near = closestWord(first, names);
     std::string list;
-    for (std::string_view c : kCommands) list += (list.empty() ? "" : ", ") + std::string(c);
-    return usage(io, "", "unknown command '" + first + "' (commands: " + list + ")");
+    for (std::string_view c : names) list += (list.empty() ? "" : ", ") + std::string(c);
+    return usage(io, "", "unknown command '" + first + "'" +
+                             (near.empty() ? " (commands: " + list + ")" : "; did you mean '" + std::string(near) + "'?"));
 }
 
 }  // namespace cli

@@ -65,9 +65,7 @@ struct Io {
     LocalMoment nowIn(tavrel::calendar cal) const;
 };
 
-// The commands, in the order the help lists them.
-inline constexpr std::string_view kCommands[] = {"cal",     "convert", "terms",    "moon",     "pillars", "almanac",
-                                                 "pick",    "workday", "workdays", "holidays", "ics"};
+// Whether a word names a command (CommandTable.h lists them).
 bool isCommand(std::string_view word);
 
 // Runs `tavrel ARGS…` (args without the program name); returns the exit

@@ -5,7 +5,6 @@
 
 namespace cli {
 
-std::string_view mainHelp();
 std::string_view calHelp();
 std::string_view convertHelp();
 std::string_view termsHelp();

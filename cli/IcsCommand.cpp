@@ -7,6 +7,7 @@
 #include "Arguments.h"
 #include "Arrangements.h"
 #include "CommandSupport.h"
+#include "CommandTable.h"
 #include "Describe.h"
 #include "Help.h"
 #include "Ics.h"
@@ -293,11 +294,7 @@ std::string calendarName(const Request& r) {
 }  // namespace
 
 int ics(const std::vector<std::string>& args, size_t from, Io& io) {
-    static constexpr Option kOptions[] = {{'f', "from", Option::required}, {'t', "to", Option::required},
-                                          {'o', "output", Option::required}, {0, "daily"},
-                                          {0, "also-leap"},                  kHolidaysOption,
-                                          {'h', "help"}};
-    const Arguments a = parseArguments(args, from, kOptions);
+    const Arguments a = parseArguments(args, from, optionsOf("ics"));
     if (a.has("help")) return io.out += icsHelp(), kOk;
     if (!a.error.empty()) return usage(io, "ics", a.error);
     Request r;

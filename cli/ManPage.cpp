@@ -1,13 +1,18 @@
-// Writes the manual page tavrel(1) from the command's own --help texts, so
-// that the page and the help can never tell different stories; what a page
-// has beyond the help (exit status, environment, examples) is written here.
+// Writes the manual page tavrel(1) from the command's own table and --help
+// texts, so that the page and the help can never tell different stories;
+// what a page has beyond the help (exit status, environment, examples) is
+// written here. With --completion, writes the bash completion from the same
+// table instead.
 //   tavrel-manpage OUT_FILE
+//   tavrel-manpage --completion OUT_FILE
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "CommandTable.h"
 #include "Help.h"
 #include "Version.h"
 
@@ -98,24 +103,16 @@ std::string usage(std::string_view help) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == "--completion") {
+        std::ofstream out(argv[2], std::ios::binary);
+        out << cli::completionScript();
+        return out ? 0 : 1;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUT_FILE\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--completion] OUT_FILE\n", argv[0]);
         return 2;
     }
-    const struct {
-        const char* name;
-        std::string_view help;
-    } commands[] = {{"cal", cli::calHelp()},
-                    {"convert", cli::convertHelp()},
-                    {"terms", cli::termsHelp()},
-                    {"moon", cli::moonHelp()},
-                    {"pillars", cli::pillarsHelp()},
-                    {"almanac", cli::almanacHelp()},
-                    {"pick", cli::pickHelp()},
-                    {"workday", cli::workdayHelp()},
-                    {"workdays", cli::workdaysHelp()},
-                    {"holidays", cli::holidaysHelp()},
-                    {"ics", cli::icsHelp()}};
+    const auto commands = cli::commands();
 
     std::string page;
     page += ".\\\" Generated from the --help texts by tavrel-manpage; do not edit.\n";
@@ -123,10 +120,10 @@ int main(int argc, char** argv) {
     page += ".SH NAME\ntavrel \\- the Chinese lunisolar calendar (农历) on the command line\n";
     page += ".SH SYNOPSIS\n";
     page += ".B " + usage(cli::mainHelp()) + "\n.br\n";
-    for (const auto& c : commands) page += ".B " + usage(c.help) + "\n.br\n";
+    for (const auto& c : commands) page += ".B " + usage(c.help()) + "\n.br\n";
     page += ".SH DESCRIPTION\n" + body(cli::mainHelp());
     page += ".SH COMMANDS\n";
-    for (const auto& c : commands) page += ".SS " + std::string(c.name) + "\n.B " + usage(c.help) + "\n.PP\n" + body(c.help);
+    for (const auto& c : commands) page += ".SS " + std::string(c.name) + "\n.B " + usage(c.help()) + "\n.PP\n" + body(c.help());
     page += ".SH EXIT STATUS\n"
             ".TP\n.B 0\nAll went well.\n"
             ".TP\n.B 1\nA date, year or file was bad: it is named on standard error, and every other\n"

@@ -4,6 +4,7 @@
 
 #include "Arrangements.h"
 #include "CommandSupport.h"
+#include "CommandTable.h"
 #include "Describe.h"
 #include "Help.h"
 #include "Json.h"
@@ -63,8 +64,7 @@ void appendStatusJson(std::string& out, const tavrel::day_status& s) {
 }
 
 int workday(const std::vector<std::string>& args, size_t from, Io& io) {
-    static constexpr Option kOptions[] = {{'j', "json"}, kHolidaysOption, {'h', "help"}};
-    const Arguments a = parseArguments(args, from, kOptions);
+    const Arguments a = parseArguments(args, from, optionsOf("workday"));
     if (a.has("help")) return io.out += workdayHelp(), kOk;
     if (!a.error.empty()) return usage(io, "workday", a.error);
     noteMainland(io);
@@ -117,8 +117,7 @@ void noteUnannounced(tavrel::sys_days from, tavrel::sys_days to, const tavrel::h
 
 
 int workdays(const std::vector<std::string>& args, size_t from, Io& io) {
-    static constexpr Option kOptions[] = {kHolidaysOption, {'h', "help"}};
-    const Arguments a = parseArguments(args, from, kOptions);
+    const Arguments a = parseArguments(args, from, optionsOf("workdays"));
     if (a.has("help")) return io.out += workdaysHelp(), kOk;
     if (!a.error.empty()) return usage(io, "workdays", a.error);
     noteMainland(io);
@@ -150,8 +149,7 @@ int workdays(const std::vector<std::string>& args, size_t from, Io& io) {
 }
 
 int holidays(const std::vector<std::string>& args, size_t from, Io& io) {
-    static constexpr Option kOptions[] = {{'j', "json"}, kHolidaysOption, {'h', "help"}};
-    const Arguments a = parseArguments(args, from, kOptions);
+    const Arguments a = parseArguments(args, from, optionsOf("holidays"));
     if (a.has("help")) return io.out += holidaysHelp(), kOk;
     if (!a.error.empty()) return usage(io, "holidays", a.error);
     noteMainland(io);

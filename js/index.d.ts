@@ -50,8 +50,10 @@ export interface LunarDate {
 /** The lunar date of a day. */
 export function toLunar(date: DateInput, options?: Options): LunarDate;
 
-/** The day ("YYYY-MM-DD") of a lunar date; TavrelError when there is none. */
-export function toGregorian(lunar: { year: number; month: number; day: number; leap?: boolean }, options?: Options): string;
+/** The day ("YYYY-MM-DD") of a lunar date, given as fields or as text the
+ * command reads ("2023-闰2-1", "2023 闰二月初一", "2023 Leap Second Month 1");
+ * TavrelError when there is none. */
+export function toGregorian(lunar: { year: number; month: number; day: number; leap?: boolean } | string, options?: Options): string;
 
 /** Day number (days since 1970-01-01) of a date. */
 export function dayNumber(date: DateInput): number;
@@ -242,17 +244,17 @@ export interface MonthCell {
 /** A month as a calendar page shows it. */
 export function monthView(year: number, month: number, options?: Options & WorkOptions): { title: string; days: MonthCell[] };
 
-/** A day's almanac (黄历), in Chinese. */
-export function almanac(date: DateInput): Almanac;
+/** A day's almanac (黄历), in Chinese: Traditional with lang 'zh-Hant', Simplified otherwise. */
+export function almanac(date: DateInput, options?: { lang?: Language }): Almanac;
 /** The day's almanac as the page `tavrel almanac` prints. */
-export function almanacPage(date: DateInput): string;
+export function almanacPage(date: DateInput, options?: { lang?: Language }): string;
 /** The almanacs of the days from `from` to `to` good for an activity (宜): the
  * almanac's own word (嫁娶, or 開市 in Traditional characters) or an everyday
  * one (activitySynonyms(): 搬家 is 移徙 or 入宅). Days off (counted with a
  * person's arrangements when given) or 黄道 days only if asked. Throws a
  * TavrelError naming the closest activities for a word that names none. */
 export function pick(activity: string, from: DateInput, to: DateInput,
-  options?: { off?: boolean; huangdao?: boolean } & WorkOptions): Almanac[];
+  options?: { off?: boolean; huangdao?: boolean; lang?: Language } & WorkOptions): Almanac[];
 /** The activities the almanac knows. */
 export function activities(): string[];
 /** The everyday words pick knows beside the almanac's own. */

@@ -175,8 +175,16 @@ $('prev-year').onclick = () => go({ ...state, year: state.year - 1 });
 $('next-year').onclick = () => go({ ...state, year: state.year + 1 });
 $('today').onclick = () => go(today(), true);
 $('date-box').onchange = (e) => {
-  const m = /^(\d{4})-(\d{2})-(\d{2})$/.exec(e.target.value);
-  if (m) go({ year: Number(m[1]), month: Number(m[2]), day: Number(m[3]) }, true);
+  // Read by the calendar's one grammar, as the command reads a date.
+  let text;
+  try {
+    text = tavrel.dateText(tavrel.dayNumber(e.target.value));
+  } catch (err) {
+    if (!(err instanceof tavrel.TavrelError)) throw err;
+    return;
+  }
+  const [year, month, day] = text.split('-').map(Number);
+  go({ year, month, day }, true);
 };
 $('weeks').onclick = (e) => {
   const td = e.target.closest('td[data-day]');

@@ -7,6 +7,7 @@
 #include "almanac.h"
 #include "almanac_record.h"
 #include "month_view.h"
+#include "parse.h"
 #include "anniversary.h"
 #include "calendars.h"
 #include "date.h"

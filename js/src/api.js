@@ -43,7 +43,6 @@ function makeApi(core) {
 
   // "YYYY-MM-DD", astronomical years ("-0849-12-12"), Julian before 15
   // October 1582, as the calendar writes them.
-  const ISO = /^([+-]?\d{1,6})-(\d{1,2})-(\d{1,2})$/;
 
   // The day number of a civil date. A day of the Gregorian calendar's own
   // years that JavaScript's Date reads back unchanged is counted here; every
@@ -72,9 +71,8 @@ function makeApi(core) {
         if (digits)
           return civilDay(digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3), digit(5) * 10 + digit(6), digit(8) * 10 + digit(9));
       }
-      const m = ISO.exec(date.trim());
-      if (!m) throw new TavrelError(`not a date: ${JSON.stringify(date)} (expected YYYY-MM-DD)`);
-      return civilDay(Number(m[1]), Number(m[2]), Number(m[3]));
+      // Any other form by the calendar's one grammar (2025-3-1, -0849-01-21).
+      return answer(core.dayOfText(date));
     }
     throw new TypeError(`expected a Date, a "YYYY-MM-DD" string or a day number, not ${date === null ? 'null' : typeof date}`);
   }
@@ -137,7 +135,9 @@ function makeApi(core) {
 
   /** The day ("YYYY-MM-DD") of a lunar date {year, month, day, leap}. */
   function toGregorian(lunar, options) {
-    if (lunar === null || typeof lunar !== 'object') throw new TypeError('expected {year, month, day, leap}');
+    // A lunar date as text, as the command reads it: "2023-闰2-1", "2023 闰二月初一".
+    if (typeof lunar === 'string') return dateText(answer(core.dayOfLunarText(lunar, calendarOf(options))));
+    if (lunar === null || typeof lunar !== 'object') throw new TypeError('expected {year, month, day, leap} or a lunar date as text');
     const { year, month, day } = lunar;
     const leap = lunar.leap === undefined ? false : lunar.leap;
     if (typeof leap !== 'boolean') throw new TypeError('leap must be true or false');
@@ -261,15 +261,15 @@ function makeApi(core) {
   // ---- the almanac ----
 
   /** A day's almanac (黄历): the fields of `tavrel almanac --json` in camelCase. */
-  const almanac = (date) => answer(core.almanacOf(dayNumber(date)));
+  const almanac = (date, options) => answer(core.almanacOf(dayNumber(date), languageOf(options)));
   /** The day's almanac as the page the command prints. */
-  const almanacPage = (date) => answer(core.almanacPageOf(dayNumber(date)));
+  const almanacPage = (date, options) => answer(core.almanacPageOf(dayNumber(date), languageOf(options)));
   /** The almanacs of the days from `from` to `to` good for an activity (宜):
    * the almanac's word (嫁娶, 開市) or an everyday one (搬家, 结婚). */
   function pick(activity, from, to, options) {
     if (typeof activity !== 'string') throw new TypeError('expected an activity, such as 嫁娶');
     return answer(core.pickDays(activity, dayNumber(from), dayNumber(to), !!(options && options.off),
-      !!(options && options.huangdao), overlayOf(options)));
+      !!(options && options.huangdao), overlayOf(options), languageOf(options)));
   }
   const activities = () => core.activities();
   const activitySynonyms = () => core.activitySynonyms();

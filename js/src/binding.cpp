@@ -73,6 +73,28 @@ val dayOfLunar(int y, int m, int d, bool leap, int cal) {
     return r ? val(countOf(*r)) : failure(r.error());
 }
 
+// A date as the calendar's one grammar reads it: the day, or the reason
+// with the text echoed.
+val dayOfText(const std::string& text) {
+    const auto d = tavrel::parse_date(text);
+    if (!d) {
+        val v = val::object();
+        v.set("error", "not a date: " + tavrel::echo(text) + " (" + d.error + ")");
+        return v;
+    }
+    return val(countOf(*d));
+}
+
+val dayOfLunarText(const std::string& text, int cal) {
+    const auto d = tavrel::parse_lunar(text, calendarOf(cal));
+    if (!d) {
+        val v = val::object();
+        v.set("error", "not a lunar date: " + tavrel::echo(text) + " (" + d.error + ")");
+        return v;
+    }
+    return val(countOf(*d));
+}
+
 // Batches: day counts in, columns out, in the module's memory; the index of
 // the first day without an answer (its columns left zero), or -1. The
 // reason is the library's for that index.
@@ -297,16 +319,16 @@ private:
     val rows_ = val::array();
 };
 
-val almanacRecord(const tavrel::day_almanac& a) {
+val almanacRecord(const tavrel::day_almanac& a, tavrel::language lang) {
     ObjectFields fields;
-    tavrel::visit_almanac(a, fields);
+    tavrel::visit_almanac(a, fields, lang);
     return fields.result();
 }
 
-val almanacOf(double n) {
+val almanacOf(double n, int lang) {
     const auto a = tavrel::almanac_of(dayOf(n));
     if (!a) return failure(a.error());
-    return almanacRecord(*a);
+    return almanacRecord(*a, languageOf(lang));
 }
 
 // ---- the month page ----
@@ -337,10 +359,10 @@ val monthViewOf(int year, int month, int cal, int lang, const Arrangements* a) {
     return out;
 }
 
-val almanacPageOf(double n) {
+val almanacPageOf(double n, int lang) {
     const auto a = tavrel::almanac_of(dayOf(n));
     if (!a) return failure(a.error());
-    return val(tavrel::almanac_page(*a));
+    return val(tavrel::almanac_page(*a, languageOf(lang)));
 }
 
 val almanacKeys() {
@@ -351,7 +373,7 @@ val almanacKeys() {
 
 // The almanacs of the days good for an activity; for a word that names none,
 // an error that names the closest activities.
-val pickDays(const std::string& activity, double from, double to, bool off, bool huangdao, const Arrangements* a) {
+val pickDays(const std::string& activity, double from, double to, bool off, bool huangdao, const Arrangements* a, int lang) {
     const tavrel::activity_words named = tavrel::find_activity(activity);
     if (!named.known()) {
         std::string closest;
@@ -367,7 +389,7 @@ val pickDays(const std::string& activity, double from, double to, bool off, bool
     const auto r = tavrel::pick_days(activity, dayOf(from), dayOf(to), filter);
     if (!r) return failure(r.error());
     val out = val::array();
-    for (const tavrel::day_almanac& d : *r) out.call<void>("push", almanacRecord(d));
+    for (const tavrel::day_almanac& d : *r) out.call<void>("push", almanacRecord(d, languageOf(lang)));
     return out;
 }
 
@@ -390,6 +412,8 @@ EMSCRIPTEN_BINDINGS(tavrel) {
     function("animalOf", &animalOf);
     function("lunarTextOf", &lunarTextOf);
     function("dayOfLunar", &dayOfLunar);
+    function("dayOfText", &dayOfText);
+    function("dayOfLunarText", &dayOfLunarText);
     function("lunarOfDays", &lunarOfDays);
     function("daysOfLunar", &daysOfLunar);
     function("reasonOfLunar", &reasonOfLunar);

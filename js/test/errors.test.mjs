@@ -68,6 +68,9 @@ test('the almanac is the command\'s record', () => {
   assert.deepEqual(got, camelDeep(want));
   assert.deepEqual(Object.keys(got), [...tavrel.ALMANAC_FIELDS]);
   assert.deepEqual([...tavrel.ALMANAC_FIELDS], Object.keys(want).map(camel));
+  const [hant] = command(['--lang', 'zh-Hant', 'almanac', '--json', '2024-12-08']);
+  assert.deepEqual(tavrel.almanac('2024-12-08', { lang: 'zh-Hant' }), camelDeep(hant));
+  assert.deepEqual(tavrel.almanac('2024-12-08', { lang: 'zh-Hant' }).ji, ['諸事不宜']);
 });
 
 test('pick', () => {

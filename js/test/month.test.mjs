@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { test } from 'node:test';
 
-import { cli, tavrel } from './support.mjs';
+import { cli, command, tavrel } from './support.mjs';
 
 // A line of the terminal grid cut into its seven cells of six columns, by
 // display width (a CJK character takes two).
@@ -55,4 +55,38 @@ test('the page and the terminal show the same cells', () => {
   assert.equal(lantern.label, '元宵');
   assert.equal(lantern.mark, 'festival');
   assert.equal(tavrel.termOn('2000-02-19').name, '雨水');
+});
+
+// Every leap month's first and last day of 1900–2200 as the command prints
+// it in each language reads back, through the command and through the
+// package, to its day.
+test('every printed leap month reads back in every language', () => {
+  const leapDays = [];
+  for (let year = 1900; year <= 2200; ++year) {
+    for (let month = 1; month <= 12; ++month) {
+      let first;
+      try {
+        first = tavrel.toGregorian({ year, month, day: 1, leap: true });
+      } catch (e) {
+        if (e instanceof tavrel.TavrelError) continue;
+        throw e;
+      }
+      leapDays.push(first);
+      const next = tavrel.dayNumber(first) + 29;
+      const last = tavrel.toLunar(tavrel.dateText(next)).leap ? next : next - 1;
+      leapDays.push(tavrel.dateText(last));
+    }
+  }
+  assert.ok(leapDays.length > 200);
+  for (const lang of tavrel.LANGUAGES) {
+    const printed = command(['--lang', lang, 'convert', '--json'], leapDays.join('\n') + '\n')
+      .map((d) => `${d.lunar.year} ${d.lunar.text}`);
+    const back = spawnSync(cli, ['convert', '--lunar', '--json'], { input: printed.join('\n') + '\n', encoding: 'utf8' });
+    assert.equal(back.status, 0, back.stderr);
+    assert.deepEqual(back.stdout.trim().split('\n').map((l) => JSON.parse(l).date), leapDays, lang);
+    assert.deepEqual(printed.map((p) => tavrel.toGregorian(p)), leapDays, lang);
+  }
+  assert.equal(tavrel.toGregorian('2023-閏2-1'), '2023-03-22');
+  assert.equal(tavrel.dayNumber('2025-3-1'), tavrel.dayNumber('2025-03-01'));
+  assert.throws(() => tavrel.toGregorian('2023 foo'), /not a lunar date/);
 });

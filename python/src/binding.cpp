@@ -417,7 +417,22 @@ py::dict almanacRecord(const tavrel::day_almanac& a, tavrel::language lang = tav
     return fields.result();
 }
 
-py::dict almanacOf(std::int64_t n) { return almanacRecord(valueOf(tavrel::almanac_of(valueOf(dayOf(n))))); }
+py::dict almanacOf(std::int64_t n, int lang) {
+    return almanacRecord(valueOf(tavrel::almanac_of(valueOf(dayOf(n)))), languageOf(lang));
+}
+
+// A date or a lunar date as text, by the calendar's one grammar.
+std::int64_t dayOfText(const std::string& text) {
+    const auto d = tavrel::parse_date(text);
+    if (!d) throw py::value_error("not a date: " + tavrel::echo(text) + " (" + d.error + ")");
+    return dayCount(*d);
+}
+
+std::int64_t dayOfLunarText(const std::string& text, int cal) {
+    const auto d = tavrel::parse_lunar(text, calendarOf(cal));
+    if (!d) throw py::value_error("not a lunar date: " + tavrel::echo(text) + " (" + d.error + ")");
+    return dayCount(*d);
+}
 
 py::list almanacKeys() {
     py::list out;
@@ -426,7 +441,7 @@ py::list almanacKeys() {
 }
 
 py::list pickDays(const std::string& activity, std::int64_t a, std::int64_t b, bool off, bool huangdao,
-                  const tavrel::holiday_overlay* o) {
+                  const tavrel::holiday_overlay* o, int lang) {
     tavrel::pick_filter filter;
     filter.off = off;
     filter.huangdao = huangdao;
@@ -439,7 +454,7 @@ py::list pickDays(const std::string& activity, std::int64_t a, std::int64_t b, b
     }
     py::list out;
     for (const tavrel::day_almanac& d : valueOf(tavrel::pick_days(activity, valueOf(dayOf(a)), valueOf(dayOf(b)), filter)))
-        out.append(almanacRecord(d));
+        out.append(almanacRecord(d, languageOf(lang)));
     return out;
 }
 
@@ -508,9 +523,11 @@ PYBIND11_MODULE(_tavrel, m) {
     m.def("arrangement_of", &arrangementOf, py::arg("year"), py::arg("overlay").none(true));
     m.def("almanac_of", &almanacOf);
     m.def("pick_days", &pickDays, py::arg("activity"), py::arg("a"), py::arg("b"), py::arg("off"), py::arg("huangdao"),
-          py::arg("overlay").none(true));
+          py::arg("overlay").none(true), py::arg("lang"));
     m.def("almanac_activities", &almanacActivities);
     m.def("almanac_keys", &almanacKeys);
+    m.def("day_of_text", &dayOfText);
+    m.def("day_of_lunar_text", &dayOfLunarText);
     m.def("activity_synonyms", [] {
         py::list out;
         for (std::string_view w : tavrel::activity_synonyms()) out.append(py::str(w.data(), w.size()));

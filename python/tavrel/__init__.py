@@ -38,7 +38,7 @@ __all__ = [
     "LunarDate", "CivilDate", "DayStatus", "Holidays",
     "to_lunar", "to_gregorian", "civil", "terms", "festivals", "pillars",
     "is_workday", "status_of", "workdays_between", "add_workdays", "arrangement",
-    "Record", "Almanac", "almanac", "pick", "ACTIVITIES", "ACTIVITY_SYNONYMS", "ALMANAC_FIELDS",
+    "parse_date", "parse_lunar", "Record", "Almanac", "almanac", "pick", "ACTIVITIES", "ACTIVITY_SYNONYMS", "ALMANAC_FIELDS",
     "LUNAR_DTYPE", "STATUS_DTYPE", "CALENDARS", "LANGUAGES",
 ]
 __version__ = "2.0.0"
@@ -285,6 +285,24 @@ def to_gregorian(year, month, day, leap=False, errors: str = "raise", calendar: 
     return days.view("datetime64[D]").reshape(shape)
 
 
+def parse_date(text: str) -> _dt.date:
+    """A date as the command reads it: 2025-03-01, 2025-3-1, astronomical
+    years, the Julian calendar before 15 October 1582. ValueError says why
+    a text is none."""
+    if not isinstance(text, str):
+        raise TypeError(f"expected a str, not {type(text).__name__}")
+    return _date(_tavrel.day_of_text(text))
+
+
+def parse_lunar(text: str, calendar: str = "chinese") -> _dt.date:
+    """The day of a lunar date written as the command reads it: 2023-闰2-1
+    (閏, L, 윤), 2023-闰二月-初一, or the year with the date as any language
+    prints it (2023 闰二月初一, 2023 Leap Second Month 1, 2023 윤2월 1일)."""
+    if not isinstance(text, str):
+        raise TypeError(f"expected a str, not {type(text).__name__}")
+    return _date(_tavrel.day_of_lunar_text(text, _calendar(calendar)))
+
+
 def civil(value):
     """A day as the calendar then in force writes it: CivilDate(year, month,
     day), Julian before 15 October 1582."""
@@ -505,13 +523,14 @@ ACTIVITY_SYNONYMS = tuple(_tavrel.activity_synonyms())
 ALMANAC_FIELDS = tuple(_tavrel.almanac_keys())
 
 
-def almanac(value) -> Almanac:
-    """The almanac of a day (a date or datetime64)."""
-    return Almanac(_tavrel.almanac_of(_day(value)))
+def almanac(value, lang: str = "zh-Hans") -> Almanac:
+    """The almanac of a day (a date or datetime64). Its words are Chinese in
+    every language: Traditional with lang="zh-Hant", Simplified otherwise."""
+    return Almanac(_tavrel.almanac_of(_day(value), _language(lang)))
 
 
 def pick(activity: str, start, end, off: bool = False, huangdao: bool = False,
-         holidays: Holidays | None = None) -> list:
+         holidays: Holidays | None = None, lang: str = "zh-Hans") -> list:
     """The almanacs of the days from start to end, both included, good for
     an activity (in the day's 宜 and not in its 忌): the almanac's own word
     (嫁娶, 開市 in Traditional characters too) or an everyday one
@@ -520,4 +539,4 @@ def pick(activity: str, start, end, off: bool = False, huangdao: bool = False,
     黄道 days with huangdao=True. ValueError for a word that names no
     activity, with the closest ones."""
     return [Almanac(d) for d in _tavrel.pick_days(activity, _day(start), _day(end), bool(off), bool(huangdao),
-                                                  _overlay(holidays))]
+                                                  _overlay(holidays), _language(lang))]

@@ -325,6 +325,11 @@ def test_the_almanac_as_the_command_tells_it():
     assert got._asdict() == want
     assert list(want) == list(got._fields) == list(tavrel.ALMANAC_FIELDS)
     assert got.date == dt.date(2024, 7, 21) and got.weekday == "星期日" and got.month_pillar == "辛未"
+    # In Traditional Chinese, as the command tells it.
+    out = subprocess.run([CLI, "--lang", "zh-Hant", "almanac", "--json", "2024-12-08"], capture_output=True, text=True,
+                         check=True)
+    hant = tavrel.almanac(dt.date(2024, 12, 8), lang="zh-Hant")
+    assert hant._asdict() == json.loads(out.stdout) and hant.ji == ("諸事不宜",)
     assert got.dog_days == "初伏第7天"
 
 
@@ -350,3 +355,21 @@ def test_pick_days():
     assert all(not tavrel.is_workday(a.date, holidays=mine) for a in picked)
     with pytest.raises(ValueError, match="working days are known"):
         tavrel.pick("嫁娶", dt.date(1990, 1, 1), dt.date(1990, 1, 31), off=True)
+
+
+def test_dates_read_as_the_command_reads_them():
+    assert tavrel.parse_date("2025-3-1") == dt.date(2025, 3, 1)
+    assert tavrel.parse_lunar("2023-閏2-1") == dt.date(2023, 3, 22)
+    # Every leap month of 1900-2200 as the command prints it, in each language.
+    firsts = (tavrel.to_gregorian(y, m, 1, leap=True, errors="coerce") for y in range(1900, 2201) for m in range(1, 13))
+    days = [d for d in firsts if isinstance(d, dt.date)]
+    assert len(days) > 100
+    for lang in tavrel.LANGUAGES:
+        out = subprocess.run([CLI, "--lang", lang, "convert", "--json"], input="".join(f"{d}\n" for d in days),
+                             capture_output=True, text=True, check=True)
+        printed = [json.loads(line) for line in out.stdout.splitlines()]
+        assert [tavrel.parse_lunar(f"{p['lunar']['year']} {p['lunar']['text']}") for p in printed] == days, lang
+    with pytest.raises(ValueError, match="not a lunar date: 2023 foo"):
+        tavrel.parse_lunar("2023 foo")
+    with pytest.raises(ValueError, match="no such day in that month"):
+        tavrel.parse_date("2025-02-29")

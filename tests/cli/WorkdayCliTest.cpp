@@ -153,7 +153,7 @@ TEST(Holidays, AnUntidyFolder) {
     const std::string env = "XDG_CONFIG_HOME=" + (dir.path / "config").string();
     const std::string notes = "tavrel: note: " + (folder / "d.txt").string() + ": not a regular file; skipped\n" +
                               "tavrel: note: " + (folder / "p.txt").string() + ": not a regular file; skipped\n";
-    const std::string problem = "tavrel: " + bad + ":1: not a date (YYYY-MM-DD): 2027-02-30";
+    const std::string problem = "tavrel: " + bad + ":1: 2027-02-30: no such day in that month";
 
     // Answers about working days would be wrong without the file: refused.
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
@@ -194,6 +194,22 @@ TEST(Commands, UnknownOnesAreNamed) {
     EXPECT_NE(r.err.find("unknown command 'mar' (commands: cal, convert, terms, moon, pillars, almanac, pick, workday, workdays, holidays, ics)"),
               std::string::npos) << r.err;
     EXPECT_EQ(runTavrel({"mar", "2024"}).status, 0);
+    // A near miss is named with what was meant, for commands and options.
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } typos[] = {{{"convrt"}, "unknown command 'convrt'; did you mean 'convert'?"},
+                 {{"almanak", "2024-01-01"}, "unknown command 'almanak'; did you mean 'almanac'?"},
+                 {{"convert", "--jsn", "2024-01-01"}, "unrecognized option '--jsn'; did you mean '--json'?"},
+                 {{"pick", "嫁娶", "--huangdoa"}, "unrecognized option '--huangdoa'; did you mean '--huangdao'?"},
+                 {{"pick", "--h"}, "option '--h' is ambiguous"}};
+    for (const auto& t : typos) {
+        const auto o = runTavrel(t.args);
+        EXPECT_EQ(o.status, 2) << t.args[0];
+        EXPECT_NE(o.err.find(t.message), std::string::npos) << o.err;
+    }
+    // A long option shortened while it stays plain, as getopt_long reads it.
+    EXPECT_EQ(runTavrel({"convert", "--lun", "2023-闰2-1"}).out, runTavrel({"convert", "--lunar", "2023-闰2-1"}).out);
 }
 
 TEST(Cal, MarksDaysOffAndMakeUpDays) {

@@ -14,9 +14,16 @@ for p in "$page" "$src/packaging/man/tavrel-wnl.1"; do
   warnings=$(MANWIDTH=80 man --warnings -l "$p" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "$(basename "$p") warns: $warnings"
 done
+# groff itself, with every warning on, says nothing of the page.
+warnings=$(groff -man -ww -z -k -Tutf8 "$page" 2>&1)
+[ -z "$warnings" ] || fail "groff -ww warns of tavrel.1: $warnings"
 rendered=$(MANWIDTH=200 man -l "$page" 2>/dev/null | sed 's/‐//g')
-completion=$(cat "$src/packaging/completion/tavrel")
-for command in "" cal convert terms moon pillars workday workdays holidays ics; do
+# What the page says beyond the help: its environment and its files.
+for word in ENVIRONMENT TAVREL_CALENDAR TAVREL_LANG LC_ALL LC_MESSAGES LANG NO_COLOR XDG_CONFIG_HOME FILES holidays/*.txt; do
+  grep -qF -- "$word" <<<"$rendered" || fail "tavrel(1) lacks $word"
+done
+completion=$(cat "$build/cli/tavrel.bash")
+for command in "" cal convert terms moon pillars almanac pick workday workdays holidays ics; do
   # shellcheck disable=SC2086
   help=$("$tavrel" $command --help)
   for option in $(grep -oE '(^|[ ,])--?[a-zA-Z0-9][a-zA-Z0-9-]*' <<<"$help" | tr -d ' ,' | sort -u); do
@@ -27,6 +34,21 @@ for command in "" cal convert terms moon pillars workday workdays holidays ics; 
       *) grep -qF -- "$option" <<<"$completion" || fail "the completion lacks '$option' of 'tavrel $command'" ;;
     esac
   done
+done
+
+# The completion as bash runs it: commands, options, values, and the
+# activities with the everyday words for them.
+complete_line() {
+  bash -c 'source /usr/share/bash-completion/bash_completion; source "$1"; shift
+           COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}
+           _tavrel; printf "%s\n" "${COMPREPLY[@]}"' _ "$build/cli/tavrel.bash" "$@"
+}
+PATH="$(dirname "$tavrel"):$PATH"
+for want in "convert|tavrel conv" "--json|tavrel convert --j" "korean|tavrel --calendar ko" \
+            "搬家|tavrel pick 搬" "嫁娶|tavrel pick 嫁" "almanac|tavrel ics alm" "always|tavrel cal --color=al"; do
+  # shellcheck disable=SC2086
+  got=$(complete_line ${want#*|})
+  grep -qxF -- "${want%%|*}" <<<"$got" || fail "completing '${want#*|}' offers no '${want%%|*}': $got"
 done
 
 desktop=$(desktop-file-validate "$src/packaging/tavrel-wnl.desktop" 2>&1) || true

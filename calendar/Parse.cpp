@@ -1,0 +1,251 @@
+// Reading dates: one grammar for every face.
+#include "tavrel/parse.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <vector>
+
+#include "MonthLabel.h"
+#include "tavrel/describe.h"
+#include "tavrel/language.h"
+
+namespace tavrel {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view trimmed(std::string_view s) {
+    const size_t a = s.find_first_not_of(" \t\r\n");
+    if (a == std::string_view::npos) return {};
+    return s.substr(a, s.find_last_not_of(" \t\r\n") - a + 1);
+}
+
+// Reads [sign]digits from the front of `text`; at most 9 digits, so that
+// the value always fits.
+std::optional<long> takeNumber(std::string_view& text, bool allowSign) {
+    size_t i = 0;
+    bool negative = false;
+    if (allowSign && i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    const size_t start = i;
+    long value = 0;
+    while (i < text.size() && isDigit(text[i])) {
+        if (i - start == 9) return std::nullopt;
+        value = value * 10 + (text[i++] - '0');
+    }
+    if (i == start) return std::nullopt;
+    text.remove_prefix(i);
+    return negative ? -value : value;
+}
+
+bool take(std::string_view& text, std::string_view prefix) {
+    if (text.substr(0, prefix.size()) != prefix) return false;
+    text.remove_prefix(prefix.size());
+    return true;
+}
+
+std::string reason(errc e) { return std::string(describe(e)); }
+
+// Letters folded to lower case, ASCII only: "Leap Second Month" is read in
+// any case; Vietnamese keeps its marks.
+std::string folded(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// The words the calendar writes for lunar months and days, in every
+// language: each month's name and its short label, plain and leap (闰二月,
+// 閏二月, Leap Second Month, 윤2월, tháng 2 Nhuận, 冬月, Mo2bis), and each
+// day's (初一, 1일, mùng 1). Made once, from the language tables.
+struct Vocabulary {
+    struct Month {
+        std::string word;  // folded
+        int month;
+        bool leap;
+    };
+    std::vector<Month> months;  // longest first, so that 闰二月 is met before 二月
+    std::vector<std::pair<std::string, int>> days;
+
+    Vocabulary() {
+        for (int i = 0; i < kLanguageCount; ++i) {
+            const language lang = language(i);
+            for (int m = 1; m <= 12; ++m)
+                for (bool leap : {false, true}) {
+                    const lunar_date l{2000, m, 1, leap};
+                    for (const std::string& w : {l.month_name(lang), l.month_label(lang), detail::cellMonthLabel(l, lang)})
+                        if (!w.empty()) months.push_back({folded(w), m, leap});
+                }
+            for (int d = 1; d <= 30; ++d) days.emplace_back(folded(lunar_date{2000, 1, d}.day_name(lang)), d);
+        }
+        std::stable_sort(months.begin(), months.end(), [](const Month& a, const Month& b) { return a.word.size() > b.word.size(); });
+    }
+
+    static const Vocabulary& get() {
+        static const Vocabulary v;
+        return v;
+    }
+
+    const Month* month(std::string_view word) const {
+        const std::string w = folded(word);
+        for (const Month& m : months)
+            if (m.word == w) return &m;
+        return nullptr;
+    }
+    std::optional<int> day(std::string_view word) const {
+        const std::string w = folded(word);
+        for (const auto& [text, d] : days)
+            if (text == w) return d;
+        return std::nullopt;
+    }
+};
+
+// A month as the structured form writes it: [闰|閏|L|윤]digits, or a name.
+bool readMonth(std::string_view text, long& month, bool& leap) {
+    if (const Vocabulary::Month* named = Vocabulary::get().month(text)) {
+        month = named->month;
+        leap = named->leap;
+        return true;
+    }
+    leap = take(text, "闰") || take(text, "閏") || take(text, "윤") || take(text, "L") || take(text, "l");
+    const std::optional<long> m = takeNumber(text, false);
+    if (!m || !text.empty()) return false;
+    month = *m;
+    return true;
+}
+
+// A day as digits, or as a language names it (初一, 1일, mùng 1).
+bool readDay(std::string_view text, long& day) {
+    text = trimmed(text);
+    std::string_view digits = text;
+    if (const std::optional<long> d = takeNumber(digits, false); d && digits.empty()) return day = *d, true;
+    const std::optional<int> named = Vocabulary::get().day(text);
+    if (!named) return false;
+    day = *named;
+    return true;
+}
+
+// The rest after the year as the calendar prints a lunar date: a month's
+// name and a day's, in either order, apart or together ("闰二月初一",
+// "Leap Second Month 1", "mùng 1 tháng 2 Nhuận").
+bool readPrinted(std::string_view text, long& month, bool& leap, long& day) {
+    const std::string rest = folded(text);
+    for (const Vocabulary::Month& m : Vocabulary::get().months) {
+        const size_t at = rest.find(m.word);
+        if (at == std::string::npos) continue;
+        std::string dayText = rest.substr(0, at) + " " + rest.substr(at + m.word.size());
+        for (char& c : dayText)
+            if (c == ',') c = ' ';
+        month = m.month;
+        leap = m.leap;
+        return readDay(dayText, day);
+    }
+    return false;
+}
+
+constexpr const char* kDateForm = "not a date (expected YYYY-MM-DD)";
+constexpr const char* kLunarForm = "not a lunar date (expected YEAR-MONTH-DAY, 闰 or L before a leap month)";
+
+}  // namespace
+
+std::optional<int> parse_integer(std::string_view text, int lo, int hi) {
+    std::optional<long> v = takeNumber(text, true);
+    if (!v || !text.empty() || *v < lo || *v > hi) return std::nullopt;
+    return int(*v);
+}
+
+std::optional<int> parse_month(std::string_view text) {
+    if (auto n = parse_integer(text, 1, 12)) return n;
+    static constexpr std::array<std::string_view, 12> kNames = {"january", "february", "march",     "april",
+                                                               "may",     "june",     "july",      "august",
+                                                               "september", "october", "november", "december"};
+    if (text.size() < 3) return std::nullopt;
+    const std::string lower = folded(text);
+    for (size_t i = 0; i < kNames.size(); ++i)
+        if (kNames[i].substr(0, lower.size()) == lower) return int(i + 1);
+    return std::nullopt;
+}
+
+parsed<sys_days> parse_date(std::string_view text) {
+    // The common form, YYYY-MM-DD exactly, straight to its day.
+    if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
+        int v[8], n = 0;
+        for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+            if (isDigit(text[i])) v[n++] = text[i] - '0';
+        if (n == 8) {
+            const result<sys_days> d = to_days({v[0] * 1000 + v[1] * 100 + v[2] * 10 + v[3], v[4] * 10 + v[5], v[6] * 10 + v[7]});
+            if (d) return {*d, {}};
+        }
+    }
+    text = trimmed(text);
+    const std::optional<long> year = takeNumber(text, true);
+    if (!year || !take(text, "-")) return {{}, kDateForm};
+    const std::optional<long> month = takeNumber(text, false);
+    if (!month || !take(text, "-")) return {{}, kDateForm};
+    const std::optional<long> day = takeNumber(text, false);
+    if (!day || !text.empty()) return {{}, kDateForm};
+    if (*year < kFirstYear || *year > kLastYear) return {{}, reason(errc::out_of_range)};
+    if (*month > 99 || *day > 99) return {{}, *month > 99 ? reason(errc::bad_month) : reason(errc::bad_day)};
+    const result<sys_days> d = to_days({int(*year), int(*month), int(*day)});
+    if (!d) return {{}, reason(d.error())};
+    return {*d, {}};
+}
+
+parsed<lunar_date> parse_lunar_fields(std::string_view text) {
+    text = trimmed(text);
+    const std::optional<long> year = takeNumber(text, true);
+    if (!year) return {{}, kLunarForm};
+    long month = 0, day = 0;
+    bool leap = false;
+    if (take(text, "-")) {
+        // YEAR-MONTH-DAY: the day after the last dash.
+        const size_t dash = text.rfind('-');
+        if (dash == std::string_view::npos || !readMonth(text.substr(0, dash), month, leap) || !readDay(text.substr(dash + 1), day))
+            return {{}, kLunarForm};
+    } else {
+        // YEAR then the date as the calendar prints it: "2023 闰二月初一", "2023年闰二月初一".
+        const size_t before = text.size();
+        text = trimmed(text);
+        const bool apart = text.size() < before;
+        if (!take(text, "年") && !apart) return {{}, kLunarForm};
+        if (!readPrinted(text, month, leap, day)) return {{}, kLunarForm};
+    }
+    if (*year < kFirstYear - 1 || *year > kLastYear + 1) return {{}, reason(errc::out_of_range)};
+    if (month < 1 || month > 12) return {{}, reason(errc::bad_month)};
+    if (day < 1 || day > 30) return {{}, "no such day in a lunar month (1-30)"};
+    return {lunar_date{int(*year), int(month), int(day), leap}, {}};
+}
+
+parsed<sys_days> parse_lunar(std::string_view text, calendar cal) {
+    const parsed<lunar_date> l = parse_lunar_fields(text);
+    if (!l) return {{}, l.error};
+    const result<sys_days> d = to_gregorian(*l.value, cal);
+    if (!d) return {{}, reason(d.error())};
+    return {*d, {}};
+}
+
+parsed<time_of_day> parse_time(std::string_view text) {
+    text = trimmed(text);
+    const std::optional<long> hour = takeNumber(text, false);
+    if (!hour || !take(text, ":")) return {{}, "not a time (expected HH:MM)"};
+    const size_t digits = text.size();
+    const std::optional<long> minute = takeNumber(text, false);
+    if (!minute || !text.empty() || digits != 2) return {{}, "not a time (expected HH:MM)"};
+    if (*hour > 23 || *minute > 59) return {{}, "no such time of day"};
+    return {time_of_day{int(*hour), int(*minute)}, {}};
+}
+
+std::string echo(std::string_view text) {
+    constexpr size_t kCharacters = 40;
+    size_t i = 0, characters = 0;
+    while (i < text.size() && characters < kCharacters) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        i += c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+        ++characters;
+    }
+    if (i >= text.size()) return std::string(text);
+    return std::string(text.substr(0, i)) + "…";
+}
+
+}  // namespace tavrel
