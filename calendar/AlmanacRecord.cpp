@@ -79,7 +79,7 @@ void visit_almanac(const day_almanac& a, almanac_visitor& v, language lang) {
     const auto& c = w.catalogue();
     const lunar_date l = *to_lunar(a.day);
     w.text("date", L::date, to_string(*to_civil(a.day)));
-    w.text("weekday", L::weekday, weekdayText(c.weekday, weekday_name(std::chrono::weekday(a.day))));
+    w.text("weekday", L::weekday, weekdayText(c.weekday, weekday_short(std::chrono::weekday(a.day))));
     w.record("lunar", L::lunar, [&] {
         w.number("year", L::year, l.year);
         w.number("month", L::month, l.month);

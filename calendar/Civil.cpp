@@ -114,6 +114,5 @@ result<civil_date> to_civil(sys_days d) {
     return civilOf(dayCount(d));
 }
 
-std::string_view weekday_name(std::chrono::weekday wd) { return kWeekdayNames[(wd.c_encoding() + 6) % 7]; }
 
 }  // namespace tavrel

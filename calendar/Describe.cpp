@@ -20,31 +20,10 @@ festival_set day_description::named_festivals(language lang) const {
     return named;
 }
 
-std::string lunar_year_text(int lunarYear) {
-    const stem_branch p = year_pair(lunarYear);
-    std::string s(p.name());
-    s += "年（";
-    s += p.animal();
-    s += "）";
-    return s;
-}
-
-std::string lunar_date_text(const lunar_date& date) {
-    std::string s = lunar_year_text(date.year);
-    s += date.month_name();
-    s += date.day_name();
-    return s;
-}
-
 std::string clock_text(int hour, int minute) {
     const char text[5] = {char('0' + hour / 10 % 10), char('0' + hour % 10), ':', char('0' + minute / 10 % 10),
                           char('0' + minute % 10)};
     return std::string(text, 5);
-}
-
-std::array<std::string, 4> pillar_texts(const four_pillars& p) {
-    return {std::string(p.year.name()) + "年", std::string(p.month.name()) + "月", std::string(p.day.name()) + "日",
-            std::string(p.hour.name()) + "时"};
 }
 
 }  // namespace tavrel

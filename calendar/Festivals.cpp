@@ -60,33 +60,6 @@ constexpr std::chrono::days kColdFoodAfterSolstice{105};
 
 }  // namespace
 
-std::string_view name(festival f) {
-    switch (f) {
-        case festival::spring_festival: return "春节";
-        case festival::lantern: return "元宵";
-        case festival::dragon_head: return "龙抬头";
-        case festival::qingming: return "清明";
-        case festival::dragon_boat: return "端午";
-        case festival::qixi: return "七夕";
-        case festival::ghost: return "中元";
-        case festival::mid_autumn: return "中秋";
-        case festival::double_ninth: return "重阳";
-        case festival::winter_clothes: return "寒衣";
-        case festival::xiayuan: return "下元";
-        case festival::winter_solstice: return "冬至";
-        case festival::laba: return "腊八";
-        case festival::little_new_year: return "小年";
-        case festival::new_years_eve: return "除夕";
-        case festival::double_third: return "上巳";
-        case festival::cold_food: return "寒食";
-        case festival::hung_kings: return "雄王忌日";
-        case festival::buddhas_birthday: return "佛诞";
-        case festival::yudu: return "流头";
-        case festival::new_rice: return "常新节";
-    }
-    return {};
-}
-
 std::string_view key(festival f) {
     switch (f) {
         case festival::spring_festival: return "spring_festival";

@@ -93,26 +93,7 @@ result<lunar_date> to_lunar(civil_date date, calendar cal) {
     return to_lunar(*d, cal);
 }
 
-std::string_view lunar_date::month_name() const {
-    if (month < 1 || month > 12) return {};
-    return leap ? kLeapMonthNames[month - 1] : kLunarMonthNames[month - 1];
-}
-
-std::string_view lunar_date::day_name() const { return day >= 1 && day <= 30 ? kLunarDayNames[day - 1] : std::string_view{}; }
-
-std::string to_string(const lunar_date& date) {
-    std::string s;
-    s.reserve(32);
-    s += date.year_pair().name();
-    s += "年";
-    s += date.month_name();
-    s += date.day_name();
-    return s;
-}
-
-std::string_view stem_branch::name() const { return kCycleNames[index_]; }
 std::string_view stem_branch::stem_name() const { return kStemNames[stem()]; }
 std::string_view stem_branch::branch_name() const { return kBranchNames[branch()]; }
-std::string_view stem_branch::animal() const { return kZodiacNames[branch()]; }
 
 }  // namespace tavrel

@@ -12,16 +12,6 @@ namespace tavrel {
 
 using namespace detail;
 
-std::string_view name(moon_phase phase) {
-    switch (phase) {
-        case moon_phase::new_moon: return "朔";
-        case moon_phase::first_quarter: return "上弦";
-        case moon_phase::full_moon: return "望";
-        case moon_phase::last_quarter: return "下弦";
-    }
-    return {};
-}
-
 std::string_view key(moon_phase phase) {
     switch (phase) {
         case moon_phase::new_moon: return "new_moon";

@@ -51,8 +51,6 @@ bool yearServed(int year) { return year >= kFirstYear && year <= kLastYear; }
 
 }  // namespace
 
-std::string_view term_name(int number) { return number >= 1 && number <= 24 ? kTermNames[number - 1] : std::string_view{}; }
-std::string_view solar_term::name() const { return term_name(number); }
 
 result<solar_term> term_of(int year, int number, calendar cal) {
     if (!yearServed(year)) return errc::out_of_range;

@@ -7,7 +7,7 @@
 namespace cli {
 
 std::string weekdayText(tavrel::sys_days day) {
-    return "星期" + std::string(tavrel::weekday_name(std::chrono::weekday(day)));
+    return "星期" + std::string(tavrel::weekday_short(std::chrono::weekday(day)));
 }
 
 std::string weekdayText(tavrel::sys_days day, tavrel::language lang) {

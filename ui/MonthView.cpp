@@ -212,7 +212,7 @@ QString TFrmWnl::DescribeDay(int day, bool oneLine) const {
     if (!d) return {};
     QStringList lines;
     lines << tr("%1年%2月%3日 星期%4").arg(d->date.year).arg(d->date.month).arg(d->date.day)
-                 .arg(ui::fromUtf8(tavrel::weekday_name(d->weekday)));
+                 .arg(ui::fromUtf8(tavrel::weekday_short(d->weekday)));
     const tavrel::language lang = ui::language();
     lines << ui::fromUtf8(tavrel::lunar_date_text(d->lunar, lang));
     QStringList festivals;

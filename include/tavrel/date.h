@@ -132,7 +132,5 @@ constexpr utc8_time<Duration> to_utc8(std::chrono::sys_time<Duration> t) {
     return utc8_time<Duration>(t.time_since_epoch() + std::chrono::hours(8));
 }
 
-// Weekday names in Chinese: 一 … 六, 日 (Monday 一, Sunday 日).
-std::string_view weekday_name(std::chrono::weekday wd);
 
 }  // namespace tavrel

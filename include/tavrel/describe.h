@@ -33,23 +33,18 @@ struct day_description {
 // out_of_range outside the served days.
 result<day_description> describe_day(sys_days day, calendar cal = calendar::chinese);
 
-// "甲辰年（龙）"
-std::string lunar_year_text(int lunar_year);
-// In a language, with the animal as the calendar keeps it: "Year of the
-// Dragon (jia-chen)", "갑진년 (용띠)", "năm Giáp Thìn (Rồng)".
-std::string lunar_year_text(int lunar_year, language lang, calendar cal = calendar::chinese);
+// "甲辰年（龙）"; in a language, with the animal as the calendar keeps it:
+// "Year of the Dragon (jia-chen)", "갑진년 (용띠)", "năm Giáp Thìn (Rồng)".
+std::string lunar_year_text(int lunar_year, language lang = language::zh_hans, calendar cal = calendar::chinese);
 
-// "甲辰年（龙）正月初一"
-std::string lunar_date_text(const lunar_date& date);
-// "First Month 1, Year of the Dragon (jia-chen)", "mùng 1 tháng Giêng năm Giáp Thìn (Rồng)".
-std::string lunar_date_text(const lunar_date& date, language lang, calendar cal = calendar::chinese);
+// "甲辰年（龙）正月初一"; "First Month 1, Year of the Dragon (jia-chen)",
+// "mùng 1 tháng Giêng năm Giáp Thìn (Rồng)".
+std::string lunar_date_text(const lunar_date& date, language lang = language::zh_hans, calendar cal = calendar::chinese);
 
 // "16:27"
 std::string clock_text(int hour, int minute);
 
-// "戊子年", "甲寅月", "甲戌日", "甲戌时"
-std::array<std::string, 4> pillar_texts(const four_pillars& pillars);
-// "갑진년", "year jia-chen"…
-std::array<std::string, 4> pillar_texts(const four_pillars& pillars, language lang);
+// "戊子年", "甲寅月", "甲戌日", "甲戌时"; "갑진년", "year jia-chen"…
+std::array<std::string, 4> pillar_texts(const four_pillars& pillars, language lang = language::zh_hans);
 
 }  // namespace tavrel

@@ -56,9 +56,8 @@ int festivals_kept(calendar cal);
 // 清明 and 冬至 are the days of solar terms, and are usually told as the term.
 constexpr bool is_term_day(festival f) { return f == festival::qingming || f == festival::winter_solstice; }
 
-std::string_view name(festival f);
-// In a language: "Mid-Autumn Festival", "추석", "Tết Trung Thu".
-std::string_view name(festival f, language lang);
+// 中秋; in a language: "Mid-Autumn Festival", "추석", "Tết Trung Thu".
+std::string_view name(festival f, language lang = language::zh_hans);
 
 // A stable ASCII key that never changes with the order of the enum:
 // "spring_festival", "mid_autumn". Calendar exports build their UIDs on it.

@@ -46,8 +46,8 @@ enum class word : std::uint8_t {
 std::string_view text(word w, language lang);
 
 // "星期一", "Monday", "월요일"; and the short column heads "一", "Mo", "월".
-std::string_view weekday_text(std::chrono::weekday wd, language lang);
-std::string_view weekday_short(std::chrono::weekday wd, language lang);
+std::string_view weekday_text(std::chrono::weekday wd, language lang = language::zh_hans);
+std::string_view weekday_short(std::chrono::weekday wd, language lang = language::zh_hans);
 
 // A Gregorian month's title: "2024年2月", "February 2024", "2024년 2월".
 std::string month_title(int year, int month, language lang);

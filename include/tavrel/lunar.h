@@ -63,14 +63,12 @@ struct lunar_date {
     lunar_date(int, int, bool, int) = delete;
 
     stem_branch year_pair() const { return tavrel::year_pair(year); }
-    std::string_view animal() const { return year_pair().animal(); }
-    std::string_view month_name() const;  // 正月 … 十二月, 闰二月
-    std::string_view day_name() const;    // 初一 … 三十
+    std::string_view animal(language lang = language::zh_hans) const { return year_pair().animal(lang); }
     // In a language: "闰二月", "Leap Second Month", "윤2월", "tháng 2 Nhuận".
-    std::string month_name(language lang) const;
+    std::string month_name(language lang = language::zh_hans) const;
     // As a month grid's cell names a month's first day: "正月", "Mo2bis", "Th2N".
-    std::string month_label(language lang) const;
-    std::string_view day_name(language lang) const;  // "初一", "1", "1일", "mùng 1"
+    std::string month_label(language lang = language::zh_hans) const;
+    std::string_view day_name(language lang = language::zh_hans) const;  // "初一", "1", "1일", "mùng 1"
 
     friend constexpr bool operator==(const lunar_date&, const lunar_date&) = default;
 };
@@ -84,12 +82,11 @@ result<lunar_date> to_lunar(civil_date date, calendar cal = calendar::chinese);
 // not_found when there is none.
 result<sys_days> to_gregorian(lunar_date date, calendar cal = calendar::chinese);
 
-// "甲辰年正月初一", "癸卯年闰二月十五".
-std::string to_string(const lunar_date& date);
-// In a language: "First Month 1, jia-chen year", "갑진년 1월 1일".
-std::string to_string(const lunar_date& date, language lang);
+// "甲辰年正月初一", "癸卯年闰二月十五"; in a language: "First Month 1, jia-chen
+// year", "갑진년 1월 1일".
+std::string to_string(const lunar_date& date, language lang = language::zh_hans);
 // The month and day without the year: "正月初一", "First Month 1", "mùng 1 tháng Giêng".
-std::string lunar_day_text(const lunar_date& date, language lang);
+std::string lunar_day_text(const lunar_date& date, language lang = language::zh_hans);
 
 struct lunar_month {
     int month;  // [1:12]

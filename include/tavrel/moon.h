@@ -17,10 +17,8 @@ namespace tavrel {
 
 enum class moon_phase : std::uint8_t { new_moon, first_quarter, full_moon, last_quarter };
 
-// 朔, 上弦, 望, 下弦.
-std::string_view name(moon_phase phase);
-// In a language: "Full Moon", "망", "Trăng tròn".
-std::string_view name(moon_phase phase, language lang);
+// 朔, 上弦, 望, 下弦; in a language: "Full Moon", "망", "Trăng tròn".
+std::string_view name(moon_phase phase, language lang = language::zh_hans);
 // "new_moon", "first_quarter", "full_moon", "last_quarter".
 std::string_view key(moon_phase phase);
 

@@ -17,16 +17,14 @@ public:
     constexpr int stem() const { return index_ % 10; }   // [0:9], 0 = 甲
     constexpr int branch() const { return index_ % 12; } // [0:11], 0 = 子
 
-    std::string_view name() const;         // 甲子
     std::string_view stem_name() const;    // 甲
     std::string_view branch_name() const;  // 子
-    std::string_view animal() const;       // the zodiac animal of the branch: 鼠 for 子
 
-    // In a language: 甲子, jia-zi, 갑자, Giáp Tý.
-    std::string_view name(language lang) const;
-    // The animal in a language, as a calendar keeps it: Vietnam's has the
-    // buffalo (Trâu) for 丑 and the cat (Mèo) for 卯.
-    std::string_view animal(language lang, calendar cal = calendar::chinese) const;
+    // The pair's name in a language: 甲子, jia-zi, 갑자, Giáp Tý.
+    std::string_view name(language lang = language::zh_hans) const;
+    // The zodiac animal of the branch (鼠 for 子) in a language, as a calendar
+    // keeps it: Vietnam's has the buffalo (Trâu) for 丑 and the cat (Mèo) for 卯.
+    std::string_view animal(language lang = language::zh_hans, calendar cal = calendar::chinese) const;
 
     friend constexpr bool operator==(stem_branch, stem_branch) = default;
 

@@ -22,8 +22,7 @@ struct solar_term {
     sys_days day;
     int utc_offset = 480;  // minutes east of UTC: 480 for UTC+8
 
-    std::string_view name() const;
-    std::string_view name(language lang) const;
+    std::string_view name(language lang = language::zh_hans) const;
     // The odd terms (小寒, 立春, …) begin the months of the solar year; the
     // even ones (大寒, 雨水, …, 冬至) are the principal terms.
     bool begins_month() const { return number % 2 == 1; }
@@ -39,9 +38,8 @@ struct solar_term {
 result<solar_term> term_of(int year, int number, calendar cal = calendar::chinese);
 
 // The name of term `number` (1 小寒 … 24 冬至); empty for any other number.
-std::string_view term_name(int number);
 // In a language, as Unicode CLDR names the terms: "Minor cold", "소한".
-std::string_view term_name(int number, language lang);
+std::string_view term_name(int number, language lang = language::zh_hans);
 
 // The 24 terms of a year, 小寒 first.
 result<std::array<solar_term, 24>> terms_of_year(int year, calendar cal = calendar::chinese);

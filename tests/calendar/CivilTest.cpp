@@ -40,8 +40,8 @@ TEST(Civil, DaysAgreeWithTheEngineAndStdChrono) {
         EXPECT_EQ(day(int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day()))), std::chrono::sys_days(ymd));
     EXPECT_EQ(std::chrono::weekday(day(1582, 10, 4)), std::chrono::Thursday);
     EXPECT_EQ(std::chrono::weekday(day(1582, 10, 15)), std::chrono::Friday);
-    EXPECT_EQ(weekday_name(std::chrono::weekday(day(2024, 2, 10))), "六");
-    EXPECT_EQ(weekday_name(std::chrono::Sunday), "日");
+    EXPECT_EQ(weekday_short(std::chrono::weekday(day(2024, 2, 10))), "六");
+    EXPECT_EQ(weekday_short(std::chrono::Sunday), "日");
     EXPECT_EQ(to_string(civil_date{2024, 2, 10}), "2024-02-10");
     EXPECT_EQ(to_string(civil_date{0, 3, 1}), "0000-03-01");
     EXPECT_EQ(to_string(civil_date{-849, 1, 21}), "-0849-01-21");

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "CalendarSupport.h"
+#include "tables/NameTables.h"
 
 using namespace tavrel;
 using calendartest::day;
@@ -13,25 +14,28 @@ namespace {
 
 constexpr language kAll[] = {language::zh_hans, language::zh_hant, language::en, language::ko, language::vi};
 
-// In Simplified Chinese every name is the one the library has always given.
-TEST(Languages, SimplifiedChineseIsTheLibrarysOwn) {
-    for (int i = 0; i < 60; ++i) EXPECT_EQ(stem_branch(i).name(language::zh_hans), stem_branch(i).name());
-    for (int i = 0; i < 12; ++i) EXPECT_EQ(stem_branch(i).animal(language::zh_hans), stem_branch(i).animal());
-    for (int n = 1; n <= 24; ++n) EXPECT_EQ(term_name(n, language::zh_hans), term_name(n)) << n;
-    for (int f = 0; f < kFestivalCount; ++f) EXPECT_EQ(name(festival(f), language::zh_hans), name(festival(f))) << f;
-    for (int p = 0; p < 4; ++p) EXPECT_EQ(name(moon_phase(p), language::zh_hans), name(moon_phase(p)));
-    for (int m = 1; m <= 12; ++m)
-        for (bool leap : {false, true}) {
-            const lunar_date l{2024, m, 1, leap};
-            EXPECT_EQ(l.month_name(language::zh_hans), l.month_name());
-        }
-    for (int d = 1; d <= 30; ++d) EXPECT_EQ((lunar_date{2024, 1, d}).day_name(language::zh_hans), (lunar_date{2024, 1, d}).day_name());
+// In Simplified Chinese, the default language, every name is the engine's
+// own (its GB2312 names, generated into UTF-8), and the texts read as they
+// always have.
+TEST(Languages, SimplifiedChineseIsTheEnginesOwn) {
+    using namespace tavrel::detail;
+    for (int i = 0; i < 60; ++i) EXPECT_EQ(stem_branch(i).name(), kCycleNames[i]);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(stem_branch(i).animal(), kZodiacNames[i]);
+    for (int n = 1; n <= 24; ++n) EXPECT_EQ(term_name(n), kTermNames[n - 1]) << n;
+    for (int m = 1; m <= 12; ++m) {
+        EXPECT_EQ((lunar_date{2024, m, 1}).month_name(), kLunarMonthNames[m - 1]);
+        EXPECT_EQ((lunar_date{2024, m, 1, true}).month_name(), kLeapMonthNames[m - 1]);
+    }
+    for (int d = 1; d <= 30; ++d) EXPECT_EQ((lunar_date{2024, 1, d}).day_name(), kLunarDayNames[d - 1]);
+    for (int w = 0; w < 7; ++w) EXPECT_EQ(weekday_short(std::chrono::weekday(unsigned(w + 1) % 7)), kWeekdayNames[w]);
+    EXPECT_EQ(name(festival::mid_autumn), "中秋");
+    EXPECT_EQ(name(moon_phase::first_quarter), "上弦");
     const lunar_date l{2023, 2, 15, true};
-    EXPECT_EQ(to_string(l, language::zh_hans), to_string(l));
-    EXPECT_EQ(lunar_date_text(l, language::zh_hans), lunar_date_text(l));
-    EXPECT_EQ(lunar_year_text(2024, language::zh_hans), lunar_year_text(2024));
+    EXPECT_EQ(to_string(l), "癸卯年闰二月十五");
+    EXPECT_EQ(lunar_date_text(l), "癸卯年（兔）闰二月十五");
+    EXPECT_EQ(lunar_year_text(2024), "甲辰年（龙）");
     const four_pillars p = *pillars_of({2008, 2, 4}, 19, 1, pillar_start::solar_terms);
-    EXPECT_EQ(pillar_texts(p, language::zh_hans), pillar_texts(p));
+    EXPECT_EQ(pillar_texts(p), (std::array<std::string, 4>{"戊子年", "甲寅月", "甲戌日", "甲戌时"}));
 }
 
 TEST(Languages, EachLanguagesWords) {
