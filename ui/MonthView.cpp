@@ -151,6 +151,18 @@ void TFrmWnl::drawMonth() {
 
     work.Hour = SelDate.Hour;
     work.Minute = SelDate.Minute;
+    // The library's cells of the month give each day's 休 or 班, as the
+    // terminal and the month page mark them; the lunar dates and terms stay
+    // the engine's, as the window has always drawn them.
+    const auto cells = tavrel::month_view_of(SelDate.Year, SelDate.Month, tavrel::calendar::chinese, ui::language(), &Holidays);
+    auto cellMark = [&](int d, bool withName) {
+        if (!cells || d < 1 || d > int(cells->days.size())) return QString();
+        const tavrel::month_cell& c = cells->days[size_t(d - 1)];
+        if (c.work == tavrel::work_mark::none) return QString();
+        QString mark = c.work == tavrel::work_mark::work ? tr("班") : tr("休");
+        if (withName && !c.holiday.empty()) mark += QStringLiteral("（") + ui::holidayName(c.holiday) + QStringLiteral("）");
+        return mark;
+    };
     const int term1Day = DateTimeValue::dayOfMonth(Term1Time), term2Day = DateTimeValue::dayOfMonth(Term2Time);
     for (int d = 1; d <= MonthDays; ++d) {
         QString dayText = QString::number(d);
@@ -179,8 +191,7 @@ void TFrmWnl::drawMonth() {
         size = measure(p, lunarText);
         textOut(p, x + (cw - size.width) / 2, y + ch / 2 + (ch / 2 - size.height) / 2, lunarText);
 
-        const tavrel::sys_days day = *tavrel::to_days({SelDate.Year, SelDate.Month, d});
-        if (const QString mark = workMark(Holidays, day, false); !mark.isEmpty()) {
+        if (const QString mark = cellMark(d, false); !mark.isEmpty()) {
             setFont(kMarkPixels, mark == tr("休") ? kRed : kDarkGrey);
             const QFontMetrics fm = p.fontMetrics();
             p.drawText(x + cw - 1 - fm.horizontalAdvance(mark), y + 2 + fm.ascent(), mark);
@@ -193,7 +204,7 @@ void TFrmWnl::drawMonth() {
                                .arg(SelDate.Month)
                                .arg(d)
                                .arg(fromGb2312(WeekdayNames[(FirstCol + d - 1) % 7]), lunarText);
-            if (const QString mark = workMark(Holidays, day, true); !mark.isEmpty()) name += QLatin1Char(' ') + mark;
+            if (const QString mark = cellMark(d, true); !mark.isEmpty()) name += QLatin1Char(' ') + mark;
             Img1->setAccessibleName(name);
         }
         x += cw;

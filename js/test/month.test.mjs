@@ -79,7 +79,7 @@ test('every printed leap month reads back in every language', () => {
   }
   assert.ok(leapDays.length > 200);
   for (const lang of tavrel.LANGUAGES) {
-    const printed = command(['--lang', lang, 'convert', '--json'], leapDays.join('\n') + '\n')
+    const printed = command(['--lang', lang, '--calendar', 'chinese', 'convert', '--json'], leapDays.join('\n') + '\n')
       .map((d) => `${d.lunar.year} ${d.lunar.text}`);
     const back = spawnSync(cli, ['convert', '--lunar', '--json'], { input: printed.join('\n') + '\n', encoding: 'utf8' });
     assert.equal(back.status, 0, back.stderr);

@@ -365,7 +365,7 @@ def test_dates_read_as_the_command_reads_them():
     days = [d for d in firsts if isinstance(d, dt.date)]
     assert len(days) > 100
     for lang in tavrel.LANGUAGES:
-        out = subprocess.run([CLI, "--lang", lang, "convert", "--json"], input="".join(f"{d}\n" for d in days),
+        out = subprocess.run([CLI, "--lang", lang, "--calendar", "chinese", "convert", "--json"], input="".join(f"{d}\n" for d in days),
                              capture_output=True, text=True, check=True)
         printed = [json.loads(line) for line in out.stdout.splitlines()]
         assert [tavrel.parse_lunar(f"{p['lunar']['year']} {p['lunar']['text']}") for p in printed] == days, lang
