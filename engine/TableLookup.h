@@ -20,7 +20,10 @@ struct TableLunarDate {
 // The lunar date of (year, month, day), a date of the tables' years whose
 // word is table[index], reading at most the first wordCount words. The
 // table is LunarTable or another calendar's table packed the same way.
-inline TableLunarDate lunarFromWord(const std::uint32_t* table, std::int32_t wordCount, std::int32_t index,
+// Always inlined: it is the whole of a table conversion, and once it had a
+// second caller GCC began to call it, which made CYiDate::SolarToLunar a
+// third slower.
+[[gnu::always_inline]] inline TableLunarDate lunarFromWord(const std::uint32_t* table, std::int32_t wordCount, std::int32_t index,
                                     std::int32_t year, std::int32_t month, std::int32_t day) {
     const MonthWord w{table[index]};
     TableLunarDate r{year, 0, 0, false};
@@ -56,7 +59,7 @@ inline TableLunarDate lunarFromWord(const std::uint32_t* table, std::int32_t wor
     return r;
 }
 
-inline TableLunarDate lunarFromTable(std::int32_t wordCount, std::int32_t year, std::int32_t month,
+[[gnu::always_inline]] inline TableLunarDate lunarFromTable(std::int32_t wordCount, std::int32_t year, std::int32_t month,
                                      std::int32_t day) {
     return lunarFromWord(LunarTable, wordCount, (year - kTableFirstYear) * 12 + (month - 1), year, month, day);
 }
