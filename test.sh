@@ -3,7 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh test
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DBUILD_BENCHMARKS=ON
+# CI sets TAVREL_WERROR=ON: a warning fails its build.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DBUILD_BENCHMARKS=ON \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR="${TAVREL_WERROR:-OFF}"
 cmake --build build -j2
 ctest --test-dir build --output-on-failure -j2
 # The npm package: the library as WebAssembly, packed, installed and tested

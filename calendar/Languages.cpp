@@ -23,17 +23,31 @@ const detail::LanguageNames& of(language lang) { return detail::kLanguageNames[i
 std::string_view textOf(language lang, Text t) { return of(lang).texts[int(t)]; }
 
 // A pattern with {0}, {1} and {2} filled in.
+// Appends a pattern with {0}, {1} and {2} filled in, its literal runs
+// appended whole.
+void fillInto(std::string& out, std::string_view pattern, std::string_view a, std::string_view b = {}, std::string_view c = {}) {
+    size_t i = 0;
+    while (i < pattern.size()) {
+        const size_t brace = pattern.find('{', i);
+        if (brace == std::string_view::npos) {
+            out.append(pattern.substr(i));
+            break;
+        }
+        out.append(pattern.substr(i, brace - i));
+        if (brace + 2 < pattern.size() && pattern[brace + 2] == '}' && pattern[brace + 1] >= '0' && pattern[brace + 1] <= '2') {
+            out.append(pattern[brace + 1] == '0' ? a : pattern[brace + 1] == '1' ? b : c);
+            i = brace + 3;
+        } else {
+            out += '{';
+            i = brace + 1;
+        }
+    }
+}
+
 std::string fill(std::string_view pattern, std::string_view a, std::string_view b = {}, std::string_view c = {}) {
     std::string out;
     out.reserve(pattern.size() + a.size() + b.size() + c.size());
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}' && pattern[i + 1] >= '0' && pattern[i + 1] <= '2') {
-            out += pattern[i + 1] == '0' ? a : pattern[i + 1] == '1' ? b : c;
-            i += 2;
-        } else {
-            out += pattern[i];
-        }
-    }
+    fillInto(out, pattern, a, b, c);
     return out;
 }
 
@@ -138,7 +152,18 @@ std::string to_string(const lunar_date& date, language lang) {
 }
 
 std::string lunar_day_text(const lunar_date& date, language lang) {
-    return fill(textOf(lang, Text::lunar_day), date.month_name(lang), date.day_name(lang));
+    // Asked for every day a script converts: an ordinary month's name is
+    // taken as it stands, without a string of its own.
+    if (date.leap || date.month < 1 || date.month > 12)
+        return fill(textOf(lang, Text::lunar_day), date.month_name(lang), date.day_name(lang));
+    // A Chinese day ("十一月廿九") fits the string's own 15 bytes, so that
+    // nothing is allocated; the other languages reserve once.
+    const std::string_view pattern = textOf(lang, Text::lunar_day), month = of(lang).months[date.month - 1], day = date.day_name(lang);
+    std::string out;
+    if (pattern == "{0}{1}") return out.append(month).append(day), out;
+    out.reserve(pattern.size() + month.size() + day.size());
+    fillInto(out, pattern, month, day);
+    return out;
 }
 
 std::string_view term_name(int number, language lang) {
