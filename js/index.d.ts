@@ -246,6 +246,17 @@ export function monthView(year: number, month: number, options?: Options & WorkO
 
 /** A day's almanac (黄历), in Chinese: Traditional with lang 'zh-Hant', Simplified otherwise. */
 export function almanac(date: DateInput, options?: { lang?: Language }): Almanac;
+/** One field of a day's almanac with its label, for a page. */
+export interface AlmanacEntry {
+  /** The field's key in Almanac. */
+  key: string;
+  /** Its name on a page: 宜, 值神, 纳音 … */
+  label: string;
+  /** Text, words, null when the day has none, a record's entries, or the rows of the twelve periods. */
+  value: string | number | boolean | null | string[] | AlmanacEntry[] | AlmanacEntry[][];
+}
+/** A day's almanac as labelled entries in the record's order. */
+export function almanacEntries(date: DateInput, options?: { lang?: Language }): AlmanacEntry[];
 /** The day's almanac as the page `tavrel almanac` prints. */
 export function almanacPage(date: DateInput, options?: { lang?: Language }): string;
 /** The almanacs of the days from `from` to `to` good for an activity (宜): the
@@ -283,6 +294,7 @@ declare const tavrel: {
   addWorkdays: typeof addWorkdays;
   almanac: typeof almanac;
   monthView: typeof monthView;
+  almanacEntries: typeof almanacEntries;
   almanacPage: typeof almanacPage;
   pick: typeof pick;
   activities: typeof activities;

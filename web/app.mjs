@@ -122,6 +122,36 @@ function emptyCell() {
   return td;
 }
 
+// The almanac's record as the panel shows it: 宜 and 忌 first, then the
+// day's other facts as a list of labels and values; the date, lunar date and
+// pillars are the panel's heading already, and the twelve periods a page of
+// their own in the command and the window.
+const SHOWN_ABOVE = new Set(['date', 'weekday', 'lunar', 'yearPillar', 'monthPillar', 'dayPillar', 'hours']);
+
+function almanacParts(entries) {
+  const el = (tag, cls, text) => {
+    const e = document.createElement(tag);
+    if (cls) e.className = cls;
+    if (text !== undefined) e.textContent = text;
+    return e;
+  };
+  const valueText = (v) => Array.isArray(v)
+    ? v.map((x) => (typeof x === 'object' && x ? `${x.label} ${x.value}` : x)).join(' ') || '—'
+    : String(v);
+  const parts = [el('h2', '', '黄历')];
+  const facts = el('dl', 'facts');
+  for (const { key, label, value } of entries) {
+    if (SHOWN_ABOVE.has(key) || value === null) continue;
+    if (key === 'yi' || key === 'ji') {
+      parts.push(el('p', key, `${label}：${valueText(value)}`));
+      continue;
+    }
+    facts.append(el('dt', '', label), el('dd', '', valueText(value)));
+  }
+  parts.push(facts);
+  return parts;
+}
+
 function renderPanel() {
   const { year, month, day } = state;
   const date = iso(year, month, day);
@@ -137,9 +167,7 @@ function renderPanel() {
   if (mark) lines.push(`<p>${mark.text}${mark.name ? `（${mark.name}）` : ''}</p>`);
   $('day').innerHTML = lines.join('');
   try {
-    const a = tavrel.almanac(date);
-    $('almanac').innerHTML = `<h2>黄历</h2><p class="yi">宜：${a.yi.join(' ') || '—'}</p><p class="ji">忌：${a.ji.join(' ') || '—'}</p>` +
-      `<p>${a.god}（${a.godType}） ${a.duty} ${a.mansion}</p><p>冲${a.clashPillar}${a.clash} 煞${a.sha}</p>`;
+    $('almanac').replaceChildren(...almanacParts(tavrel.almanacEntries(date)));
   } catch (e) {
     if (!(e instanceof tavrel.TavrelError)) throw e;
     $('almanac').replaceChildren();

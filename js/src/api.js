@@ -262,6 +262,9 @@ function makeApi(core) {
 
   /** A day's almanac (黄历): the fields of `tavrel almanac --json` in camelCase. */
   const almanac = (date, options) => answer(core.almanacOf(dayNumber(date), languageOf(options)));
+  /** The day's almanac as labelled entries in the record's order, for a page:
+   * [{key, label, value}], a record's value its own entries. */
+  const almanacEntries = (date, options) => answer(core.almanacEntriesOf(dayNumber(date), languageOf(options)));
   /** The day's almanac as the page the command prints. */
   const almanacPage = (date, options) => answer(core.almanacPageOf(dayNumber(date), languageOf(options)));
   /** The almanacs of the days from `from` to `to` good for an activity (宜):
@@ -284,6 +287,6 @@ function makeApi(core) {
   return {
     TavrelError, CALENDARS, LANGUAGES, dayNumber, dateText, toLunar, toGregorian, toLunarBatch, toGregorianBatch,
     terms, festivals, moonPhases, festivalsOn, termOn, pillars, Arrangements, status, isWorkday, workdaysBetween,
-    addWorkdays, monthView, almanac, almanacPage, pick, activities, activitySynonyms, ALMANAC_FIELDS,
+    addWorkdays, monthView, almanac, almanacEntries, almanacPage, pick, activities, activitySynonyms, ALMANAC_FIELDS,
   };
 }

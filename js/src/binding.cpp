@@ -319,6 +319,60 @@ private:
     val rows_ = val::array();
 };
 
+// The same record as labelled entries, for a page: {key, label, value}, the
+// value text, an array of words, null, an array of entries (a record) or an
+// array of arrays of entries (its rows).
+class EntryFields final : public tavrel::almanac_visitor {
+public:
+    EntryFields() { stack_.push_back(val::array()); }
+    val result() const { return stack_.front(); }
+
+    void text(std::string_view key, std::string_view label, std::string_view value) override { add(key, label, val(std::string(value))); }
+    void number(std::string_view key, std::string_view label, int value) override { add(key, label, val(value)); }
+    void flag(std::string_view key, std::string_view label, bool value) override { add(key, label, val(value)); }
+    void none(std::string_view key, std::string_view label) override { add(key, label, val::null()); }
+    void words(std::string_view key, std::string_view label, const tavrel::word_list& value) override {
+        val out = val::array();
+        for (std::string_view w : value) out.call<void>("push", std::string(w));
+        add(key, label, out);
+    }
+    void begin_record(std::string_view key, std::string_view label) override {
+        val inner = val::array();
+        add(key, label, inner);
+        stack_.push_back(inner);
+    }
+    void end_record() override { stack_.pop_back(); }
+    void begin_rows(std::string_view key, std::string_view label) override {
+        rows_ = val::array();
+        add(key, label, rows_);
+    }
+    void begin_row() override { stack_.push_back(val::array()); }
+    void end_row() override {
+        rows_.call<void>("push", stack_.back());
+        stack_.pop_back();
+    }
+    void end_rows() override {}
+
+private:
+    void add(std::string_view key, std::string_view label, const val& value) {
+        val e = val::object();
+        e.set("key", tavrel::camel_case(key));
+        e.set("label", std::string(label));
+        e.set("value", value);
+        stack_.back().call<void>("push", e);
+    }
+    std::vector<val> stack_;
+    val rows_ = val::array();
+};
+
+val almanacEntriesOf(double n, int lang) {
+    const auto a = tavrel::almanac_of(dayOf(n));
+    if (!a) return failure(a.error());
+    EntryFields fields;
+    tavrel::visit_almanac(*a, fields, languageOf(lang));
+    return fields.result();
+}
+
 val almanacRecord(const tavrel::day_almanac& a, tavrel::language lang) {
     ObjectFields fields;
     tavrel::visit_almanac(a, fields, lang);
@@ -433,6 +487,7 @@ EMSCRIPTEN_BINDINGS(tavrel) {
     function("almanacKeys", &almanacKeys);
     function("monthViewOf", &monthViewOf, allow_raw_pointers());
     function("almanacPageOf", &almanacPageOf);
+    function("almanacEntriesOf", &almanacEntriesOf);
     function("activitySynonyms", +[] {
         val out = val::array();
         for (std::string_view w : tavrel::activity_synonyms()) out.call<void>("push", std::string(w));
