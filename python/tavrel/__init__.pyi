@@ -138,6 +138,8 @@ class Almanac(Record):
     year_pillar: str
     month_pillar: str
     day_pillar: str
+    yi: tuple[str, ...]
+    ji: tuple[str, ...]
     duty: str
     god: str
     god_type: str
@@ -151,8 +153,6 @@ class Almanac(Record):
     nayin: Nayin
     nine_star: str
     directions: Directions
-    yi: tuple[str, ...]
-    ji: tuple[str, ...]
     good_gods: tuple[str, ...]
     bad_gods: tuple[str, ...]
     phenology: str

@@ -1,9 +1,11 @@
 """The Python package against the C++ library, as the tavrel command tells
 it (TAVREL_CLI names the binary): every day of 1900-2200 both ways, singly
 and in arrays; errors; the proleptic Gregorian boundary; the GIL."""
+import ast
 import datetime as dt
 import json
 import os
+import pathlib
 import subprocess
 import threading
 import time
@@ -324,6 +326,10 @@ def test_the_almanac_as_the_command_tells_it():
     got = tavrel.almanac(np.datetime64("2024-07-21"))
     assert got._asdict() == want
     assert list(want) == list(got._fields) == list(tavrel.ALMANAC_FIELDS)
+    # The type stubs declare the same fields, in the same order.
+    stub = ast.parse(pathlib.Path(tavrel.__file__).with_suffix(".pyi").read_text(encoding="utf-8"))
+    declared = next(n for n in stub.body if isinstance(n, ast.ClassDef) and n.name == "Almanac")
+    assert [a.target.id for a in declared.body if isinstance(a, ast.AnnAssign)] == list(tavrel.ALMANAC_FIELDS)
     assert got.date == dt.date(2024, 7, 21) and got.weekday == "星期日" and got.month_pillar == "辛未"
     # In Traditional Chinese, as the command tells it.
     out = subprocess.run([CLI, "--lang", "zh-Hant", "almanac", "--json", "2024-12-08"], capture_output=True, text=True,
