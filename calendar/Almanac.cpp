@@ -148,6 +148,7 @@ bool word_list::contains(std::string_view word) const {
 
 std::string_view day_almanac::mansion_name(language lang) const { return almanac_word(tables::kMansionNames[mansion], lang); }
 bool day_almanac::mansion_lucky() const { return tables::kMansionGood[mansion]; }
+std::string_view day_almanac::mansion_luck(language lang) const { return catalogue(lang).luck[mansion_lucky() ? 0 : 1]; }
 
 std::span<const std::string_view> almanac_activities() { return tables::kActivities; }
 
@@ -278,13 +279,21 @@ result<day_almanac> almanac_of(sys_days d) {
 }
 
 result<std::vector<day_almanac>> pick_days(std::string_view word, sys_days from, sys_days to, pick_filter filter) {
+    std::vector<day_almanac> days;
+    const result<int> found = pick_each(word, from, to, filter, [&](const day_almanac& a) { days.push_back(a); });
+    if (!found) return found.error();
+    return days;
+}
+
+result<int> pick_each(std::string_view word, sys_days from, sys_days to, pick_filter filter,
+                      const std::function<void(const day_almanac&)>& each) {
     const activity_words named = find_activity(word);
     if (!named.known() || from > to) return errc::bad_argument;
     if (filter.off && (from < first_workday_day() || to > last_workday_day())) return errc::no_workday_data;
     auto holds = [&](const word_list& list) {
         return std::any_of(named.activities.begin(), named.activities.end(), [&](std::string_view a) { return list.contains(a); });
     };
-    std::vector<day_almanac> days;
+    int found = 0;
     for (sys_days d = from; d <= to; d += std::chrono::days(1)) {
         const result<day_almanac> a = almanac_of(d);
         if (!a) return a.error();
@@ -294,9 +303,10 @@ result<std::vector<day_almanac>> pick_days(std::string_view word, sys_days from,
             const result<bool> worked = filter.holidays ? is_workday(d, *filter.holidays) : is_workday(d);
             if (!worked || *worked) continue;
         }
-        days.push_back(*a);
+        each(*a);
+        ++found;
     }
-    return days;
+    return found;
 }
 
 }  // namespace tavrel

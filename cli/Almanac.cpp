@@ -2,6 +2,7 @@
 #include "Almanac.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "Arguments.h"
 #include "Arrangements.h"
@@ -10,6 +11,7 @@
 #include "Describe.h"
 #include "Help.h"
 #include "Json.h"
+#include "LineBuffer.h"
 #include "Parse.h"
 #include "Text.h"
 #include "Utf8.h"
@@ -32,35 +34,78 @@ std::string joined(const tavrel::word_list& words, std::string_view separator = 
 
 namespace {
 
-// The almanac's record as JSON members, with its own keys and nesting.
-class JsonFields final : public tavrel::almanac_visitor {
+// The almanac's record as the members of a JSON object, built in a buffer on
+// the stack and appended in one piece: the record is some three hundred
+// strings a day, and a string append for each cost more than the almanac.
+// Its texts are the calendar's own words; one that JSON would escape (none
+// is) goes through the writer's escaping.
+class JsonLine {
 public:
-    explicit JsonFields(JsonWriter& j) : j_(j) {}
-    void text(std::string_view key, std::string_view, std::string_view value) override { j_.member(key, value); }
-    void number(std::string_view key, std::string_view, int value) override { j_.member(key, value); }
-    void flag(std::string_view key, std::string_view, bool value) override { j_.member(key, value); }
-    void none(std::string_view key, std::string_view) override { j_.key(key).null(); }
-    void words(std::string_view key, std::string_view, const tavrel::word_list& value) override {
-        j_.key(key).beginArray();
-        for (std::string_view w : value) j_.value(w);
-        j_.endArray();
+    static constexpr bool labels = false;  // JSON has keys only
+    using Buffer = BasicLineBuffer<16384>;
+    explicit JsonLine(Buffer& b) : b_(b) {}
+
+    void text(std::string_view key, std::string_view, std::string_view value) { member(key), string(value); }
+    void number(std::string_view key, std::string_view, int value) { member(key), b_.number(value); }
+    void flag(std::string_view key, std::string_view, bool value) { member(key), b_.put(value ? "true" : "false"); }
+    void none(std::string_view key, std::string_view) { member(key), b_.put("null"); }
+    void words(std::string_view key, std::string_view, const tavrel::word_list& list) {
+        member(key);
+        b_.put("[");
+        for (int i = 0; i < list.size(); ++i) {
+            if (i) b_.put(",");
+            string(list[i]);
+        }
+        b_.put("]");
     }
-    void begin_record(std::string_view key, std::string_view) override { j_.key(key).beginObject(); }
-    void end_record() override { j_.endObject(); }
-    void begin_rows(std::string_view key, std::string_view) override { j_.key(key).beginArray(); }
-    void begin_row() override { j_.beginObject(); }
-    void end_row() override { j_.endObject(); }
-    void end_rows() override { j_.endArray(); }
+    void begin_record(std::string_view key, std::string_view) {
+        member(key);
+        b_.put("{");
+        first_ = true;
+    }
+    void end_record() { b_.put("}"); }
+    void begin_rows(std::string_view key, std::string_view) {
+        member(key);
+        b_.put("[");
+        firstRow_ = true;
+    }
+    void begin_row() {
+        if (!firstRow_) b_.put(",");
+        firstRow_ = false;
+        b_.put("{");
+        first_ = true;
+    }
+    void end_row() { b_.put("}"); }
+    void end_rows() { b_.put("]"); }
 
 private:
-    JsonWriter& j_;
+    void member(std::string_view key) {
+        b_.put(first_ ? "\"" : ",\"").put(key).put("\":");
+        first_ = false;
+    }
+    void string(std::string_view text) {
+        if (JsonWriter::plain(text)) {
+            b_.put("\"").put(text).put("\"");
+            return;
+        }
+        std::string escaped;
+        JsonWriter::appendString(escaped, text);
+        b_.put(escaped);
+    }
+    Buffer& b_;
+    bool first_ = true, firstRow_ = false;
 };
 
 }  // namespace
 
-void appendAlmanacMembers(JsonWriter& j, const tavrel::day_almanac& a, tavrel::language lang) {
-    JsonFields fields(j);
-    tavrel::visit_almanac(a, fields, lang);
+void appendAlmanacLine(std::string& out, const tavrel::day_almanac& a, tavrel::language lang, std::string_view extra) {
+    JsonLine::Buffer buffer;
+    buffer.put("{");
+    JsonLine line(buffer);
+    tavrel::walk_almanac(a, line, lang);
+    buffer.put(extra).put("}\n");
+    if (buffer.overflowed()) throw std::length_error("a day's almanac longer than its buffer");
+    buffer.appendTo(out);
 }
 
 namespace {
@@ -129,33 +174,27 @@ int pick(const std::vector<std::string>& args, size_t from, Io& io) {
     filter.huangdao = a.has("huangdao");
     filter.holidays = &overlay;
     const std::string span = tavrel::to_string(*tavrel::to_civil(start)) + " " + tavrel::to_string(*tavrel::to_civil(end));
-    const auto days = tavrel::pick_days(activity, start, end, filter);
-    if (!days) return badData(io, span, std::string(tavrel::describe(days.error())));
     if (filter.off) noteUnannounced(start, end, overlay, io);
-    if (days->empty())
-        return badData(io, span, "no day in this span suits " + activity + (filter.off ? " on a day off" : "") +
-                                     (filter.huangdao ? " on a 黄道 day" : ""));
     noteChinese(io);
     const tavrel::language zh = io.lang == tavrel::language::zh_hant ? io.lang : tavrel::language::zh_hans;
-    for (const tavrel::day_almanac& day : *days) {
+    // Each day told as it is found: a span of years keeps no almanac.
+    const auto found = tavrel::pick_each(activity, start, end, filter, [&](const tavrel::day_almanac& day) {
         const tavrel::sys_days d = day.day;
         if (a.has("json")) {
-            JsonWriter j(io.out);
-            j.beginObject();
-            appendAlmanacMembers(j, day, io.lang);
             const auto worked = tavrel::is_workday(d, overlay);
-            j.key("workday");
-            if (worked) j.value(*worked);
-            else j.null();
-            j.endObject();
-            io.out += '\n';
+            appendAlmanacLine(io.out, day, io.lang, !worked ? ",\"workday\":null" : *worked ? ",\"workday\":true" : ",\"workday\":false");
         } else {
             const tavrel::lunar_date l = *tavrel::to_lunar(d);
             io.out += tavrel::to_string(*tavrel::to_civil(d)) + " " + weekdayText(d, zh) + " " + offOrWorked(d, overlay) + "  " +
                       padRight(l.month_name(zh) + std::string(l.day_name(zh)), 10) + " " + std::string(tavrel::name(day.god, zh)) +
                       "（" + std::string(tavrel::spirit_type(day.god, zh)) + "）  宜 " + joined(day.yi.in(zh)) + "\n";
         }
-    }
+        flushAnswers(io);
+    });
+    if (!found) return badData(io, span, std::string(tavrel::describe(found.error())));
+    if (*found == 0)
+        return badData(io, span, "no day in this span suits " + activity + (filter.off ? " on a day off" : "") +
+                                     (filter.huangdao ? " on a 黄道 day" : ""));
     return kOk;
 }
 
@@ -175,11 +214,7 @@ int almanac(const std::vector<std::string>& args, size_t from, Io& io) {
         const auto day = tavrel::almanac_of(*d.value);
         if (!day) return badData(io, std::string(trim(input)), std::string(tavrel::describe(day.error())));
         if (json) {
-            JsonWriter j(io.out);
-            j.beginObject();
-            appendAlmanacMembers(j, *day, io.lang);
-            j.endObject();
-            io.out += '\n';
+            appendAlmanacLine(io.out, *day, io.lang);
         } else {
             // A blank line between pages, counted here rather than read back
             // from what is still unwritten, which depends on how fast the

@@ -20,6 +20,19 @@ constexpr bool needsEscape(std::uint64_t v) {
 
 }  // namespace
 
+bool JsonWriter::plain(std::string_view text) {
+    size_t i = 0;
+    for (std::uint64_t v; i + 8 <= text.size(); i += 8) {
+        std::memcpy(&v, text.data() + i, 8);
+        if (needsEscape(v)) return false;
+    }
+    for (; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == '"' || c == '\\') return false;
+    }
+    return true;
+}
+
 void JsonWriter::appendString(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     out += '"';

@@ -36,6 +36,8 @@ public:
 
     // A JSON string of `text`, appended to `out`.
     static void appendString(std::string& out, std::string_view text);
+    // Whether `text` goes into a JSON string as it stands, with no escape.
+    static bool plain(std::string_view text);
 
 private:
     JsonWriter& open(char bracket);

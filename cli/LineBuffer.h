@@ -13,26 +13,26 @@
 
 namespace cli {
 
-class LineBuffer {
+template <std::size_t Capacity>
+class BasicLineBuffer {
 public:
-    // Bytes: far more than the longest line written through it.
-    static constexpr std::size_t kCapacity = 1024;
+    static constexpr std::size_t kCapacity = Capacity;
 
     // Text as it stands. A piece that would not fit is dropped and the line
     // marked, so that nothing is written past the buffer.
-    LineBuffer& put(std::string_view text) {
+    BasicLineBuffer& put(std::string_view text) {
         if (text.size() > kCapacity - used_) return overflowed_ = true, *this;
         std::memcpy(buffer_ + used_, text.data(), text.size());
         used_ += text.size();
         return *this;
     }
     template <std::size_t N>
-    LineBuffer& put(const char (&literal)[N]) {
+    BasicLineBuffer& put(const char (&literal)[N]) {
         return put(std::string_view(literal, N - 1));
     }
 
     // A whole number in decimal.
-    LineBuffer& number(long value) {
+    BasicLineBuffer& number(long value) {
         DecimalDigits digits;
         return put(decimal(value, digits));
     }
@@ -45,5 +45,8 @@ private:
     std::size_t used_ = 0;
     bool overflowed_ = false;
 };
+
+// Bytes: far more than the longest date line written through it.
+using LineBuffer = BasicLineBuffer<1024>;
 
 }  // namespace cli

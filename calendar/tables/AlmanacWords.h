@@ -12,6 +12,9 @@ namespace tavrel::detail::almanac_words {
 enum class Label : int { date, weekday, lunar, year, month, leap, day, text, year_pillar, month_pillar, day_pillar, yi, ji, duty, god, god_type, mansion, mansion_luck, clash, clash_pillar, sha, pengzu, fetus, nayin, nine_star, directions, joy, wealth, fortune, yang_noble, yin_noble, good_gods, bad_gods, phenology, nine_days, dog_days, plum_rain, hours, start, pillar };
 constexpr int kLabelCount = 40;
 
+// The keys of the labelled fields, in the order of Label.
+extern const std::string_view kLabelKeys[kLabelCount];
+
 struct Catalogue {
     std::string_view directions[8];
     std::string_view bare_directions[8];
@@ -21,10 +24,7 @@ struct Catalogue {
     std::string_view dog_days[3];
     std::string_view plum_rain[2];
     std::string_view pentads[3];
-    std::string_view pillar_suffixes[3];
     std::string_view day_count;
-    std::string_view weekday;
-    std::string_view none;
     std::string_view labels[kLabelCount];
 };
 // [0] Simplified, [1] Traditional.

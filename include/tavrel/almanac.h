@@ -25,6 +25,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -129,6 +130,7 @@ struct day_almanac {
     int mansion;  // [0:27], 角 to 轸
     std::string_view mansion_name(language lang = language::zh_hans) const;  // such as 箕水豹
     bool mansion_lucky() const;
+    std::string_view mansion_luck(language lang = language::zh_hans) const;  // 吉 or 凶
     stem_branch clash;  // the stem–branch clashed, such as 戊午
     std::string_view clash_animal() const { return clash.animal(); }
     direction sha;
@@ -195,5 +197,9 @@ struct pick_filter {
 // `to`; no_workday_data when `off` asks about days whose working status is
 // not known.
 result<std::vector<day_almanac>> pick_days(std::string_view word, sys_days from, sys_days to, pick_filter filter = {});
+// The same days handed to `each` one by one as they are found, none kept;
+// how many there were.
+result<int> pick_each(std::string_view word, sys_days from, sys_days to, pick_filter filter,
+                      const std::function<void(const day_almanac&)>& each);
 
 }  // namespace tavrel
