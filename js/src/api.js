@@ -261,7 +261,7 @@ function makeApi(core) {
   // ---- the almanac ----
 
   /** A day's almanac (黄历): the fields of `tavrel almanac --json` in camelCase. */
-  const almanac = (date, options) => answer(core.almanacOf(dayNumber(date), languageOf(options)));
+  const almanac = (date, options) => JSON.parse(answer(core.almanacOf(dayNumber(date), languageOf(options))));
   /** The day's almanac as labelled entries in the record's order, for a page:
    * [{key, label, value}], a record's value its own entries. */
   const almanacEntries = (date, options) => answer(core.almanacEntriesOf(dayNumber(date), languageOf(options)));
@@ -271,8 +271,8 @@ function makeApi(core) {
    * the almanac's word (嫁娶, 開市) or an everyday one (搬家, 结婚). */
   function pick(activity, from, to, options) {
     if (typeof activity !== 'string') throw new TypeError('expected an activity, such as 嫁娶');
-    return answer(core.pickDays(activity, dayNumber(from), dayNumber(to), !!(options && options.off),
-      !!(options && options.huangdao), overlayOf(options), languageOf(options)));
+    return JSON.parse(answer(core.pickDays(activity, dayNumber(from), dayNumber(to), !!(options && options.off),
+      !!(options && options.huangdao), overlayOf(options), languageOf(options))));
   }
   const activities = () => core.activities();
   const activitySynonyms = () => core.activitySynonyms();

@@ -279,46 +279,6 @@ val addWorkdays(double from, int n, const Arrangements* a) {
 
 // ---- the almanac ----
 
-// The almanac's record as nested objects, keys in camelCase: each record an
-// object, each list of words or of records an array, a field without a
-// value null.
-class ObjectFields final : public tavrel::almanac_visitor {
-public:
-    ObjectFields() { stack_.push_back(val::object()); }
-    val result() const { return stack_.front(); }
-
-    void text(std::string_view key, std::string_view, std::string_view value) override { set(key, val(std::string(value))); }
-    void number(std::string_view key, std::string_view, int value) override { set(key, val(value)); }
-    void flag(std::string_view key, std::string_view, bool value) override { set(key, val(value)); }
-    void none(std::string_view key, std::string_view) override { set(key, val::null()); }
-    void words(std::string_view key, std::string_view, const tavrel::word_list& value) override {
-        val out = val::array();
-        for (std::string_view w : value) out.call<void>("push", std::string(w));
-        set(key, out);
-    }
-    void begin_record(std::string_view key, std::string_view) override {
-        val o = val::object();
-        set(key, o);
-        stack_.push_back(o);
-    }
-    void end_record() override { stack_.pop_back(); }
-    void begin_rows(std::string_view key, std::string_view) override {
-        rows_ = val::array();
-        set(key, rows_);
-    }
-    void begin_row() override { stack_.push_back(val::object()); }
-    void end_row() override {
-        rows_.call<void>("push", stack_.back());
-        stack_.pop_back();
-    }
-    void end_rows() override {}
-
-private:
-    void set(std::string_view key, const val& value) { stack_.back().set(tavrel::camel_case(key), value); }
-    std::vector<val> stack_;
-    val rows_ = val::array();
-};
-
 // The same record as labelled entries, for a page: {key, label, value}, the
 // value text, an array of words, null, an array of entries (a record) or an
 // array of arrays of entries (its rows).
@@ -373,16 +333,87 @@ val almanacEntriesOf(double n, int lang) {
     return fields.result();
 }
 
-val almanacRecord(const tavrel::day_almanac& a, tavrel::language lang) {
-    ObjectFields fields;
-    tavrel::visit_almanac(a, fields, lang);
-    return fields.result();
-}
+// The record as JSON text with camelCase keys, which JSON.parse makes into
+// objects far faster than a property set across the boundary at a time.
+class JsonText {
+public:
+    static constexpr bool labels = false;
+    std::string out;
 
-val almanacOf(double n, int lang) {
-    const auto a = tavrel::almanac_of(dayOf(n));
-    if (!a) return failure(a.error());
-    return almanacRecord(*a, languageOf(lang));
+    void text(std::string_view key, std::string_view, std::string_view value) { member(key), string(value); }
+    void number(std::string_view key, std::string_view, int value) { member(key), out += std::to_string(value); }
+    void flag(std::string_view key, std::string_view, bool value) { member(key), out += value ? "true" : "false"; }
+    void none(std::string_view key, std::string_view) { member(key), out += "null"; }
+    void words(std::string_view key, std::string_view, const tavrel::word_list& list) {
+        member(key);
+        out += '[';
+        for (int i = 0; i < list.size(); ++i) {
+            if (i) out += ',';
+            string(list[i]);
+        }
+        out += ']';
+    }
+    void begin_record(std::string_view key, std::string_view) { member(key), out += '{', first_ = true; }
+    void end_record() { out += '}'; }
+    void begin_rows(std::string_view key, std::string_view) { member(key), out += '[', firstRow_ = true; }
+    void begin_row() {
+        if (!firstRow_) out += ',';
+        firstRow_ = false;
+        out += '{';
+        first_ = true;
+    }
+    void end_row() { out += '}'; }
+    void end_rows() { out += ']'; }
+    // Objects one after another, as an array's items.
+    void next() { first_ = true; }
+
+private:
+    void member(std::string_view key) {
+        // ,"goodGods": built on the stack and appended once.
+        char buf[64];
+        size_t n = 0;
+        if (!first_) buf[n++] = ',';
+        first_ = false;
+        buf[n++] = '"';
+        bool upper = false;
+        for (char c : key) {
+            if (n + 3 >= sizeof buf) break;
+            if (c == '_') {
+                upper = true;
+                continue;
+            }
+            buf[n++] = upper && c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+            upper = false;
+        }
+        buf[n++] = '"';
+        buf[n++] = ':';
+        out.append(buf, n);
+    }
+    void string(std::string_view text) {
+        // The almanac's words need no escape; one that would is written
+        // with its quote or backslash escaped.
+        out += '"';
+        size_t run = 0;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) continue;
+            out.append(text.data() + run, i - run);
+            out += c == '"' || c == '\\' ? std::string{'\\', c} : std::string(" ");
+            run = i + 1;
+        }
+        out.append(text.data() + run, text.size() - run);
+        out += '"';
+    }
+    bool first_ = true, firstRow_ = false;
+};
+
+std::string almanacJson(const tavrel::day_almanac& a, tavrel::language lang) {
+    JsonText j;
+    j.out.reserve(4096);
+    j.out += '{';
+    tavrel::walk_almanac(a, j, lang);
+    j.out += '}';
+    return std::move(j.out);
 }
 
 // ---- the month page ----
@@ -413,6 +444,13 @@ val monthViewOf(int year, int month, int cal, int lang, const Arrangements* a) {
     return out;
 }
 
+// The almanac as JSON text; the API parses it.
+val almanacOf(double n, int lang) {
+    const auto a = tavrel::almanac_of(dayOf(n));
+    if (!a) return failure(a.error());
+    return val(almanacJson(*a, languageOf(lang)));
+}
+
 val almanacPageOf(double n, int lang) {
     const auto a = tavrel::almanac_of(dayOf(n));
     if (!a) return failure(a.error());
@@ -440,11 +478,15 @@ val pickDays(const std::string& activity, double from, double to, bool off, bool
     filter.off = off;
     filter.huangdao = huangdao;
     filter.holidays = &overlayOf(a);
-    const auto r = tavrel::pick_days(activity, dayOf(from), dayOf(to), filter);
+    // The days as one JSON array, each almanac walked as it is found.
+    std::string json = "[";
+    const auto r = tavrel::pick_each(activity, dayOf(from), dayOf(to), filter, [&](const tavrel::day_almanac& d) {
+        if (json.size() > 1) json += ',';
+        json += almanacJson(d, languageOf(lang));
+    });
     if (!r) return failure(r.error());
-    val out = val::array();
-    for (const tavrel::day_almanac& d : *r) out.call<void>("push", almanacRecord(d, languageOf(lang)));
-    return out;
+    json += ']';
+    return val(json);
 }
 
 val activities() {
