@@ -22,6 +22,7 @@ public:
     // marked, so that nothing is written past the buffer.
     BasicLineBuffer& put(std::string_view text) {
         if (text.size() > kCapacity - used_) return overflowed_ = true, *this;
+        if (text.empty()) return *this;  // an empty view may hold no pointer, which memcpy must not be given
         std::memcpy(buffer_ + used_, text.data(), text.size());
         used_ += text.size();
         return *this;
