@@ -15,11 +15,6 @@ namespace {
 constexpr int kPageWidth = 80;
 constexpr int kLabelWidth = 8;  // the widest label, 黄黑道, and two spaces
 
-std::string padded(std::string_view text, int width) {
-    const int room = width - display_width(text);
-    return std::string(text) + std::string(size_t(room > 0 ? room : 0), ' ');
-}
-
 // Words after an indent, wrapped before kPageWidth with each further line
 // indented as far: "宜      祭祀 出行 …".
 void appendWrapped(std::string& out, int indent, const std::vector<std::string>& words) {
@@ -106,12 +101,12 @@ public:
             for (size_t i = 0; i < r.cells.size() && i < widths.size(); ++i)
                 widths[i] = std::max(widths[i], display_width(r.cells[i].second));
         std::string header = "  ";
-        for (size_t i = 0; i < widths.size(); ++i) header += padded(rows_[0].cells[i].first, widths[i]) + "  ";
+        for (size_t i = 0; i < widths.size(); ++i) header += pad_right(rows_[0].cells[i].first, widths[i]) + "  ";
         for (const auto& [label, words] : rows_[0].words) header += label + (&label == &rows_[0].words.back().first ? "" : "/");
         page += header + '\n';
         for (const Row& r : rows_) {
             std::string start = "  ";
-            for (size_t i = 0; i < r.cells.size() && i < widths.size(); ++i) start += padded(r.cells[i].second, widths[i]) + "  ";
+            for (size_t i = 0; i < r.cells.size() && i < widths.size(); ++i) start += pad_right(r.cells[i].second, widths[i]) + "  ";
             for (const auto& [label, words] : r.words) {
                 const std::string lead = start + label + ' ';
                 page += lead;
@@ -133,7 +128,7 @@ private:
     }
     void line(std::string_view label, const std::vector<std::string>& words) {
         flushHead();
-        page += padded(label, kLabelWidth);
+        page += pad_right(label, kLabelWidth);
         appendWrapped(page, kLabelWidth, words);
     }
 

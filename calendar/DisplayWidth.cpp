@@ -38,4 +38,9 @@ int display_width(std::string_view s) {
     return width;
 }
 
+std::string pad_right(std::string_view text, int width) {
+    const int room = width - display_width(text);
+    return std::string(text) + std::string(size_t(room > 0 ? room : 0), ' ');
+}
+
 }  // namespace tavrel

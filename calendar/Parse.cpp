@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MonthLabel.h"
+#include "Utf8.h"
 #include "tavrel/describe.h"
 #include "tavrel/language.h"
 
@@ -15,12 +16,6 @@ namespace tavrel {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view trimmed(std::string_view s) {
-    const size_t a = s.find_first_not_of(" \t\r\n");
-    if (a == std::string_view::npos) return {};
-    return s.substr(a, s.find_last_not_of(" \t\r\n") - a + 1);
-}
 
 // Reads [sign]digits from the front of `text`; at most 9 digits, so that
 // the value always fits.
@@ -117,7 +112,7 @@ bool readMonth(std::string_view text, long& month, bool& leap) {
 
 // A day as digits, or as a language names it (初一, 1일, mùng 1).
 bool readDay(std::string_view text, long& day) {
-    text = trimmed(text);
+    text = yidate::trim(text);
     std::string_view digits = text;
     if (const std::optional<long> d = takeNumber(digits, false); d && digits.empty()) return day = *d, true;
     const std::optional<int> named = Vocabulary::get().day(text);
@@ -178,7 +173,7 @@ parsed<sys_days> parse_date(std::string_view text) {
             if (d) return {*d, {}};
         }
     }
-    text = trimmed(text);
+    text = yidate::trim(text);
     const std::optional<long> year = takeNumber(text, true);
     if (!year || !take(text, "-")) return {{}, kDateForm};
     const std::optional<long> month = takeNumber(text, false);
@@ -193,7 +188,7 @@ parsed<sys_days> parse_date(std::string_view text) {
 }
 
 parsed<lunar_date> parse_lunar_fields(std::string_view text) {
-    text = trimmed(text);
+    text = yidate::trim(text);
     const std::optional<long> year = takeNumber(text, true);
     if (!year) return {{}, kLunarForm};
     long month = 0, day = 0;
@@ -206,7 +201,7 @@ parsed<lunar_date> parse_lunar_fields(std::string_view text) {
     } else {
         // YEAR then the date as the calendar prints it: "2023 闰二月初一", "2023年闰二月初一".
         const size_t before = text.size();
-        text = trimmed(text);
+        text = yidate::trim(text);
         const bool apart = text.size() < before;
         if (!take(text, "年") && !apart) return {{}, kLunarForm};
         if (!readPrinted(text, month, leap, day)) return {{}, kLunarForm};
@@ -226,7 +221,7 @@ parsed<sys_days> parse_lunar(std::string_view text, calendar cal) {
 }
 
 parsed<time_of_day> parse_time(std::string_view text) {
-    text = trimmed(text);
+    text = yidate::trim(text);
     const std::optional<long> hour = takeNumber(text, false);
     if (!hour || !take(text, ":")) return {{}, "not a time (expected HH:MM)"};
     const size_t digits = text.size();

@@ -284,38 +284,34 @@ int takeSettings(std::vector<std::string>& args, Io& io) {
     }
     args = std::move(rest);
 
-    // A bad option is a usage error; a bad variable, set once and forgotten,
-    // is named in a warning and the default taken, so that it never stops
-    // every command (--help included) from working.
-    auto warn = [&io](const char* variable, const std::string& value, const char* choices) {
-        io.err += "tavrel: warning: ignoring " + std::string(variable) + (variable[0] == '-' ? " '" : "='") + value +
-                  "' (" + choices + ")\n";
-        if (io.flushErr) io.flushErr();
-    };
-    constexpr const char* kLanguages = "zh-Hans, zh-Hant, en, ko, vi";
-    constexpr const char* kCalendars = "chinese, korean, vietnamese";
-    std::optional<tavrel::language> lang;
     // Help asked for is given, in the default language if need be.
     const bool helpAsked = std::any_of(args.begin(), std::find(args.begin(), args.end(), "--"),
                                        [](const std::string& a) { return a == "-h" || a == "--help"; });
-    if (langGiven) {
-        lang = tavrel::language_from_tag(*langGiven);
-        if (!lang && helpAsked) warn("--lang", *langGiven, kLanguages);
-        else if (!lang) return usage(io, "", "invalid argument for --lang: '" + *langGiven + "' (" + kLanguages + ")");
-    } else if (io.languageVariable) {
-        lang = tavrel::language_from_tag(*io.languageVariable);
-        if (!lang) warn("TAVREL_LANG", *io.languageVariable, kLanguages);
-    }
+    // A bad option is a usage error (but beside --help); a bad variable, set
+    // once and forgotten, is named in a warning and the default taken, so
+    // that it never stops every command from working.
+    auto choose = [&](const std::optional<std::string>& given, const std::optional<std::string>& variable, auto parse,
+                      const char* option, const char* name, const char* choices, auto& chosen) {
+        const std::optional<std::string>& text = given ? given : variable;
+        if (!text || (chosen = parse(*text))) return kOk;
+        if (given && !helpAsked)
+            return usage(io, "", "invalid argument for " + std::string(option) + ": '" + *text + "' (" + choices + ")");
+        io.err += "tavrel: warning: ignoring " + (given ? std::string(option) + " '" : std::string(name) + "='") + *text +
+                  "' (" + choices + ")\n";
+        if (io.flushErr) io.flushErr();
+        return kOk;
+    };
+    std::optional<tavrel::language> lang;
+    if (const int status = choose(langGiven, io.languageVariable, tavrel::language_from_tag, "--lang", "TAVREL_LANG",
+                                  "zh-Hans, zh-Hant, en, ko, vi", lang);
+        status != kOk)
+        return status;
     io.lang = lang ? *lang : tavrel::language_of_locale(io.locale);
     std::optional<tavrel::calendar> cal;
-    if (calendarGiven) {
-        cal = tavrel::calendar_from_key(*calendarGiven);
-        if (!cal && helpAsked) warn("--calendar", *calendarGiven, kCalendars);
-        else if (!cal) return usage(io, "", "invalid argument for --calendar: '" + *calendarGiven + "' (" + kCalendars + ")");
-    } else if (io.calendarVariable) {
-        cal = tavrel::calendar_from_key(*io.calendarVariable);
-        if (!cal) warn("TAVREL_CALENDAR", *io.calendarVariable, kCalendars);
-    }
+    if (const int status = choose(calendarGiven, io.calendarVariable, tavrel::calendar_from_key, "--calendar",
+                                  "TAVREL_CALENDAR", "chinese, korean, vietnamese", cal);
+        status != kOk)
+        return status;
     if (cal) {
         io.calendar = *cal;
         io.calendarGiven = bool(calendarGiven);

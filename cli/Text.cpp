@@ -11,10 +11,7 @@ std::string padLeft(std::string_view text, int width) {
     return std::string(size_t(room > 0 ? room : 0), ' ') + std::string(text);
 }
 
-std::string padRight(std::string_view text, int width) {
-    const int room = width - displayWidth(text);
-    return std::string(text) + std::string(size_t(room > 0 ? room : 0), ' ');
-}
+std::string padRight(std::string_view text, int width) { return tavrel::pad_right(text, width); }
 
 std::string center(std::string_view text, int width) {
     const int room = width - displayWidth(text);
