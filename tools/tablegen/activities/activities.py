@@ -9,17 +9,15 @@ Taiwan, Hong Kong and plain Traditional forms.
     activities.py OUT_DIR
 """
 import os
-import re
-import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "almanac"))
+import almanac_source  # noqa: E402
 
 
 def activities(out):
-    text = open(os.path.join(out, "AlmanacTables.cpp"), encoding="utf-8").read()
-    body = re.search(r"kActivities\[\d+\] = \{(.*?)\};", text, re.S).group(1)
-    return re.findall(r'"([^"]+)"', body)
+    return almanac_source.arrays(out, ["kActivities"])["kActivities"]
 
 
 def synonyms(known):
@@ -40,21 +38,13 @@ def synonyms(known):
     return table
 
 
-def convert(config, lines):
-    done = subprocess.run(["opencc", "-c", config], input="\n".join(lines) + "\n", capture_output=True,
-                          text=True, check=True)
-    return done.stdout.split("\n")[: len(lines)]
-
-
 def fold_table(words):
     """Each Traditional character of the words' Traditional forms, with the
     Simplified one it stands for; a character that is the same in both
     writes is left out."""
     fold = {}
     for config in ("s2t.json", "s2tw.json", "s2hk.json"):
-        for simplified, traditional in zip(words, convert(config, words)):
-            if len(simplified) != len(traditional):
-                raise SystemExit(f"{config}: {simplified} became {traditional}")
+        for simplified, traditional in zip(words, almanac_source.opencc(config, words)):
             for s, t in zip(simplified, traditional):
                 if s == t:
                     continue

@@ -10,11 +10,11 @@ catalogue's few characters that the almanac reads in another sense.
     almanac_words.py OUT_DIR
 """
 import os
-import re
-import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+import almanac_source  # noqa: E402
+
 CATALOGUE = os.path.join(HERE, "..", "languages", "almanac.txt")
 # The catalogue's lists, with their lengths.
 LISTS = [("directions", 8), ("bare_directions", 8), ("god_types", 2), ("luck", 2), ("nines", 9), ("dog_days", 3),
@@ -36,29 +36,10 @@ def catalogue():
     return entries
 
 
-def tables(out):
-    text = open(os.path.join(out, "AlmanacTables.cpp"), encoding="utf-8").read()
-    found = {}
-    for name in TABLES:
-        m = re.search(name + r"\[\d+\] = \{(.*?)\};", text, re.S)
-        if not m:
-            raise SystemExit(f"AlmanacTables.cpp has no {name}")
-        found[name] = re.findall(r'"([^"]*)"', m.group(1))
-    return found
-
-
 def traditional(words, keep, write):
-    done = subprocess.run(["opencc", "-c", "s2tw.json"], input="\n".join(words) + "\n", capture_output=True, text=True,
-                          check=True)
-    out = done.stdout.split("\n")[: len(words)]
-    if len(out) != len(words):
-        raise SystemExit("opencc gave fewer lines than it was given")
-    fixed = {}
-    for s, t in zip(words, out):
-        if len(s) != len(t):
-            raise SystemExit(f"opencc made {t} of {s}")
-        fixed[s] = "".join(c if c in keep else write.get(c, u) for c, u in zip(s, t))
-    return fixed
+    """Each word in Taiwan's forms, but for the catalogue's characters."""
+    return {s: "".join(c if c in keep else write.get(c, u) for c, u in zip(s, t))
+            for s, t in zip(words, almanac_source.opencc("s2tw.json", words))}
 
 
 def cpp(items):
@@ -73,7 +54,7 @@ def main():
         if len(lists[k]) != n:
             raise SystemExit(f"almanac.txt: {k} has {len(lists[k])} words, not {n}")
     labels = [(k[len("label."):], v) for k, v in c.items() if k.startswith("label.")]
-    table = tables(out)
+    table = almanac_source.arrays(out, TABLES)
     every = sorted({w for ws in table.values() for w in ws} | {w for ws in lists.values() for w in ws} |
                    {c[k] for k in TEXTS} | {v for _, v in labels})
     keep = set(c["keep"].split(" "))

@@ -1,0 +1,31 @@
+"""What the almanac's word generators share: the string arrays of the
+AlmanacTables.cpp just generated, and OpenCC (Debian's opencc) run over a
+list of words, each kept to its number of characters."""
+import os
+import re
+import subprocess
+
+
+def arrays(out, names):
+    """The named string arrays of OUT/AlmanacTables.cpp, by name."""
+    text = open(os.path.join(out, "AlmanacTables.cpp"), encoding="utf-8").read()
+    found = {}
+    for name in names:
+        m = re.search(name + r"\[\d+\] = \{(.*?)\};", text, re.S)
+        if not m:
+            raise SystemExit(f"AlmanacTables.cpp has no {name}")
+        found[name] = re.findall(r'"([^"]*)"', m.group(1))
+    return found
+
+
+def opencc(config, words):
+    """Each word converted by an OpenCC configuration, character for character."""
+    done = subprocess.run(["opencc", "-c", config], input="\n".join(words) + "\n", capture_output=True, text=True,
+                          check=True)
+    out = done.stdout.split("\n")[: len(words)]
+    if len(out) != len(words):
+        raise SystemExit(f"opencc {config} gave fewer lines than it was given")
+    for s, t in zip(words, out):
+        if len(s) != len(t):
+            raise SystemExit(f"opencc {config} made {t} of {s}")
+    return out
