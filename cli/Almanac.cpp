@@ -174,7 +174,10 @@ int pick(const std::vector<std::string>& args, size_t from, Io& io) {
     filter.huangdao = a.has("huangdao");
     filter.holidays = &overlay;
     const std::string span = tavrel::to_string(*tavrel::to_civil(start)) + " " + tavrel::to_string(*tavrel::to_civil(end));
-    if (filter.off) noteUnannounced(start, end, overlay, io);
+    // The note on unannounced years, for a span whose working days are known
+    // at all; any other span is refused below, with nothing to note.
+    if (filter.off && start >= tavrel::first_workday_day() && end <= tavrel::last_workday_day())
+        noteUnannounced(start, end, overlay, io);
     noteChinese(io);
     const tavrel::language zh = io.lang == tavrel::language::zh_hant ? io.lang : tavrel::language::zh_hans;
     // Each day told as it is found: a span of years keeps no almanac.
