@@ -289,7 +289,8 @@ result<int> pick_each(std::string_view word, sys_days from, sys_days to, pick_fi
                       const std::function<void(const day_almanac&)>& each) {
     const activity_words named = find_activity(word);
     if (!named.known() || from > to) return errc::bad_argument;
-    if (filter.off && (from < first_workday_day() || to > last_workday_day())) return errc::no_workday_data;
+    if (filter.off && (from < first_workday_day(filter.where) || to > last_workday_day(filter.where)))
+        return errc::no_workday_data;
     auto holds = [&](const word_list& list) {
         return std::any_of(named.activities.begin(), named.activities.end(), [&](std::string_view a) { return list.contains(a); });
     };
@@ -300,7 +301,8 @@ result<int> pick_each(std::string_view word, sys_days from, sys_days to, pick_fi
         if (!holds(a->yi) || holds(a->ji)) continue;
         if (filter.huangdao && !huangdao(a->god)) continue;
         if (filter.off) {
-            const result<bool> worked = filter.holidays ? is_workday(d, *filter.holidays) : is_workday(d);
+            const result<bool> worked =
+                filter.holidays ? is_workday(d, filter.where, *filter.holidays) : is_workday(d, filter.where);
             if (!worked || *worked) continue;
         }
         each(*a);

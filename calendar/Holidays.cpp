@@ -6,10 +6,13 @@
 #include <utility>
 
 #include "Reckoning.h"
+#include "JapanHolidays.h"
+#include "KoreaHolidays.h"
 #include "Regulation.h"
 #include "Utf8.h"
 #include "WorkdayMap.h"
 #include "tables/HolidayTable.h"
+#include "tables/KoreaDeclaredDays.h"
 #include "tavrel/holidays.h"
 #include "tavrel/parse.h"
 
@@ -19,24 +22,38 @@ namespace {
 
 using std::chrono::days;
 
+constexpr std::int32_t kLastDay = 84370;  // 2200-12-31
+
 bool isWeekend(std::int32_t day) {
-    const unsigned wd = std::chrono::weekday(sys_days(days(day))).c_encoding();
+    const unsigned wd = weekdayOf(day);
     return wd == 0 || wd == 6;
 }
 
 day_reason byTheWeek(std::int32_t day) { return isWeekend(day) ? day_reason::weekend : day_reason::weekday; }
 
+// The day public offices first closed on every Saturday: before it a
+// Saturday is counted worked.
+constexpr std::int32_t fiveDayWeek(country c) {
+    return c == country::jp ? 8156     // 1992-05-01
+           : c == country::kr ? 12965  // 2005-07-01
+                              : 9251;  // 1995-05-01, the first day served
+}
+
+day_reason byTheWeek(country c, std::int32_t day) {
+    const unsigned wd = weekdayOf(day);
+    if (wd == 0 || (wd == 6 && day >= fiveDayWeek(c))) return day_reason::weekend;
+    return day_reason::weekday;
+}
+
 int yearOf(std::int32_t day) { return int(std::chrono::year_month_day(sys_days(days(day))).year()); }
 
 // The generated table's holiday numbers are the enum's; 8, the 2015
 // commemoration, is the one special day built in.
-holiday tableHoliday(std::uint8_t n) { return holiday(n); }
+unsigned tableHoliday(std::uint8_t n) { return n; }
 
 constexpr std::string_view kCommemoration = "抗战胜利纪念日";
 
-bool worked(const WorkdayMap& map, std::int32_t day) {
-    return WorkdayMap::worked(WorkdayMap::reasonOf(map.code[day - WorkdayMap::kFirst]));
-}
+bool worked(const WorkdayMap& map, std::int32_t day) { return WorkdayMap::worked(WorkdayMap::reasonOf(map.at(day))); }
 
 // The regulation makes up a statutory day off that falls on a Saturday or
 // Sunday on a working day (补假). Without an announced arrangement the
@@ -50,45 +67,72 @@ void addDaysInLieu(WorkdayMap& map, const StatutoryDays& statutory) {
         // A block: one holiday's statutory days, day after day.
         const StatutoryDay* end = s + 1;
         while (end != statutory.end() && end->which == s->which && end->day == end[-1].day + days(1)) ++end;
-        if (dayCount(end[-1].day) < WorkdayMap::kFirst) {  // before the five-day week
+        if (dayCount(end[-1].day) < map.first) {  // before the five-day week
             s = end;
             continue;
         }
         int owed = 0;
         for (const StatutoryDay* d = s; d != end; ++d)
             owed += int(isWeekend(dayCount(d->day))) + int(d->shared);
-        for (std::int32_t day = dayCount(end[-1].day) + 1; owed > 0 && day <= WorkdayMap::kLast; ++day) {
-            if (day < WorkdayMap::kFirst || !worked(map, day)) continue;
-            map.set(day, WorkdayMap::pack(day_reason::holiday, s->which, false));
+        for (std::int32_t day = dayCount(end[-1].day) + 1; owed > 0 && day <= map.last; ++day) {
+            if (day < map.first || !worked(map, day)) continue;
+            map.set(day, WorkdayMap::pack(day_reason::holiday, unsigned(s->which), false));
             --owed;
         }
         s = end;
     }
 }
 
-WorkdayMap buildBuiltin() {
-    WorkdayMap map{};
-    for (std::int32_t day = WorkdayMap::kFirst; day <= WorkdayMap::kLast; ++day)
-        map.set(day, WorkdayMap::pack(byTheWeek(day), holiday::none, false));
+WorkdayMap buildChina() {
+    WorkdayMap map(country::cn, dayCount(first_workday_day()), kLastDay);
+    for (std::int32_t day = map.first; day <= map.last; ++day)
+        map.set(day, WorkdayMap::pack(byTheWeek(day), 0, false));
 
-    for (int year = WorkdayMap::kFirstYear; year <= WorkdayMap::kLastYear; ++year) {
+    for (int year = map.firstYear; year <= map.lastYear; ++year) {
         const bool announced = year >= holidays::kAnnouncedFirstYear && year <= holidays::kAnnouncedLastYear;
-        map.announced[year - WorkdayMap::kFirstYear] = announced;
+        map.announced[year - map.firstYear] = announced;
         const StatutoryDays statutory = statutoryDaysOf(year);
         for (const StatutoryDay& s : statutory) {
             const std::int32_t day = dayCount(s.day);
-            if (!WorkdayMap::serves(day)) continue;
+            if (!map.serves(day)) continue;
             // Unannounced, a statutory day is off by the regulation alone;
             // announced, the arrangement below says what it was.
             const day_reason reason = announced ? byTheWeek(day) : day_reason::holiday;
-            map.set(day, WorkdayMap::pack(reason, s.which, true));
+            map.set(day, WorkdayMap::pack(reason, unsigned(s.which), true));
         }
         if (!announced) addDaysInLieu(map, statutory);
     }
     for (const holidays::ArrangedDay& a : holidays::kArranged) {
-        const bool statutory = WorkdayMap::statutoryOf(map.code[a.day - WorkdayMap::kFirst]);
+        const bool statutory = WorkdayMap::statutoryOf(map.at(a.day));
         map.set(a.day, WorkdayMap::pack(a.work ? day_reason::make_up : day_reason::holiday, tableHoliday(a.holiday),
                                         statutory));
+    }
+    map.recount();
+    return map;
+}
+
+// Japan and Korea: the week, then each year's days off by law.
+WorkdayMap buildByLaw(country c) {
+    WorkdayMap map(c, dayCount(first_workday_day(c)), kLastDay);
+    for (std::int32_t day = map.first; day <= map.last; ++day)
+        map.set(day, WorkdayMap::pack(byTheWeek(c, day), 0, false));
+    for (int year = map.firstYear; year <= map.lastYear; ++year) {
+        map.announced[year - map.firstYear] =
+            c == country::jp ? year <= kJapanEquinoxesAnnouncedThrough
+                             : year >= korea::kDeclaredFirstYear && year <= korea::kDeclaredLastYear;
+        const LawDays off = c == country::jp ? japanDaysOff(year) : koreaDaysOff(year);
+        for (const LawDay& d : off) {
+            if (!map.serves(d.day)) continue;
+            std::string_view key = d.key, name = d.name;
+            // A day two holidays share is named by both (어린이날·부처님오신날).
+            if (const std::uint16_t was = map.at(d.day); WorkdayMap::whichOf(was) != 0) {
+                const auto& [wasKey, wasName] = map.names[WorkdayMap::whichOf(was)];
+                if (wasName == name) continue;
+                key = wasKey;
+                name = keptName(std::string(wasName) + "·" + std::string(name));
+            }
+            map.set(d.day, WorkdayMap::pack(day_reason::holiday, map.nameIndex(key, name), d.statutory, d.substitute));
+        }
     }
     map.recount();
     return map;
@@ -114,12 +158,52 @@ std::string_view nextWord(std::string_view& rest) {
 
 }  // namespace
 
-const WorkdayMap& WorkdayMap::builtin() {
-    static const WorkdayMap map = buildBuiltin();
+WorkdayMap::WorkdayMap(country c, std::int32_t first_, std::int32_t last_)
+    : where(c), first(first_), last(last_), firstYear(yearOf(first_)), lastYear(yearOf(last_)),
+      code(std::size_t(last_ - first_ + 1)), work(std::size_t((last_ - first_ + 1 + 63) / 64)),
+      before(work.size() + 1), announced(std::size_t(lastYear - firstYear + 1)) {}
+
+unsigned WorkdayMap::nameIndex(std::string_view key, std::string_view name) {
+    for (unsigned i = 1; i < names.size(); ++i)
+        if (names[i].first == key && names[i].second == name) return i;
+    names.emplace_back(key, name);
+    return unsigned(names.size() - 1);
+}
+
+const WorkdayMap& WorkdayMap::builtin(country c) {
+    switch (c) {
+    case country::jp: {
+        static const WorkdayMap map = buildByLaw(country::jp);
+        return map;
+    }
+    case country::kr: {
+        static const WorkdayMap map = buildByLaw(country::kr);
+        return map;
+    }
+    case country::cn: break;
+    }
+    static const WorkdayMap map = buildChina();
     return map;
 }
 
-const std::uint64_t* builtin_workday_bits() { return WorkdayMap::builtin().work.data(); }
+const WorkdayBits& builtin_workday_bits(country c) {
+    switch (c) {
+    case country::jp: {
+        static const WorkdayMap& m = WorkdayMap::builtin(c);
+        static const WorkdayBits bits{m.first, m.last, m.work.data()};
+        return bits;
+    }
+    case country::kr: {
+        static const WorkdayMap& m = WorkdayMap::builtin(c);
+        static const WorkdayBits bits{m.first, m.last, m.work.data()};
+        return bits;
+    }
+    case country::cn: break;
+    }
+    static const WorkdayMap& m = WorkdayMap::builtin(country::cn);
+    static const WorkdayBits bits{m.first, m.last, m.work.data()};
+    return bits;
+}
 
 std::string_view keptName(std::string_view text) {
     // Names of special days live as long as the program, so that a status
@@ -135,7 +219,7 @@ std::string_view keptName(std::string_view text) {
 
 void WorkdayMap::recount() {
     before[0] = 0;
-    for (int w = 0; w < kWords; ++w) before[w + 1] = before[w] + std::popcount(work[w]);
+    for (size_t w = 0; w < work.size(); ++w) before[w + 1] = before[w] + std::popcount(work[w]);
 }
 
 std::int32_t WorkdayMap::nthWorkday(int count) const {
@@ -144,13 +228,39 @@ std::int32_t WorkdayMap::nthWorkday(int count) const {
     const int w = int(it - before.begin()) - 1;
     std::uint64_t bits = work[w];
     for (int k = count - before[w]; k > 1; --k) bits &= bits - 1;
-    return kFirst + 64 * w + std::countr_zero(bits);
+    return first + 64 * w + std::countr_zero(bits);
 }
 
 }  // namespace detail
 
 using detail::WorkdayMap;
 using detail::dayCount;
+
+std::string_view key(country c) {
+    switch (c) {
+    case country::cn: return "cn";
+    case country::jp: return "jp";
+    case country::kr: return "kr";
+    }
+    return "cn";
+}
+
+std::optional<country> country_from_key(std::string_view text) {
+    for (country c : {country::cn, country::jp, country::kr}) {
+        const std::string_view k = key(c);
+        if (text.size() == 2 && (text[0] | 0x20) == k[0] && (text[1] | 0x20) == k[1]) return c;
+    }
+    return std::nullopt;
+}
+
+std::string_view workday_span(country c) {
+    switch (c) {
+    case country::cn: return "working days in mainland China are known from 1995-05-01 to 2200-12-31";
+    case country::jp: return "days off in Japan are known from 1948-07-20, when the holiday law took force, to 2200-12-31";
+    case country::kr: return "days off in South Korea are known from 1949-06-04, when the holiday decree took force, to 2200-12-31";
+    }
+    return "";
+}
 
 std::string_view name(holiday h) {
     switch (h) {
@@ -199,28 +309,36 @@ holiday_overlay::~holiday_overlay() = default;
 holiday_overlay::holiday_overlay(const holiday_overlay&) = default;
 holiday_overlay& holiday_overlay::operator=(const holiday_overlay&) = default;
 // A moved-from overlay is empty again, and its bits no longer point into the
-// map it gave away.
-holiday_overlay::holiday_overlay(holiday_overlay&& o) noexcept
-    : days_(std::move(o.days_)), map_(std::move(o.map_)), bits_(std::exchange(o.bits_, nullptr)) {
-    o.days_.clear();
-}
+// maps it gave away.
+holiday_overlay::holiday_overlay(holiday_overlay&& o) noexcept { *this = std::move(o); }
 holiday_overlay& holiday_overlay::operator=(holiday_overlay&& o) noexcept {
-    days_ = std::move(o.days_);
-    o.days_.clear();
-    map_ = std::move(o.map_);
-    bits_ = std::exchange(o.bits_, nullptr);
+    for (int c = 0; c < kCountryCount; ++c) {
+        days_[c] = std::move(o.days_[c]);
+        o.days_[c].clear();
+        map_[c] = std::move(o.map_[c]);
+        bits_[c] = std::exchange(o.bits_[c], nullptr);
+    }
     return *this;
 }
 
-const WorkdayMap& holiday_overlay::map() const { return map_ ? *map_ : WorkdayMap::builtin(); }
+bool holiday_overlay::empty() const {
+    for (const auto& days : days_)
+        if (!days.empty()) return false;
+    return true;
+}
 
-std::string_view holiday_overlay::name_of(sys_days day) const {
-    const auto it = days_.find(dayCount(day));
-    return it == days_.end() ? std::string_view() : it->second.name;
+const WorkdayMap& holiday_overlay::map(country c) const {
+    return map_[int(c)] ? *map_[int(c)] : WorkdayMap::builtin(c);
+}
+
+std::string_view holiday_overlay::name_of(sys_days day, country c) const {
+    const auto it = days_[int(c)].find(dayCount(day));
+    return it == days_[int(c)].end() ? std::string_view() : it->second.name;
 }
 
 std::optional<overlay_error> holiday_overlay::add(std::string_view text) {
     std::map<std::int32_t, Day> lines;  // this text's days, kept apart until all of it parses
+    country where = country::cn;
     // A byte-order mark, as some editors save UTF-8, is no part of the text.
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     int number = 0;
@@ -233,13 +351,22 @@ std::optional<overlay_error> holiday_overlay::add(std::string_view text) {
         if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
         std::string_view rest = yidate::trim(line);
         if (rest.empty()) continue;
+        // "country: jp" names whose days the file holds, before any of them.
+        if (rest.starts_with("country:") || rest.starts_with("country ")) {
+            if (!lines.empty()) return overlay_error{number, "the country must come before the first date"};
+            const std::string_view named = yidate::trim(rest.substr(8));
+            const std::optional<country> c = country_from_key(named);
+            if (!c) return overlay_error{number, "not a country: " + echo(named) + " (cn, jp or kr)"};
+            where = *c;
+            continue;
+        }
         const std::string_view dateText = detail::nextWord(rest);
         // The calendar's one grammar of dates: 2027-02-05 and 2027-2-5 alike.
         const parsed<sys_days> date = parse_date(dateText);
         if (!date) return overlay_error{number, echo(dateText) + ": " + date.error};
-        const std::optional<std::int32_t> day = dayCount(*date);
-        if (!WorkdayMap::serves(*day))
-            return overlay_error{number, std::string(dateText) + " is outside 1995-05-01 to 2200-12-31"};
+        const std::int32_t day = dayCount(*date);
+        if (day < dayCount(first_workday_day(where)) || day > dayCount(last_workday_day(where)))
+            return overlay_error{number, std::string(dateText) + ": " + std::string(workday_span(where))};
         const std::string_view kind = detail::nextWord(rest);
         if (kind != "off" && kind != "work")
             return overlay_error{number, kind.empty() ? std::string("off or work is missing")
@@ -248,36 +375,45 @@ std::optional<overlay_error> holiday_overlay::add(std::string_view text) {
         if (dayName.empty()) return overlay_error{number, "the name of the holiday is missing"};
         if (std::any_of(dayName.begin(), dayName.end(), [](char c) { return (unsigned char)c < 0x20 || c == 0x7f; }))
             return overlay_error{number, "the name holds a control character"};
-        Day entry{kind == "work", detail::holidayNamed(dayName), {}};
+        Day entry{kind == "work", where == country::cn ? detail::holidayNamed(dayName) : holiday::special, {}};
         entry.name = entry.which == holiday::special ? detail::keptName(dayName) : name(entry.which);
-        const auto [it, fresh] = lines.emplace(*day, entry);
+        const auto [it, fresh] = lines.emplace(day, entry);
         if (!fresh && (it->second.work != entry.work || it->second.name != entry.name))
             return overlay_error{number, std::string(dateText) + " is given twice, differently"};
     }
-    for (auto& [day, entry] : lines) days_.insert_or_assign(day, std::move(entry));
+    if (lines.empty()) return std::nullopt;
+    for (auto& [day, entry] : lines) days_[int(where)].insert_or_assign(day, std::move(entry));
+    rebuild(where);
+    return std::nullopt;
+}
 
-    auto map = std::make_shared<WorkdayMap>(WorkdayMap::builtin());
-    // A year the files announce is theirs: the days the regulation alone
-    // would make up (补假) are worked again unless a line keeps them off.
-    for (const auto& [day, entry] : days_) {
+void holiday_overlay::rebuild(country where) {
+    auto map = std::make_shared<WorkdayMap>(WorkdayMap::builtin(where));
+    const auto& days = days_[int(where)];
+    for (const auto& [day, entry] : days) {
         const int year = detail::yearOf(day);
-        if (map->announced[year - WorkdayMap::kFirstYear]) continue;
-        map->announced[year - WorkdayMap::kFirstYear] = true;
-        const std::int32_t first = std::max(dayCount(sys_days(std::chrono::year(year) / 1 / 1)), WorkdayMap::kFirst);
+        if (map->isAnnounced(year)) continue;
+        map->announced[year - map->firstYear] = true;
+        if (where != country::cn) continue;
+        // A year the files announce is theirs: the days China's regulation
+        // alone would make up (补假) are worked again unless a line keeps
+        // them off.
+        const std::int32_t first = std::max(dayCount(sys_days(std::chrono::year(year) / 1 / 1)), map->first);
         const std::int32_t last = dayCount(sys_days(std::chrono::year(year) / 12 / 31));
         for (std::int32_t d = first; d <= last; ++d)
-            if (const std::uint8_t code = map->code[d - WorkdayMap::kFirst];
+            if (const std::uint16_t code = map->at(d);
                 WorkdayMap::reasonOf(code) == day_reason::holiday && !WorkdayMap::statutoryOf(code))
-                map->set(d, WorkdayMap::pack(detail::byTheWeek(d), holiday::none, false));
+                map->set(d, WorkdayMap::pack(detail::byTheWeek(d), 0, false));
     }
-    for (const auto& [day, entry] : days_) {
-        const bool statutory = WorkdayMap::statutoryOf(map->code[day - WorkdayMap::kFirst]);
-        map->set(day, WorkdayMap::pack(entry.work ? day_reason::make_up : day_reason::holiday, entry.which, statutory));
+    for (const auto& [day, entry] : days) {
+        const std::uint16_t was = map->at(day);
+        const unsigned which = where == country::cn ? unsigned(entry.which) : map->nameIndex("special", entry.name);
+        map->set(day, WorkdayMap::pack(entry.work ? day_reason::make_up : day_reason::holiday, which,
+                                       WorkdayMap::statutoryOf(was)));
     }
     map->recount();
-    bits_ = map->work.data();
-    map_ = std::move(map);
-    return std::nullopt;
+    bits_[int(where)] = map->work.data();
+    map_[int(where)] = std::move(map);
 }
 
 // --- answers ---
@@ -291,18 +427,27 @@ const holiday_overlay& noOverlay() {
 
 }  // namespace
 
-result<day_status> status_of(sys_days day, const holiday_overlay& overlay) {
+result<day_status> status_of(sys_days day, country c, const holiday_overlay& overlay) {
     const std::int32_t n = dayCount(day);
-    if (!WorkdayMap::serves(n)) return errc::no_workday_data;
-    const WorkdayMap& map = overlay.map();
-    const std::uint8_t code = map.code[n - WorkdayMap::kFirst];
+    const WorkdayMap& map = overlay.map(c);
+    if (!map.serves(n)) return errc::no_workday_data;
+    const std::uint16_t code = map.at(n);
     day_status s{};
     s.day = day;
+    s.where = c;
     s.reason = WorkdayMap::reasonOf(code);
     s.workday = WorkdayMap::worked(s.reason);
-    s.which = WorkdayMap::holidayOf(code);
     s.statutory = WorkdayMap::statutoryOf(code);
-    s.announced = map.announced[detail::yearOf(n) - WorkdayMap::kFirstYear];
+    s.substitute = WorkdayMap::substituteOf(code);
+    s.announced = map.isAnnounced(detail::yearOf(n));
+    if (c != country::cn) {
+        const unsigned which = WorkdayMap::whichOf(code);
+        s.which = which ? holiday::special : holiday::none;
+        std::tie(s.key, s.name) = map.names[which];
+        return s;
+    }
+    s.which = WorkdayMap::holidayOf(code);
+    s.key = s.which == holiday::none ? std::string_view() : key(s.which);
     if (s.which == holiday::special) {
         s.name = overlay.name_of(day);
         if (s.name.empty()) s.name = detail::kCommemoration;
@@ -312,51 +457,68 @@ result<day_status> status_of(sys_days day, const holiday_overlay& overlay) {
     return s;
 }
 
-result<day_status> status_of(sys_days day) { return status_of(day, noOverlay()); }
+result<day_status> status_of(sys_days day, country c) { return status_of(day, c, noOverlay()); }
+result<day_status> status_of(sys_days day, const holiday_overlay& overlay) { return status_of(day, country::cn, overlay); }
+result<day_status> status_of(sys_days day) { return status_of(day, country::cn, noOverlay()); }
 
-result<int> workdays_between(sys_days from, sys_days to, const holiday_overlay& overlay) {
+result<int> workdays_between(sys_days from, sys_days to, country c, const holiday_overlay& overlay) {
     const std::int32_t a = dayCount(from), b = dayCount(to);
-    if (!WorkdayMap::serves(a) || !WorkdayMap::serves(b)) return errc::no_workday_data;
+    const WorkdayMap& map = overlay.map(c);
+    if (!map.serves(a) || !map.serves(b)) return errc::no_workday_data;
     if (a > b) return errc::bad_argument;
-    const WorkdayMap& map = overlay.map();
-    return map.countThrough(b) - (a == WorkdayMap::kFirst ? 0 : map.countThrough(a - 1));
+    return map.countThrough(b) - (a == map.first ? 0 : map.countThrough(a - 1));
 }
 
-result<int> workdays_between(sys_days from, sys_days to) { return workdays_between(from, to, noOverlay()); }
+result<int> workdays_between(sys_days from, sys_days to, country c) { return workdays_between(from, to, c, noOverlay()); }
+result<int> workdays_between(sys_days from, sys_days to, const holiday_overlay& overlay) {
+    return workdays_between(from, to, country::cn, overlay);
+}
+result<int> workdays_between(sys_days from, sys_days to) { return workdays_between(from, to, country::cn, noOverlay()); }
 
-result<sys_days> add_workdays(sys_days day, int n, const holiday_overlay& overlay) {
+result<sys_days> add_workdays(sys_days day, int n, country c, const holiday_overlay& overlay) {
     const std::int32_t d = dayCount(day);
-    if (!WorkdayMap::serves(d)) return errc::no_workday_data;
+    const WorkdayMap& map = overlay.map(c);
+    if (!map.serves(d)) return errc::no_workday_data;
     if (n == 0) return day;
-    const WorkdayMap& map = overlay.map();
     // The target's running count: n past this day's, or |n| back from the
     // day before's.
     const std::int64_t target = n > 0 ? std::int64_t(map.countThrough(d)) + n
-                                      : std::int64_t(d == WorkdayMap::kFirst ? 0 : map.countThrough(d - 1)) + n + 1;
+                                      : std::int64_t(d == map.first ? 0 : map.countThrough(d - 1)) + n + 1;
     if (target < 1 || target > map.total()) return errc::no_workday_data;
     return sys_days(std::chrono::days(map.nthWorkday(int(target))));
 }
 
-result<sys_days> add_workdays(sys_days day, int n) { return add_workdays(day, n, noOverlay()); }
+result<sys_days> add_workdays(sys_days day, int n, country c) { return add_workdays(day, n, c, noOverlay()); }
+result<sys_days> add_workdays(sys_days day, int n, const holiday_overlay& overlay) {
+    return add_workdays(day, n, country::cn, overlay);
+}
+result<sys_days> add_workdays(sys_days day, int n) { return add_workdays(day, n, country::cn, noOverlay()); }
 
-result<bool> is_announced(int year, const holiday_overlay& overlay) {
-    if (year < WorkdayMap::kFirstYear || year > WorkdayMap::kLastYear) return errc::no_workday_data;
-    return bool(overlay.map().announced[year - WorkdayMap::kFirstYear]);
+result<bool> is_announced(int year, country c, const holiday_overlay& overlay) {
+    const WorkdayMap& map = overlay.map(c);
+    if (!map.servesYear(year)) return errc::no_workday_data;
+    return map.isAnnounced(year);
 }
 
-result<bool> is_announced(int year) { return is_announced(year, noOverlay()); }
+result<bool> is_announced(int year, country c) { return is_announced(year, c, noOverlay()); }
+result<bool> is_announced(int year, const holiday_overlay& overlay) { return is_announced(year, country::cn, overlay); }
+result<bool> is_announced(int year) { return is_announced(year, country::cn, noOverlay()); }
 
-result<year_arrangement> arrangement_of(int year, const holiday_overlay& overlay) {
-    const result<bool> announced = is_announced(year, overlay);
+result<year_arrangement> arrangement_of(int year, country c, const holiday_overlay& overlay) {
+    const result<bool> announced = is_announced(year, c, overlay);
     if (!announced) return announced.error();
-    year_arrangement out{year, *announced, {}};
-    const sys_days first = std::max(sys_days(std::chrono::year(year) / 1 / 1), first_workday_day());
+    year_arrangement out{year, *announced, {}, c};
+    const sys_days first = std::max(sys_days(std::chrono::year(year) / 1 / 1), first_workday_day(c));
     const sys_days last = sys_days(std::chrono::year(year) / 12 / 31);
     for (sys_days day = first; day <= last; day += std::chrono::days(1))
-        if (const day_status s = *status_of(day, overlay); s.arranged()) out.days.push_back(s);
+        if (const day_status s = *status_of(day, c, overlay); s.arranged()) out.days.push_back(s);
     return out;
 }
 
-result<year_arrangement> arrangement_of(int year) { return arrangement_of(year, noOverlay()); }
+result<year_arrangement> arrangement_of(int year, country c) { return arrangement_of(year, c, noOverlay()); }
+result<year_arrangement> arrangement_of(int year, const holiday_overlay& overlay) {
+    return arrangement_of(year, country::cn, overlay);
+}
+result<year_arrangement> arrangement_of(int year) { return arrangement_of(year, country::cn, noOverlay()); }
 
 }  // namespace tavrel

@@ -23,7 +23,8 @@ std::string cellMonthLabel(const lunar_date& l, language lang) {
 
 std::string_view work_text(work_mark m) { return m == work_mark::off ? "休" : m == work_mark::work ? "班" : ""; }
 
-result<month_view> month_view_of(int year, int month, calendar cal, language lang, const holiday_overlay* holidays) {
+result<month_view> month_view_of(int year, int month, calendar cal, language lang, const holiday_overlay* holidays,
+                                 country where) {
     if (month < 1 || month > 12) return errc::bad_month;
     const result<sys_days> first = to_days({year, month, 1});
     if (!first) return first.error();
@@ -56,8 +57,8 @@ result<month_view> month_view_of(int year, int month, calendar cal, language lan
             cell.mark = cell_mark::festival;
             break;
         }
-        if (cal == calendar::chinese) {
-            const result<day_status> s = holidays ? status_of(day, *holidays) : status_of(day);
+        if (cal == calendar::chinese || where != country::cn) {
+            const result<day_status> s = holidays ? status_of(day, where, *holidays) : status_of(day, where);
             if (s && s->arranged()) {
                 cell.work = s->workday ? work_mark::work : work_mark::off;
                 cell.holiday = s->name;

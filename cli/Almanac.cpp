@@ -120,8 +120,8 @@ void noteChinese(Io& io) {
 }
 
 // 休 or 班 for a day whose working status is known, — otherwise.
-std::string offOrWorked(tavrel::sys_days day, const tavrel::holiday_overlay& overlay) {
-    const auto worked = tavrel::is_workday(day, overlay);
+std::string offOrWorked(tavrel::sys_days day, tavrel::country c, const tavrel::holiday_overlay& overlay) {
+    const auto worked = tavrel::is_workday(day, c, overlay);
     return worked ? (*worked ? "班" : "休") : "—";
 }
 
@@ -173,10 +173,11 @@ int pick(const std::vector<std::string>& args, size_t from, Io& io) {
     filter.off = a.has("off");
     filter.huangdao = a.has("huangdao");
     filter.holidays = &overlay;
+    filter.where = io.country;
     const std::string span = tavrel::to_string(*tavrel::to_civil(start)) + " " + tavrel::to_string(*tavrel::to_civil(end));
     // The note on unannounced years, for a span whose working days are known
     // at all; any other span is refused below, with nothing to note.
-    if (filter.off && start >= tavrel::first_workday_day() && end <= tavrel::last_workday_day())
+    if (filter.off && start >= tavrel::first_workday_day(io.country) && end <= tavrel::last_workday_day(io.country))
         noteUnannounced(start, end, overlay, io);
     noteChinese(io);
     const tavrel::language zh = io.lang == tavrel::language::zh_hant ? io.lang : tavrel::language::zh_hans;
@@ -184,11 +185,11 @@ int pick(const std::vector<std::string>& args, size_t from, Io& io) {
     const auto found = tavrel::pick_each(activity, start, end, filter, [&](const tavrel::day_almanac& day) {
         const tavrel::sys_days d = day.day;
         if (a.has("json")) {
-            const auto worked = tavrel::is_workday(d, overlay);
+            const auto worked = tavrel::is_workday(d, io.country, overlay);
             appendAlmanacLine(io.out, day, io.lang, !worked ? ",\"workday\":null" : *worked ? ",\"workday\":true" : ",\"workday\":false");
         } else {
             const tavrel::lunar_date l = *tavrel::to_lunar(d);
-            io.out += tavrel::to_string(*tavrel::to_civil(d)) + " " + weekdayText(d, zh) + " " + offOrWorked(d, overlay) + "  " +
+            io.out += tavrel::to_string(*tavrel::to_civil(d)) + " " + weekdayText(d, zh) + " " + offOrWorked(d, io.country, overlay) + "  " +
                       padRight(l.month_name(zh) + std::string(l.day_name(zh)), 10) + " " + std::string(tavrel::name(day.god, zh)) +
                       "（" + std::string(tavrel::spirit_type(day.god, zh)) + "）  宜 " + joined(day.yi.in(zh)) + "\n";
         }

@@ -28,6 +28,7 @@ constexpr Option kIcs[] = {{'f', "from", Option::required}, {'t', "to", Option::
 
 constexpr Option kGlobal[] = {{0, "calendar", Option::required, "words:chinese korean vietnamese"},
                               {0, "lang", Option::required, "words:zh-Hans zh-Hant en ko vi"},
+                              {0, "country", Option::required, "words:cn jp kr"},
                               {'h', "help"},
                               {'V', "version"}};
 
@@ -96,6 +97,10 @@ std::string_view mainHelp() {
              "  --lang=LANG    the language of names and dates: zh-Hans (default),\n"
              "                 zh-Hant, en, ko or vi; Korean reckons in the Korean\n"
              "                 calendar and Vietnamese in the Vietnamese unless told\n"
+             "  --country=CC   whose working days and days off: cn (mainland China,\n"
+             "                 default), jp (Japan) or kr (South Korea), for workday,\n"
+             "                 workdays, holidays, cal, pick --off and ics holidays;\n"
+             "                 Korean chooses kr, a Japanese locale jp, unless told\n"
              "  -h, --help     display this help and exit\n"
              "  -V, --version  output version information and exit\n"
              "\n"
@@ -103,14 +108,15 @@ std::string_view mainHelp() {
              "-0849 is 850 BC), in the Julian calendar before 15 October 1582. Times\n"
              "are UTC+8, or the calendar's own time: Korea's (UTC+9 since 1961,\n"
              "UTC+8:30 from 1954, UTC+9 from 1912) or Vietnam's (UTC+7 since 1968).\n"
-             "The almanac and the working days are mainland China's, in Chinese, in\n"
-             "every calendar.\n"
+             "The almanac is told in Chinese in every calendar; the working days are\n"
+             "mainland China's unless --country names Japan or Korea.\n"
              "\n"
-             "Environment: TAVREL_CALENDAR and TAVREL_LANG name the calendar and the\n"
-             "language when the options do not (a value not known is named in a\n"
-             "warning and left aside); else the locale (LC_ALL, LC_MESSAGES, LANG)\n"
-             "chooses the language: zh_TW, zh_HK and zh_MO Traditional Chinese, ko_*\n"
-             "Korean, vi_* Vietnamese, any other Simplified Chinese.\n"
+             "Environment: TAVREL_CALENDAR, TAVREL_LANG and TAVREL_COUNTRY name the\n"
+             "calendar, the language and the country when the options do not (a value\n"
+             "not known is named in a warning and left aside); else the locale (LC_ALL,\n"
+             "LC_MESSAGES, LANG) chooses the language: zh_TW, zh_HK and zh_MO\n"
+             "Traditional Chinese, ko_* Korean, vi_* Vietnamese, any other Simplified\n"
+             "Chinese; a ja_* locale chooses Japan's working days.\n"
              "'tavrel COMMAND --help' tells more about each command.\n"
              "\n"
              "Exit status: 0 for an answer, 1 when there is none for a valid question\n"

@@ -61,6 +61,7 @@ int cal(const std::vector<std::string>& args, size_t from, Io& io) {
     // A bad file leaves the month without it, and says so.
     loadArrangements(a, io, overlay, BadFile::skip);
     style.holidays = &overlay;
+    style.country = io.country;
 
     std::vector<std::pair<int, int>> months;
     if (wholeYear) {
@@ -255,13 +256,14 @@ std::vector<std::string> holidaysAfterCommand(const std::vector<std::string>& ar
 
 namespace {
 
-// --calendar and --lang belong to the whole command, before or after its
-// name: taken out of the arguments up to "--", the last one given winning;
-// else TAVREL_CALENDAR and TAVREL_LANG; else the language of the locale, and
-// the calendar of the language (Korean for Korean, Vietnamese for
-// Vietnamese, else the Chinese).
+// --calendar, --lang and --country belong to the whole command, before or
+// after its name: taken out of the arguments up to "--", the last one given
+// winning; else TAVREL_CALENDAR, TAVREL_LANG and TAVREL_COUNTRY; else the
+// language of the locale, and the calendar and country of the language
+// (Korean and Korea for Korean, Vietnamese for Vietnamese, else the Chinese
+// calendar and mainland China).
 int takeSettings(std::vector<std::string>& args, Io& io) {
-    std::optional<std::string> calendarGiven, langGiven;
+    std::optional<std::string> calendarGiven, langGiven, countryGiven;
     std::vector<std::string> rest;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--") {
@@ -269,7 +271,8 @@ int takeSettings(std::vector<std::string>& args, Io& io) {
             break;
         }
         bool taken = false;
-        for (auto [name, value] : {std::pair{std::string_view("--calendar"), &calendarGiven}, {"--lang", &langGiven}}) {
+        for (auto [name, value] : {std::pair{std::string_view("--calendar"), &calendarGiven}, {"--lang", &langGiven},
+                                   {"--country", &countryGiven}}) {
             const std::string& a = args[i];
             if (a.size() > name.size() && a.compare(0, name.size(), name) == 0 && a[name.size()] == '=') {
                 *value = a.substr(name.size() + 1);
@@ -320,6 +323,16 @@ int takeSettings(std::vector<std::string>& args, Io& io) {
                       : io.lang == tavrel::language::vi ? tavrel::calendar::vietnamese
                                                         : tavrel::calendar::chinese;
     }
+    std::optional<tavrel::country> country;
+    if (const int status = choose(countryGiven, io.countryVariable, tavrel::country_from_key, "--country",
+                                  "TAVREL_COUNTRY", "cn, jp, kr", country);
+        status != kOk)
+        return status;
+    // Japanese is no language of the command's yet, but its locale names Japan.
+    io.country = country                             ? *country
+                 : io.lang == tavrel::language::ko    ? tavrel::country::kr
+                 : !langGiven && !io.languageVariable && io.locale.starts_with("ja") ? tavrel::country::jp
+                                                      : tavrel::country::cn;
     return kOk;
 }
 

@@ -56,6 +56,12 @@ struct Io {
     // The language the command speaks: --lang, else TAVREL_LANG, else the
     // locale's. Set by run().
     tavrel::language lang = tavrel::language::zh_hans;
+    // TAVREL_COUNTRY, when set: whose working days when no --country is given.
+    std::optional<std::string> countryVariable;
+    // Whose working days and days off: --country, else TAVREL_COUNTRY, else
+    // the language's (Japan for Japanese, Korea for Korean, else mainland
+    // China). Set by run().
+    tavrel::country country = tavrel::country::cn;
 
     // The same moment on the calendar's clock, UTC+8, whatever TZ says:
     // the day that is today and the minute of now.

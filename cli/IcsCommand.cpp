@@ -36,6 +36,7 @@ struct Request {
     std::optional<std::string> output;
     tavrel::calendar cal = tavrel::calendar::chinese;
     tavrel::language lang = tavrel::language::zh_hans;
+    tavrel::country country = tavrel::country::cn;
 };
 
 // A stable name for the parts of a UID that are free text.
@@ -199,7 +200,15 @@ void addLunarDays(const Request& r, IcsWriter& w) {
 // Whether any year of the span has an announced arrangement.
 bool anyAnnounced(const Request& r) {
     for (int y = r.from; y <= r.to; ++y)
-        if (tavrel::is_announced(y, r.overlay).value_or(false)) return true;
+        if (tavrel::is_announced(y, r.country, r.overlay).value_or(false)) return true;
+    return false;
+}
+
+// Japan's and Korea's years are their laws' in every year known: a
+// provisional equinox or an unknown temporary holiday leaves the rest sure.
+bool anyKnown(const Request& r) {
+    for (int y = r.from; y <= r.to; ++y)
+        if (tavrel::is_announced(y, r.country, r.overlay)) return true;
     return false;
 }
 
@@ -207,10 +216,11 @@ bool anyAnnounced(const Request& r) {
 // event each ("春节 补班"); a block that runs into the next year (元旦 from
 // 31 December) stays whole.
 void addHolidays(const Request& r, IcsWriter& w) {
+    const bool byLaw = r.country != tavrel::country::cn;
     std::vector<tavrel::day_status> days;
     for (int y = r.from; y <= r.to; ++y) {
-        const auto year = tavrel::arrangement_of(y, r.overlay);
-        if (year && year->announced) days.insert(days.end(), year->days.begin(), year->days.end());
+        const auto year = tavrel::arrangement_of(y, r.country, r.overlay);
+        if (year && (year->announced || byLaw)) days.insert(days.end(), year->days.begin(), year->days.end());
     }
     for (size_t i = 0; i < days.size();) {
         const tavrel::day_status& first = days[i];
@@ -220,15 +230,30 @@ void addHolidays(const Request& r, IcsWriter& w) {
                    days[j].day == days[j - 1].day + std::chrono::days(1))
                 ++j;
         const std::string name = first.name.empty() ? std::string("调休") : std::string(first.name);
-        std::string key(tavrel::key(first.which));
+        std::string key(byLaw ? first.key : tavrel::key(first.which));
         if (first.which == tavrel::holiday::special) key += "-" + fnv1a(first.name);
         const std::string start = tavrel::to_string(*tavrel::to_civil(first.day));
         std::string uidDay = start;
         uidDay.erase(std::remove(uidDay.begin(), uidDay.end(), '-'), uidDay.end());
         IcsEvent e;
-        e.uid = "holiday-" + uidDay + "-" + key + (first.workday ? "-work" : "-off") + std::string(kUidDomain);
+        e.uid = "holiday-" + (byLaw ? std::string(tavrel::key(r.country)) + "-" : std::string()) + uidDay + "-" + key +
+                (first.workday ? "-work" : "-off") + std::string(kUidDomain);
         e.day = first.day;
         e.days = int(j - i);
+        if (byLaw) {
+            const bool jp = r.country == tavrel::country::jp;
+            const std::string end = tavrel::to_string(*tavrel::to_civil(days[j - 1].day));
+            e.summary = name;
+            e.description = name + (jp ? "：" : ": ") + (e.days == 1 ? start : start + (jp ? "〜" : " ~ ") + end) +
+                            (first.workday ? (jp ? "（出勤日）" : " (근무일)") : "") +
+                            (!first.announced && (!jp || first.key.ends_with("equinox_day"))
+                                 ? (jp ? "（国立天文台の発表前、計算による）" : " (선거일·임시공휴일 미정)")
+                                 : "");
+            e.category = jp ? "国民の祝日・休日" : "공휴일";
+            w.add(e);
+            i = j;
+            continue;
+        }
         if (first.workday) {
             e.summary = name + " 补班";
             e.description = name + "调休，" + start + "上班。";
@@ -285,7 +310,10 @@ std::string calendarName(const Request& r) {
     if (r.terms) name += " " + std::string(tavrel::text(word::solar_terms, r.lang));
     if (r.moon) name += " " + std::string(tavrel::text(word::moon_phases, r.lang));
     if (r.festivals) name += " " + std::string(tavrel::text(word::festivals, r.lang));
-    if (r.holidays) name += " 放假安排";
+    if (r.holidays)
+        name += r.country == tavrel::country::jp   ? " 国民の祝日・休日"
+                : r.country == tavrel::country::kr ? " 공휴일"
+                                                   : " 放假安排";
     if (r.almanac) name += " 黄历";
     for (const Anniversary& a : r.anniversaries) name += " " + a.name;
     return name + " " + std::to_string(r.from) + "–" + std::to_string(r.to);
@@ -300,6 +328,7 @@ int ics(const std::vector<std::string>& args, size_t from, Io& io) {
     Request r;
     r.cal = io.calendar;
     r.lang = io.lang;
+    r.country = io.country;
     r.daily = a.has("daily");
     r.alsoLeap = a.has("also-leap");
     r.from = io.nowIn(io.calendar).date.year;
@@ -347,9 +376,12 @@ int ics(const std::vector<std::string>& args, size_t from, Io& io) {
     // Only days off need the person's files.
     if (r.holidays && loadArrangements(a, io, r.overlay, BadFile::refuse) != kOk) return kBadData;
     // Days off are only exported as announced: a guess is no calendar entry.
-    if (r.holidays && !anyAnnounced(r))
+    if (r.holidays && r.country == tavrel::country::cn && !anyAnnounced(r))
         return badData(io, std::to_string(r.from) + "-" + std::to_string(r.to),
                        "no year in this span has an announced arrangement of days off");
+    if (r.holidays && r.country != tavrel::country::cn && !anyKnown(r))
+        return badData(io, std::to_string(r.from) + "-" + std::to_string(r.to),
+                       std::string(tavrel::workday_span(r.country)));
 
     // The file is opened only now that the request is known to be good, and
     // filled as the events are made.

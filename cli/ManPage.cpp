@@ -132,6 +132,7 @@ int main(int argc, char** argv) {
     page += ".SH ENVIRONMENT\n"
             ".TP\n.B TAVREL_CALENDAR\nThe calendar (chinese, korean or vietnamese) when no \\fB\\-\\-calendar\\fR is given.\n"
             ".TP\n.B TAVREL_LANG\nThe language (zh-Hans, zh-Hant, en, ko or vi) when no \\fB\\-\\-lang\\fR is given.\n"
+            ".TP\n.B TAVREL_COUNTRY\nWhose working days (cn, jp or kr) when no \\fB\\-\\-country\\fR is given.\n"
             ".TP\n.BR LC_ALL \", \" LC_MESSAGES \", \" LANG\nThe language when neither names one: zh_TW, zh_HK and zh_MO give\n"
             "Traditional Chinese, ko_* Korean, vi_* Vietnamese, every other locale Simplified Chinese.\n"
             ".TP\n.B NO_COLOR\nWhen set and not empty, \\fBcal\\fR prints no colour unless \\fB\\-\\-color=always\\fR asks for it.\n"

@@ -86,7 +86,8 @@ std::string monthDay(const tavrel::civil_date& c, tavrel::language lang) { retur
 }  // namespace
 
 void appendMonth(std::string& out, int year, int month, const GridStyle& style) {
-    const tavrel::month_view view = *tavrel::month_view_of(year, month, style.calendar, style.lang, style.holidays);
+    const tavrel::month_view view =
+        *tavrel::month_view_of(year, month, style.calendar, style.lang, style.holidays, style.country);
 
     out += center(view.title, kMonthWidth);
     while (!out.empty() && out.back() == ' ') out.pop_back();
@@ -100,7 +101,7 @@ void appendMonth(std::string& out, int year, int month, const GridStyle& style) 
     out += '\n';
 
     // Weeks: the day numbers above, the lunar labels below.
-    std::vector<std::string> terms, festivals;
+    std::vector<std::string> terms, festivals, daysOff;
     bool unannounced = false;  // a day off of a year whose arrangement is not announced
     std::array<std::optional<Cell>, 7> week{};
     auto flush = [&] {
@@ -119,8 +120,15 @@ void appendMonth(std::string& out, int year, int month, const GridStyle& style) 
         const size_t column = size_t(c.column);
         if (week[column]) flush();
         week[column] = cellOf(c, style);
-        if (c.work != tavrel::work_mark::none) unannounced = unannounced || !c.announced;
         const tavrel::civil_date date{year, month, c.day_of_month};
+        if (style.country == tavrel::country::cn) {
+            if (c.work != tavrel::work_mark::none) unannounced = unannounced || !c.announced;
+        } else if (c.work == tavrel::work_mark::off && !c.holiday.empty()) {
+            daysOff.push_back(paint(std::string(c.holiday), kRed, style.color) + " " + monthDay(date, style.lang));
+            // In Japan only the equinox days are provisional.
+            unannounced = unannounced || (!c.announced && (style.country == tavrel::country::kr ||
+                                                          c.holiday == "春分の日" || c.holiday == "秋分の日"));
+        }
         if (c.term)
             terms.push_back(paint(std::string(c.term->name(style.lang)), kGreen, style.color) + " " + monthDay(date, style.lang) +
                             " " + tavrel::clock_text(c.term->hour, c.term->minute));
@@ -131,7 +139,19 @@ void appendMonth(std::string& out, int year, int month, const GridStyle& style) 
     if (std::any_of(week.begin(), week.end(), [](const auto& c) { return c.has_value(); })) flush();
     appendList(out, std::string(tavrel::text(tavrel::word::solar_terms, style.lang)), terms);
     appendList(out, std::string(tavrel::text(tavrel::word::festivals, style.lang)), festivals);
-    if (unannounced) out += "休班  " + unannouncedNote(year) + "，按法定节假日标出（含补假）\n";
+    switch (style.country) {
+    case tavrel::country::cn:
+        if (unannounced) out += "休班  " + unannouncedNote(year) + "，按法定节假日标出（含补假）\n";
+        break;
+    case tavrel::country::jp:
+        appendList(out, "休日", daysOff);
+        if (unannounced) out += "休日  " + unannouncedNote(year, style.country) + "\n";
+        break;
+    case tavrel::country::kr:
+        appendList(out, "공휴일", daysOff);
+        if (unannounced) out += "공휴일  " + unannouncedNote(year, style.country) + "\n";
+        break;
+    }
 }
 
 }  // namespace cli

@@ -15,8 +15,11 @@ struct GridStyle {
     std::optional<tavrel::sys_days> today;  // highlighted when colour is on
     const tavrel::holiday_overlay* holidays = nullptr;  // a person's arrangements, if any
     // Lunar dates, terms and festivals in this calendar. Days off and
-    // make-up workdays are mainland China's, marked with the Chinese only.
+    // make-up workdays are mainland China's, marked with the Chinese only;
+    // or Japan's or Korea's days off by law, marked in any calendar and
+    // listed by name below the month.
     tavrel::calendar calendar = tavrel::calendar::chinese;
+    tavrel::country country = tavrel::country::cn;
     tavrel::language lang = tavrel::language::zh_hans;
 };
 

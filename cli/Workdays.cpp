@@ -15,23 +15,44 @@ namespace cli {
 
 namespace {
 
-std::string message(tavrel::errc e) { return std::string(tavrel::describe(e)); }
+std::string message(tavrel::errc e, tavrel::country c) {
+    return e == tavrel::errc::no_workday_data ? std::string(tavrel::workday_span(c)) : std::string(tavrel::describe(e));
+}
+
+// The weekday as the country's calendars print it: 周二, 火, 화.
+std::string weekdayOf(tavrel::sys_days day, tavrel::country c) {
+    static constexpr std::string_view kJapanese[] = {"日", "月", "火", "水", "木", "金", "土"};
+    switch (c) {
+    case tavrel::country::jp: return std::string(kJapanese[std::chrono::weekday(day).c_encoding()]);
+    case tavrel::country::kr: return weekdayText(day, tavrel::language::ko);
+    case tavrel::country::cn: break;
+    }
+    return weekdayText(day);
+}
 
 }  // namespace
 
-bool beforeTheData(int year) {
-    for (int y = tavrel::first_workday_year; y <= year; ++y)
-        if (tavrel::is_announced(y).value_or(false)) return false;
+bool beforeTheData(int year, tavrel::country c) {
+    for (int y = tavrel::first_workday_year_of(c); y <= year; ++y)
+        if (tavrel::is_announced(y, c).value_or(false)) return false;
     return true;
 }
 
-std::string unannouncedNote(int year) {
-    return std::to_string(year) + (beforeTheData(year) ? "年放假安排未收录" : "年放假安排尚未公布");
+std::string unannouncedNote(int year, tavrel::country c) {
+    const std::string y = std::to_string(year);
+    switch (c) {
+    case tavrel::country::jp: return y + "年の春分の日・秋分の日は未発表、計算による";
+    case tavrel::country::kr:
+        return y + (beforeTheData(year, c) ? "년 선거일·임시공휴일 자료 없음" : "년 선거일·임시공휴일 미정");
+    case tavrel::country::cn: break;
+    }
+    return y + (beforeTheData(year, c) ? "年放假安排未收录" : "年放假安排尚未公布");
 }
 
 // In a language other than Chinese, a word on standard error that the days
 // are mainland China's and told in Chinese; standard output stays the same.
 void noteMainland(Io& io) {
+    if (io.country != tavrel::country::cn) return;
     const std::string_view note = tavrel::text(tavrel::word::workdays_note, io.lang);
     if (note.empty() || note == "-") return;
     io.err += "tavrel: " + std::string(note) + "\n";
@@ -39,14 +60,25 @@ void noteMainland(Io& io) {
 }
 
 std::string statusWord(const tavrel::day_status& s) {
-    std::string word = s.workday ? "班" : "休";
-    if (!s.name.empty()) word += "（" + std::string(s.name) + (s.in_lieu() ? "补假" : "") + "）";
-    return word;
+    // 休 and 班 in China; in Japan and Korea a day off (休日, 휴일), an
+    // ordinary working day (平日, 평일), or a working day a file names.
+    static constexpr std::string_view kWords[3][3] = {
+        {"休", "班", "班"}, {"休日", "平日", "出勤日"}, {"휴일", "평일", "근무일"}};
+    const auto& words = kWords[int(s.where)];
+    std::string word(s.workday ? (s.reason == tavrel::day_reason::make_up ? words[2] : words[1]) : words[0]);
+    if (s.name.empty()) return word;
+    if (s.where == tavrel::country::cn) return word + "（" + std::string(s.name) + (s.in_lieu() ? "补假" : "") + "）";
+    return word + "（" + std::string(s.name) + "）";
 }
 
 void appendStatusLine(std::string& out, const tavrel::day_status& s) {
-    out += tavrel::to_string(*tavrel::to_civil(s.day)) + " " + weekdayText(s.day) + " " + statusWord(s);
-    if (!s.announced) out += "  （" + unannouncedNote(tavrel::to_civil(s.day)->year) + "，按法定节假日）";
+    out += tavrel::to_string(*tavrel::to_civil(s.day)) + " " + weekdayOf(s.day, s.where) + " " + statusWord(s);
+    if (!s.announced) {
+        const int year = tavrel::to_civil(s.day)->year;
+        if (s.where == tavrel::country::cn) out += "  （" + unannouncedNote(year, s.where) + "，按法定节假日）";
+        else if (s.where == tavrel::country::kr || s.key.ends_with("equinox_day"))
+            out += "  （" + unannouncedNote(year, s.where) + "）";
+    }
     out += '\n';
 }
 
@@ -59,7 +91,14 @@ void appendStatusJson(std::string& out, const tavrel::day_status& s) {
     j.key("holiday");
     if (s.name.empty()) j.null();
     else j.value(s.name);
-    j.member("statutory", s.statutory).member("announced", s.announced).endObject();
+    j.key("key");
+    if (s.key.empty()) j.null();
+    else j.value(s.key);
+    j.member("statutory", s.statutory)
+        .member("substitute", s.in_lieu())
+        .member("announced", s.announced)
+        .member("country", tavrel::key(s.where))
+        .endObject();
     out += '\n';
 }
 
@@ -75,8 +114,8 @@ int workday(const std::vector<std::string>& args, size_t from, Io& io) {
     auto answer = [&](const std::string& input) {
         const Parsed<tavrel::sys_days> d = parseGregorian(input);
         if (!d) return badData(io, std::string(trim(input)), d.error);
-        const auto s = tavrel::status_of(*d.value, overlay);
-        if (!s) return badData(io, std::string(trim(input)), message(s.error()));
+        const auto s = tavrel::status_of(*d.value, io.country, overlay);
+        if (!s) return badData(io, std::string(trim(input)), message(s.error(), io.country));
         if (json) appendStatusJson(io.out, *s);
         else appendStatusLine(io.out, *s);
         flushAnswers(io);
@@ -101,10 +140,24 @@ std::string yearRuns(const std::vector<int>& years) {
 
 
 void noteUnannounced(tavrel::sys_days from, tavrel::sys_days to, const tavrel::holiday_overlay& overlay, Io& io) {
+    const tavrel::country c = io.country;
     std::vector<int> past, ahead;
     for (int y = tavrel::to_civil(from)->year; y <= tavrel::to_civil(to)->year; ++y)
-        if (!tavrel::is_announced(y, overlay).value_or(true)) (beforeTheData(y) ? past : ahead).push_back(y);
+        if (!tavrel::is_announced(y, c, overlay).value_or(true)) (beforeTheData(y, c) ? past : ahead).push_back(y);
     if (past.empty() && ahead.empty()) return;
+    if (c == tavrel::country::jp) {
+        io.err += "tavrel: note: the equinox days (春分の日, 秋分の日) of " + yearRuns(ahead) +
+                  " are reckoned, not yet announced by the National Astronomical Observatory\n";
+        return;
+    }
+    if (c == tavrel::country::kr) {
+        std::string what;
+        if (!past.empty()) what += yearRuns(past) + " are not in the data";
+        if (!ahead.empty()) what += (what.empty() ? "" : ", and those of ") + yearRuns(ahead) + " not yet known";
+        io.err += "tavrel: note: the election days and temporary holidays (임시공휴일) of " + what +
+                  "; there only the regulation's days are off\n";
+        return;
+    }
     auto arrangements = [](const std::vector<int>& years) {
         return "the arrangement" + std::string(years.size() > 1 ? "s" : "") + " of " + yearRuns(years) +
                (years.size() > 1 ? " are" : " is");
@@ -131,18 +184,18 @@ int workdays(const std::vector<std::string>& args, size_t from, Io& io) {
     if (!second.empty() && (second[0] == '+' || second[0] == '-') && second.find('-', 1) == std::string::npos) {
         const std::optional<int> n = parseInteger(second, -1000000, 1000000);
         if (!n) return badData(io, second, "not a number of working days");
-        const auto to = tavrel::add_workdays(*start.value, *n, overlay);
-        if (!to) return badData(io, a.operands[0] + " " + second, message(to.error()));
+        const auto to = tavrel::add_workdays(*start.value, *n, io.country, overlay);
+        if (!to) return badData(io, a.operands[0] + " " + second, message(to.error(), io.country));
         io.out += tavrel::to_string(*tavrel::to_civil(*to)) + "\n";
         noteUnannounced(std::min(*start.value, *to), std::max(*start.value, *to), overlay, io);
         return kOk;
     }
     const Parsed<tavrel::sys_days> end = parseGregorian(second);
     if (!end) return badData(io, second, end.error);
-    const auto count = tavrel::workdays_between(*start.value, *end.value, overlay);
+    const auto count = tavrel::workdays_between(*start.value, *end.value, io.country, overlay);
     if (!count)
         return badData(io, a.operands[0] + " " + second,
-                       count.error() == tavrel::errc::bad_argument ? "FROM is after TO" : message(count.error()));
+                       count.error() == tavrel::errc::bad_argument ? "FROM is after TO" : message(count.error(), io.country));
     io.out += std::to_string(*count) + "\n";
     noteUnannounced(*start.value, *end.value, overlay, io);
     return kOk;
@@ -157,17 +210,29 @@ int holidays(const std::vector<std::string>& args, size_t from, Io& io) {
     if (const int status = yearOperand(a, io, "holidays", year); status != kOk) return status;
     tavrel::holiday_overlay overlay;
     if (loadArrangements(a, io, overlay, BadFile::refuse) != kOk) return kBadData;
-    const auto arrangement = tavrel::arrangement_of(year, overlay);
-    if (!arrangement) return badData(io, std::to_string(year), message(arrangement.error()));
+    const tavrel::country c = io.country;
+    const auto arrangement = tavrel::arrangement_of(year, c, overlay);
+    if (!arrangement) return badData(io, std::to_string(year), message(arrangement.error(), c));
     if (a.has("json")) {
         for (const tavrel::day_status& s : arrangement->days) appendStatusJson(io.out, s);
         return kOk;
     }
-    io.out += arrangement->announced ? std::to_string(year) + "年放假安排（已公布）\n"
-                                     : unannouncedNote(year) + "：按法定节假日休息，逢周末补假，不调休\n";
+    const std::string y = std::to_string(year);
+    switch (c) {
+    case tavrel::country::cn:
+        io.out += arrangement->announced ? y + "年放假安排（已公布）\n"
+                                         : unannouncedNote(year, c) + "：按法定节假日休息，逢周末补假，不调休\n";
+        break;
+    case tavrel::country::jp:
+        io.out += y + "年の国民の祝日・休日" + (arrangement->announced ? "" : "：" + unannouncedNote(year, c)) + "\n";
+        break;
+    case tavrel::country::kr:
+        io.out += y + "년 공휴일" + (arrangement->announced ? "" : ": " + unannouncedNote(year, c)) + "\n";
+        break;
+    }
     for (const tavrel::day_status& s : arrangement->days) {
-        io.out += tavrel::to_string(*tavrel::to_civil(s.day)) + " " + weekdayText(s.day) + " " + statusWord(s);
-        if (s.statutory) io.out += " 法定";
+        io.out += tavrel::to_string(*tavrel::to_civil(s.day)) + " " + weekdayOf(s.day, c) + " " + statusWord(s);
+        if (c == tavrel::country::cn && s.statutory) io.out += " 法定";
         io.out += '\n';
     }
     return kOk;

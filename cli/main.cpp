@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
     io.noColorSet = noColor && *noColor;
     io.holidayFolder = tavrel::arrangement_folder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
     if (const char* c = std::getenv("TAVREL_CALENDAR"); c && *c) io.calendarVariable = c;
+    if (const char* c = std::getenv("TAVREL_COUNTRY"); c && *c) io.countryVariable = c;
     if (const char* l = std::getenv("TAVREL_LANG"); l && *l) io.languageVariable = l;
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
         if (const char* v = std::getenv(name); v && *v) {

@@ -183,12 +183,14 @@ activity_words find_activity(std::string_view word);
 std::vector<std::string_view> activity_synonyms();
 
 class holiday_overlay;
+enum class country : std::uint8_t;
 
 // Which days pick keeps beside those good for the activity.
 struct pick_filter {
     bool off = false;       // days off only: weekends not worked and 休 days
     bool huangdao = false;  // 黄道 days only
     const holiday_overlay* holidays = nullptr;  // a person's arrangements for `off`
+    country where{};  // whose days off: mainland China's unless told
 };
 
 // The almanacs of the days from `from` to `to`, both included, whose 宜

@@ -3,7 +3,7 @@
 // cell shows lives here once, for the terminal grid and the month page: a
 // festival's name, else the term's, else the lunar day (the month's name on
 // its first day); and 休 or 班 where mainland China's arrangement marks the
-// day.
+// day, or a day off by Japan's or Korea's law.
 #pragma once
 
 #include <cstdint>
@@ -14,13 +14,12 @@
 #include "calendars.h"
 #include "date.h"
 #include "festivals.h"
+#include "holidays.h"
 #include "language.h"
 #include "lunar.h"
 #include "terms.h"
 
 namespace tavrel {
-
-class holiday_overlay;
 
 // What gives a cell its label.
 enum class cell_mark : std::uint8_t { none, term, festival };
@@ -39,8 +38,9 @@ struct month_cell {
     std::string label;        // what the cell shows: a festival's name, else the term's, else lunar_label
     cell_mark mark;
     work_mark work;
-    std::string_view holiday;  // the holiday a 休 or 班 belongs to, such as 春节
+    std::string_view holiday;  // the holiday a 休 or 班 belongs to, such as 春节 or 추석
     bool announced;            // the 休 or 班 is the announced arrangement's, not the regulation's alone
+                               // (Japan: not a provisional equinox; Korea: declared days known)
 };
 
 struct month_view {
@@ -49,11 +49,13 @@ struct month_view {
     std::vector<month_cell> days;
 };
 
-// The month's page in a calendar and a language. 休 and 班 are mainland
-// China's, marked in the Chinese calendar only, with a person's
-// arrangements when given. out_of_range outside the served days.
+// The month's page in a calendar and a language. 休 and 班 are a country's
+// with a person's arrangements when given: mainland China's, marked in the
+// Chinese calendar only; Japan's and Korea's days off by law (no weekend),
+// in any calendar. out_of_range outside the served days.
 result<month_view> month_view_of(int year, int month, calendar cal = calendar::chinese,
-                                 language lang = language::zh_hans, const holiday_overlay* holidays = nullptr);
+                                 language lang = language::zh_hans, const holiday_overlay* holidays = nullptr,
+                                 country where = country::cn);
 
 // The mark's word: 休 or 班 (in Traditional Chinese the same), empty for none.
 std::string_view work_text(work_mark m);

@@ -1,0 +1,111 @@
+#include "KoreaHolidays.h"
+
+#include "tables/KoreaDeclaredDays.h"
+#include "tavrel/lunar.h"
+
+namespace tavrel::detail {
+
+namespace {
+
+constexpr std::int32_t kWideSubstitutes = 18854;    // 2021-08-15
+constexpr std::int32_t kBuddhaSubstitutes = 19481;  // 2023-05-04
+constexpr std::int32_t kBuddhaRenamed = 17456;      // 2017-10-17
+
+std::int32_t lunarDay(int year, int month, int day) {
+    return std::int32_t(to_gregorian(lunar_date(year, month, day), calendar::korean)->time_since_epoch().count());
+}
+
+// Which holidays are made up, and whether a Saturday counts.
+enum class Makeup : std::uint8_t { none, sundays, weekends };
+
+struct Holiday {
+    LawDay day;
+    Makeup makeup;
+};
+
+}  // namespace
+
+LawDays koreaDaysOff(int y) {
+    std::array<Holiday, 40> hs{};
+    int n = 0;
+    auto add = [&](std::int32_t day, std::string_view key, std::string_view name, Makeup m = Makeup::none) {
+        if (day >= kKoreaLawDay) hs[n++] = {{day, key, name, true, false}, m};
+    };
+    auto day = [&](unsigned m, unsigned d) { return dayOfYmd(y, m, d); };
+    // Whether a holiday of this day is made up, under the rule in force.
+    auto from = [](std::int32_t start, std::int32_t day, Makeup m) { return day >= start ? m : Makeup::none; };
+    const std::int32_t y2014 = dayOfYmd(2014, 1, 1), y2026 = dayOfYmd(2026, 1, 1);
+
+    add(day(1, 1), "new_year", "신정");
+    if (y <= 1998) add(day(1, 2), "new_year", "신정");
+    if (y <= 1990) add(day(1, 3), "new_year", "신정");
+    if (y >= 1989) {
+        const std::int32_t seollal = lunarDay(y, 1, 1);
+        for (std::int32_t d = seollal - 1; d <= seollal + 1; ++d) add(d, "seollal", "설날", from(y2014, d, Makeup::sundays));
+    } else if (y >= 1985) {
+        add(lunarDay(y, 1, 1), "folk_day", "민속의 날");
+    }
+    add(day(3, 1), "independence_movement_day", "삼일절", from(kWideSubstitutes, day(3, 1), Makeup::weekends));
+    if (y <= 2005) add(day(4, 5), "arbor_day", "식목일");
+    if (y >= 2026) add(day(5, 1), "labour_day", "노동절", Makeup::weekends);
+    if (y >= 1975) add(day(5, 5), "childrens_day", "어린이날", from(y2014, day(5, 5), Makeup::weekends));
+    if (y >= 1975) {
+        const std::int32_t buddha = lunarDay(y, 4, 8);
+        add(buddha, "buddhas_birthday", buddha >= kBuddhaRenamed ? "부처님오신날" : "석가탄신일",
+            from(kBuddhaSubstitutes, buddha, Makeup::weekends));
+    }
+    if (y >= 1956) add(day(6, 6), "memorial_day", "현충일");
+    if (y <= 2007 || y >= 2026) add(day(7, 17), "constitution_day", "제헌절", from(y2026, day(7, 17), Makeup::weekends));
+    add(day(8, 15), "liberation_day", "광복절", from(kWideSubstitutes, day(8, 15), Makeup::weekends));
+    {
+        const std::int32_t chuseok = lunarDay(y, 8, 15);
+        const std::int32_t first = y >= 1989 ? chuseok - 1 : chuseok;
+        const std::int32_t last = y >= 1986 ? chuseok + 1 : chuseok;
+        for (std::int32_t d = first; d <= last; ++d) add(d, "chuseok", "추석", from(y2014, d, Makeup::sundays));
+    }
+    if (y >= 1956 && y <= 1990) add(day(10, 1), "armed_forces_day", "국군의 날");
+    add(day(10, 3), "national_foundation_day", "개천절", from(kWideSubstitutes, day(10, 3), Makeup::weekends));
+    if (y <= 1990 || y >= 2013)
+        add(day(10, 9), "hangul_day", "한글날", from(kWideSubstitutes, day(10, 9), Makeup::weekends));
+    if (y >= 1950 && y <= 1975) add(day(10, 24), "united_nations_day", "국제연합일");
+    add(day(12, 25), "christmas", "성탄절", from(kBuddhaSubstitutes, day(12, 25), Makeup::weekends));
+
+    LawDays out;
+    for (int i = 0; i < n; ++i) out.add(hs[i].day);
+    for (const korea::DeclaredDay& d : korea::kDeclared)
+        if (d.day >= day(1, 1) && d.day <= day(12, 31))
+            out.add({d.day, std::string_view(d.name).find("선거") != std::string_view::npos ? "election_day" : "temporary_holiday",
+                     d.name, false, false});
+    out.sort();
+
+    // 대체공휴일: each day that owes one gives the first free weekday after
+    // it, one for each holiday it holds beyond the first, and one more when
+    // it is a Sunday (or a Saturday, for the holidays whose rule counts it).
+    const LawDays holidays = out;
+    auto taken = [&](std::int32_t d) { return weekdayOf(d) == 0 || weekdayOf(d) == 6 || out.on(d) != nullptr; };
+    std::int32_t previous = INT32_MIN;
+    for (const LawDay& h : holidays) {
+        if (h.day == previous) continue;
+        previous = h.day;
+        int count = 0;
+        bool madeUp = false, saturdays = false;
+        for (int i = 0; i < n; ++i)
+            if (hs[i].day.day == h.day) {
+                ++count;
+                madeUp |= hs[i].makeup != Makeup::none;
+                saturdays |= hs[i].makeup == Makeup::weekends;
+            }
+        if (!madeUp) continue;
+        const unsigned wd = weekdayOf(h.day);
+        int owed = count - 1 + int(wd == 0 || (wd == 6 && saturdays));
+        for (std::int32_t d = h.day + 1; owed > 0; ++d)
+            if (!taken(d)) {
+                out.add({d, "substitute_holiday", "대체공휴일", true, true});
+                --owed;
+            }
+    }
+    out.sort();
+    return out;
+}
+
+}  // namespace tavrel::detail
