@@ -231,7 +231,8 @@ void addHolidays(const Request& r, IcsWriter& w) {
                 ++j;
         const std::string name = first.name.empty() ? std::string("调休") : std::string(first.name);
         std::string key(byLaw ? first.key : tavrel::key(first.which));
-        if (first.which == tavrel::holiday::special) key += "-" + fnv1a(first.name);
+        // A day a person's file names is told apart by its name.
+        if (first.which == tavrel::holiday::special && (!byLaw || first.key == "special")) key += "-" + fnv1a(first.name);
         const std::string start = tavrel::to_string(*tavrel::to_civil(first.day));
         std::string uidDay = start;
         uidDay.erase(std::remove(uidDay.begin(), uidDay.end(), '-'), uidDay.end());

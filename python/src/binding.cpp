@@ -265,28 +265,41 @@ const tavrel::holiday_overlay& overlayOf(const tavrel::holiday_overlay* o) {
     return o ? *o : none;
 }
 
+tavrel::country countryOf(int c) {
+    if (c < 0 || c >= tavrel::kCountryCount) throw py::value_error("not a country");
+    return tavrel::country(c);
+}
+
+// A country's span, in the words of its error.
+template <class T>
+T countryValue(const tavrel::result<T>& r, tavrel::country c) {
+    if (!r && r.error() == tavrel::errc::no_workday_data) throw py::value_error(std::string(tavrel::workday_span(c)));
+    return valueOf(r);
+}
+
 py::tuple statusTuple(const tavrel::day_status& s) {
-    return py::make_tuple(dayCount(s.day), s.workday, std::string(tavrel::key(s.reason)),
-                          s.name.empty() ? py::object(py::none()) : py::object(py::str(std::string(s.name))),
-                          s.statutory, s.announced);
+    auto text = [](std::string_view t) { return t.empty() ? py::object(py::none()) : py::object(py::str(std::string(t))); };
+    return py::make_tuple(dayCount(s.day), s.workday, std::string(tavrel::key(s.reason)), text(s.name), s.statutory,
+                          s.announced, text(s.key), s.in_lieu(), std::string(tavrel::key(s.where)));
 }
 
-py::tuple statusOfDay(std::int64_t n, const tavrel::holiday_overlay* o) {
-    return statusTuple(valueOf(tavrel::status_of(valueOf(dayOf(n)), overlayOf(o))));
+py::tuple statusOfDay(std::int64_t n, const tavrel::holiday_overlay* o, int c) {
+    return statusTuple(countryValue(tavrel::status_of(valueOf(dayOf(n)), countryOf(c), overlayOf(o)), countryOf(c)));
 }
 
-bool isWorkday(std::int64_t n, const tavrel::holiday_overlay* o) {
-    return valueOf(tavrel::is_workday(valueOf(dayOf(n)), overlayOf(o)));
+bool isWorkday(std::int64_t n, const tavrel::holiday_overlay* o, int c) {
+    return countryValue(tavrel::is_workday(valueOf(dayOf(n)), countryOf(c), overlayOf(o)), countryOf(c));
 }
 
-py::tuple areWorkdays(const Days& days, const tavrel::holiday_overlay* o) {
+py::tuple areWorkdays(const Days& days, const tavrel::holiday_overlay* o, int c) {
+    const tavrel::country where = countryOf(c);
     const tavrel::holiday_overlay overlay = overlayOf(o);
     Flags out(days.size());
     const std::int64_t* in = days.data();
     bool* result = out.mutable_data();
     const Failure failure = eachIndex(days.size(), [&](std::int64_t i) {
         const auto day = dayOf(in[i]);
-        const auto w = day ? tavrel::is_workday(*day, overlay) : tavrel::result<bool>(day.error());
+        const auto w = day ? tavrel::is_workday(*day, where, overlay) : tavrel::result<bool>(day.error());
         result[i] = w.value_or(false);
         return w.error();
     });
@@ -305,14 +318,15 @@ struct StatusRecord {
 };
 #pragma pack(pop)
 
-py::tuple statusOfDays(const Days& days, const tavrel::holiday_overlay* o) {
+py::tuple statusOfDays(const Days& days, const tavrel::holiday_overlay* o, int c) {
+    const tavrel::country where = countryOf(c);
     const tavrel::holiday_overlay overlay = overlayOf(o);
     py::array_t<StatusRecord> out(days.size());
     const std::int64_t* in = days.data();
     StatusRecord* rec = out.mutable_data();
     const Failure failure = eachIndex(days.size(), [&](std::int64_t i) {
         const auto day = dayOf(in[i]);
-        const auto s = day ? tavrel::status_of(*day, overlay) : tavrel::result<tavrel::day_status>(day.error());
+        const auto s = day ? tavrel::status_of(*day, where, overlay) : tavrel::result<tavrel::day_status>(day.error());
         rec[i] = s ? StatusRecord{s->workday, std::uint8_t(s->reason), std::uint8_t(s->which), s->statutory, s->announced}
                    : StatusRecord{};
         return s.error();
@@ -320,11 +334,13 @@ py::tuple statusOfDays(const Days& days, const tavrel::holiday_overlay* o) {
     return py::make_tuple(out, failure.index, failure.reason());
 }
 
-int workdaysBetween(std::int64_t a, std::int64_t b, const tavrel::holiday_overlay* o) {
-    return valueOf(tavrel::workdays_between(valueOf(dayOf(a)), valueOf(dayOf(b)), overlayOf(o)));
+int workdaysBetween(std::int64_t a, std::int64_t b, const tavrel::holiday_overlay* o, int c) {
+    return countryValue(tavrel::workdays_between(valueOf(dayOf(a)), valueOf(dayOf(b)), countryOf(c), overlayOf(o)),
+                        countryOf(c));
 }
 
-py::tuple workdaysBetweenArrays(const Days& from, const Days& to, const tavrel::holiday_overlay* o) {
+py::tuple workdaysBetweenArrays(const Days& from, const Days& to, const tavrel::holiday_overlay* o, int c) {
+    const tavrel::country where = countryOf(c);
     const tavrel::holiday_overlay overlay = overlayOf(o);
     const std::int64_t size = from.size();
     if (to.size() != size) throw py::value_error("the arrays differ in size");
@@ -334,18 +350,19 @@ py::tuple workdaysBetweenArrays(const Days& from, const Days& to, const tavrel::
     const Failure failure = eachIndex(size, [&](std::int64_t i) {
         const auto x = dayOf(a[i]), y = dayOf(b[i]);
         const auto n = !x ? tavrel::result<int>(x.error())
-                          : !y ? tavrel::result<int>(y.error()) : tavrel::workdays_between(*x, *y, overlay);
+                          : !y ? tavrel::result<int>(y.error()) : tavrel::workdays_between(*x, *y, where, overlay);
         result[i] = n.value_or(0);
         return n.error();
     });
     return py::make_tuple(out, failure.index, failure.reason());
 }
 
-std::int64_t addWorkdays(std::int64_t n, int k, const tavrel::holiday_overlay* o) {
-    return dayCount(valueOf(tavrel::add_workdays(valueOf(dayOf(n)), k, overlayOf(o))));
+std::int64_t addWorkdays(std::int64_t n, int k, const tavrel::holiday_overlay* o, int c) {
+    return dayCount(countryValue(tavrel::add_workdays(valueOf(dayOf(n)), k, countryOf(c), overlayOf(o)), countryOf(c)));
 }
 
-py::tuple addWorkdaysArrays(const Days& days, const Ints& steps, const tavrel::holiday_overlay* o) {
+py::tuple addWorkdaysArrays(const Days& days, const Ints& steps, const tavrel::holiday_overlay* o, int c) {
+    const tavrel::country where = countryOf(c);
     const tavrel::holiday_overlay overlay = overlayOf(o);
     const std::int64_t size = days.size();
     if (steps.size() != size) throw py::value_error("the arrays differ in size");
@@ -355,16 +372,16 @@ py::tuple addWorkdaysArrays(const Days& days, const Ints& steps, const tavrel::h
     std::int64_t* result = out.mutable_data();
     const Failure failure = eachIndex(size, [&](std::int64_t i) {
         const auto day = dayOf(in[i]);
-        const auto to = day ? tavrel::add_workdays(*day, k[i], overlay) : tavrel::result<sys_days>(day.error());
+        const auto to = day ? tavrel::add_workdays(*day, k[i], where, overlay) : tavrel::result<sys_days>(day.error());
         result[i] = to ? dayCount(*to) : kNaT;
         return to.error();
     });
     return py::make_tuple(out, failure.index, failure.reason());
 }
 
-py::list arrangementOf(int year, const tavrel::holiday_overlay* o) {
+py::list arrangementOf(int year, const tavrel::holiday_overlay* o, int c) {
     py::list out;
-    const tavrel::year_arrangement a = valueOf(tavrel::arrangement_of(year, overlayOf(o)));
+    const tavrel::year_arrangement a = countryValue(tavrel::arrangement_of(year, countryOf(c), overlayOf(o)), countryOf(c));
     for (const tavrel::day_status& s : a.days) out.append(statusTuple(s));
     return out;
 }
@@ -441,11 +458,12 @@ py::list almanacKeys() {
 }
 
 py::list pickDays(const std::string& activity, std::int64_t a, std::int64_t b, bool off, bool huangdao,
-                  const tavrel::holiday_overlay* o, int lang) {
+                  const tavrel::holiday_overlay* o, int lang, int c) {
     tavrel::pick_filter filter;
     filter.off = off;
     filter.huangdao = huangdao;
     filter.holidays = &overlayOf(o);
+    filter.where = countryOf(c);
     const tavrel::activity_words named = tavrel::find_activity(activity);
     if (!named.known()) {
         std::string closest;
@@ -453,7 +471,8 @@ py::list pickDays(const std::string& activity, std::int64_t a, std::int64_t b, b
         throw py::value_error("not an activity of the almanac: " + activity + "; the closest are " + closest);
     }
     py::list out;
-    for (const tavrel::day_almanac& d : valueOf(tavrel::pick_days(activity, valueOf(dayOf(a)), valueOf(dayOf(b)), filter)))
+    for (const tavrel::day_almanac& d :
+         countryValue(tavrel::pick_days(activity, valueOf(dayOf(a)), valueOf(dayOf(b)), filter), filter.where))
         out.append(almanacRecord(d, languageOf(lang)));
     return out;
 }
@@ -507,23 +526,24 @@ PYBIND11_MODULE(_tavrel, m) {
                  if (const auto bad = o.add(text))
                      throw py::value_error("line " + std::to_string(bad->line) + ": " + bad->reason);
              })
-        .def("empty", &tavrel::holiday_overlay::empty);
+        .def("empty", [](const tavrel::holiday_overlay& o) { return o.empty(); });
+    m.def("first_workday_day", [](int c) { return dayCount(tavrel::first_workday_day(countryOf(c))); });
     py::list names;
     for (int h = 0; h <= int(tavrel::holiday::special); ++h) names.append(std::string(tavrel::name(tavrel::holiday(h))));
     m.attr("HOLIDAY_NAMES") = names;
-    m.def("status_of_day", &statusOfDay, py::arg("day"), py::arg("overlay").none(true));
-    m.def("status_of_days", &statusOfDays, py::arg("days"), py::arg("overlay").none(true));
-    m.def("is_workday", &isWorkday, py::arg("day"), py::arg("overlay").none(true));
+    m.def("status_of_day", &statusOfDay, py::arg("day"), py::arg("overlay").none(true), py::arg("country") = 0);
+    m.def("status_of_days", &statusOfDays, py::arg("days"), py::arg("overlay").none(true), py::arg("country") = 0);
+    m.def("is_workday", &isWorkday, py::arg("day"), py::arg("overlay").none(true), py::arg("country") = 0);
     m.def("is_workday_builtin", [](std::int64_t n) { return valueOf(tavrel::is_workday(valueOf(dayOf(n)))); });
-    m.def("are_workdays", &areWorkdays, py::arg("days"), py::arg("overlay").none(true));
-    m.def("workdays_between", &workdaysBetween, py::arg("a"), py::arg("b"), py::arg("overlay").none(true));
-    m.def("workdays_between_arrays", &workdaysBetweenArrays, py::arg("a"), py::arg("b"), py::arg("overlay").none(true));
-    m.def("add_workdays", &addWorkdays, py::arg("day"), py::arg("n"), py::arg("overlay").none(true));
-    m.def("add_workdays_arrays", &addWorkdaysArrays, py::arg("days"), py::arg("n"), py::arg("overlay").none(true));
-    m.def("arrangement_of", &arrangementOf, py::arg("year"), py::arg("overlay").none(true));
+    m.def("are_workdays", &areWorkdays, py::arg("days"), py::arg("overlay").none(true), py::arg("country") = 0);
+    m.def("workdays_between", &workdaysBetween, py::arg("a"), py::arg("b"), py::arg("overlay").none(true), py::arg("country") = 0);
+    m.def("workdays_between_arrays", &workdaysBetweenArrays, py::arg("a"), py::arg("b"), py::arg("overlay").none(true), py::arg("country") = 0);
+    m.def("add_workdays", &addWorkdays, py::arg("day"), py::arg("n"), py::arg("overlay").none(true), py::arg("country") = 0);
+    m.def("add_workdays_arrays", &addWorkdaysArrays, py::arg("days"), py::arg("n"), py::arg("overlay").none(true), py::arg("country") = 0);
+    m.def("arrangement_of", &arrangementOf, py::arg("year"), py::arg("overlay").none(true), py::arg("country") = 0);
     m.def("almanac_of", &almanacOf);
     m.def("pick_days", &pickDays, py::arg("activity"), py::arg("a"), py::arg("b"), py::arg("off"), py::arg("huangdao"),
-          py::arg("overlay").none(true), py::arg("lang"));
+          py::arg("overlay").none(true), py::arg("lang"), py::arg("country") = 0);
     m.def("almanac_activities", &almanacActivities);
     m.def("almanac_keys", &almanacKeys);
     m.def("day_of_text", &dayOfText);

@@ -37,7 +37,7 @@ from . import _tavrel
 __all__ = [
     "LunarDate", "CivilDate", "DayStatus", "Holidays",
     "to_lunar", "to_gregorian", "civil", "terms", "festivals", "pillars",
-    "is_workday", "status_of", "workdays_between", "add_workdays", "arrangement",
+    "is_workday", "status_of", "workdays_between", "add_workdays", "arrangement", "holidays", "COUNTRIES",
     "parse_date", "parse_lunar", "Record", "Almanac", "almanac", "pick", "ACTIVITIES", "ACTIVITY_SYNONYMS", "ALMANAC_FIELDS",
     "LUNAR_DTYPE", "STATUS_DTYPE", "CALENDARS", "LANGUAGES",
 ]
@@ -116,19 +116,26 @@ class CivilDate(_NamedTuple):
 
 
 class DayStatus(_NamedTuple):
-    """Whether a day is worked in mainland China, and why."""
+    """Whether a day is worked in a country (mainland China unless told),
+    and why."""
     date: _dt.date
     workday: bool
     reason: str            # "weekday", "weekend", "holiday" or "make-up"
-    holiday: str | None    # 春节, 国庆, ..., a special day's name, or None
-    statutory: bool        # a statutory day off under the regulation in force
-    announced: bool        # the year's arrangement is announced
+    holiday: str | None    # 春节, 春分の日, 추석, ..., a special day's name, or None
+    statutory: bool        # a day off the law or regulation in force names
+    announced: bool        # China: the year's arrangement is announced; Japan: the
+                           # equinoxes are announced; Korea: the declared days are known
+    key: str | None = None  # "spring_festival", "vernal_equinox_day", "chuseok", ...
+    substitute: bool = False  # 补假, 振替休日 or 대체공휴일
+    country: str = "cn"
 
 
 class Holidays:
     """A person's arrangements of days off, from the text of arrangement
     files: lines "YYYY-MM-DD off NAME" or "YYYY-MM-DD work NAME", with #
-    comments. Pass it as ``holidays=`` to the working-day functions."""
+    comments. A text is mainland China's unless a line "country: jp" (or
+    kr) before its first date names another. Pass it as ``holidays=`` to the
+    working-day functions."""
 
     def __init__(self, *texts: str) -> None:
         self._overlay = _tavrel.Overlay()
@@ -352,105 +359,128 @@ def pillars(moment: _dt.datetime, lunar_months: bool = False, calendar: str = "c
 
 # ---- working days ----
 
+COUNTRIES = ("cn", "jp", "kr")
+
+
+def _country(country: str) -> int:
+    try:
+        return COUNTRIES.index(country.lower() if isinstance(country, str) else country)
+    except ValueError:
+        raise ValueError(f"not a country: {country!r} (cn, jp or kr)") from None
+
+
 def _status(t) -> DayStatus:
-    day, workday, reason, holiday, statutory, announced = t
-    return DayStatus(_date(day), workday, reason, holiday, statutory, announced)
+    day, workday, reason, holiday, statutory, announced, key, substitute, country = t
+    return DayStatus(_date(day), workday, reason, holiday, statutory, announced, key, substitute, country)
 
 
-def _unknown(days: _np.ndarray) -> _np.ndarray:
+def _unknown(days: _np.ndarray, country: int = 0) -> _np.ndarray:
     """Where working days are not known (NaT among them)."""
-    return (days < _tavrel.FIRST_WORKDAY_DAY) | (days > _tavrel.LAST_WORKDAY_DAY)
+    return (days < _tavrel.first_workday_day(country)) | (days > _tavrel.LAST_WORKDAY_DAY)
 
 
-def is_workday(value, holidays: Holidays | None = None, errors: str = "raise"):
-    """Whether a day is worked in mainland China: a bool, or a bool array
-    (masked where there is no answer, with errors="coerce"). Days are known
-    from 1995-05-01 to 2200-12-31."""
-    if isinstance(value, _dt.date) and holidays is None and errors == "raise":  # the common case, straight through
-        return _is_workday_builtin(value.toordinal() - _EPOCH_ORDINAL)
+def is_workday(value, holidays: Holidays | None = None, errors: str = "raise", country: str = "cn"):
+    """Whether a day is worked in a country: a bool, or a bool array (masked
+    where there is no answer, with errors="coerce"). Days are known from
+    1995-05-01 in mainland China ("cn"), from 1948-07-20 in Japan ("jp") and
+    from 1949-06-04 in South Korea ("kr"), to 2200-12-31."""
+    if isinstance(value, _dt.date) and holidays is None and errors == "raise" and country == "cn":
+        return _is_workday_builtin(value.toordinal() - _EPOCH_ORDINAL)  # the common case, straight through
     coerce = _check_errors(errors)
     overlay = _overlay(holidays)
+    c = _country(country)
     if _is_scalar(value):
-        return _single(lambda: _tavrel.is_workday(_day(value), overlay), coerce)
+        return _single(lambda: _tavrel.is_workday(_day(value), overlay, c), coerce)
     days = _days(value)
-    flags, bad, reason = _tavrel.are_workdays(days.reshape(-1), overlay)
+    flags, bad, reason = _tavrel.are_workdays(days.reshape(-1), overlay, c)
     if bad < 0:
         return flags.reshape(days.shape)
     if not coerce:
         _raise_at(bad, days.shape, reason)
-    return _np.ma.MaskedArray(flags.reshape(days.shape), mask=_unknown(days))
+    return _np.ma.MaskedArray(flags.reshape(days.shape), mask=_unknown(days, c))
 
 
-def status_of(value, holidays: Holidays | None = None, errors: str = "raise"):
+def status_of(value, holidays: Holidays | None = None, errors: str = "raise", country: str = "cn"):
     """A day's DayStatus, or for an array a structured array with the fields
     workday, reason, holiday (name or None), statutory and announced, masked
     where there is no answer with errors="coerce"."""
     coerce = _check_errors(errors)
     overlay = _overlay(holidays)
+    c = _country(country)
     if _is_scalar(value):
-        return _single(lambda: _status(_tavrel.status_of_day(_day(value), overlay)), coerce)
+        return _single(lambda: _status(_tavrel.status_of_day(_day(value), overlay, c)), coerce)
     days = _days(value)
     flat = days.reshape(-1)
-    records, bad, reason = _tavrel.status_of_days(flat, overlay)
+    records, bad, reason = _tavrel.status_of_days(flat, overlay, c)
     if bad >= 0 and not coerce:
         _raise_at(bad, days.shape, reason)
     out = _np.empty(flat.shape, dtype=STATUS_DTYPE)
     out["workday"] = records["workday"]
     out["reason"] = _REASONS[records["reason"]]
     out["holiday"] = _HOLIDAYS[records["holiday"]]
-    # A special day carries its own name, which only the single answer has.
+    # A special day, and every day off in Japan and Korea, carries its own
+    # name, which only the single answer has.
     for i in _np.flatnonzero(records["holiday"] == len(_HOLIDAYS) - 1):
-        out["holiday"][i] = _tavrel.status_of_day(int(flat[i]), overlay)[3]
+        out["holiday"][i] = _tavrel.status_of_day(int(flat[i]), overlay, c)[3]
     out["statutory"] = records["statutory"]
     out["announced"] = records["announced"]
     out = out.reshape(days.shape)
     if bad >= 0:
-        return _np.ma.MaskedArray(out, mask=_unknown(days))
+        return _np.ma.MaskedArray(out, mask=_unknown(days, c))
     return out
 
 
-def workdays_between(start, end, holidays: Holidays | None = None, errors: str = "raise"):
+def workdays_between(start, end, holidays: Holidays | None = None, errors: str = "raise", country: str = "cn"):
     """The working days from start to end, both included: an int, or an int
     array for arrays (broadcast together; masked where there is no answer
     with errors="coerce"). ValueError when start is after end."""
     coerce = _check_errors(errors)
     overlay = _overlay(holidays)
+    c = _country(country)
     if _is_scalar(start) and _is_scalar(end):
-        return _single(lambda: _tavrel.workdays_between(_day(start), _day(end), overlay), coerce)
+        return _single(lambda: _tavrel.workdays_between(_day(start), _day(end), overlay, c), coerce)
     a, b = _np.broadcast_arrays(_days(start), _days(end))
     shape = a.shape
     counts, bad, reason = _tavrel.workdays_between_arrays(_np.ascontiguousarray(a).reshape(-1),
-                                                          _np.ascontiguousarray(b).reshape(-1), overlay)
+                                                          _np.ascontiguousarray(b).reshape(-1), overlay, c)
     counts = counts.reshape(shape)
     if bad < 0:
         return counts
     if not coerce:
         _raise_at(bad, shape, reason)
-    return _np.ma.MaskedArray(counts, mask=_unknown(a) | _unknown(b) | (a > b))
+    return _np.ma.MaskedArray(counts, mask=_unknown(a, c) | _unknown(b, c) | (a > b))
 
 
-def add_workdays(value, n, holidays: Holidays | None = None, errors: str = "raise"):
+def add_workdays(value, n, holidays: Holidays | None = None, errors: str = "raise", country: str = "cn"):
     """The n-th working day after a day (n > 0) or before it (n < 0): a date,
     or datetime64[D] for arrays (broadcast with n; NaT where there is no
     answer with errors="coerce")."""
     coerce = _check_errors(errors)
     overlay = _overlay(holidays)
+    c = _country(country)
     if _is_scalar(value) and _np.ndim(n) == 0:
         steps = _int32(n)
-        return _single(lambda: _date(_tavrel.add_workdays(_day(value), steps, overlay)), coerce, _NAT)
+        return _single(lambda: _date(_tavrel.add_workdays(_day(value), steps, overlay, c)), coerce, _NAT)
     days = _days(value)
     shape = _np.broadcast_shapes(days.shape, _np.shape(n))
     days = _np.ascontiguousarray(_np.broadcast_to(days, shape)).reshape(-1)
-    out, bad, reason = _tavrel.add_workdays_arrays(days, _int32_array(n, shape), overlay)
+    out, bad, reason = _tavrel.add_workdays_arrays(days, _int32_array(n, shape), overlay, c)
     if bad >= 0 and not coerce:
         _raise_at(bad, shape, reason)
     return out.view("datetime64[D]").reshape(shape)
 
 
-def arrangement(year: int, holidays: Holidays | None = None):
+def arrangement(year: int, holidays: Holidays | None = None, country: str = "cn"):
     """The days off and make-up workdays of a Gregorian year, by date, as
-    DayStatus values."""
-    return [_status(t) for t in _tavrel.arrangement_of(int(year), _overlay(holidays))]
+    DayStatus values: mainland China's, or with country="jp" or "kr" Japan's
+    or Korea's days off by law."""
+    return [_status(t) for t in _tavrel.arrangement_of(int(year), _overlay(holidays), _country(country))]
+
+
+def holidays(year: int, country: str = "cn", holidays: Holidays | None = None):
+    """A year's days off in a country, by date: (date, name) pairs, such as
+    (date(2025, 10, 6), "추석") for country="kr"."""
+    return [(s.date, s.holiday) for s in arrangement(year, holidays, country) if not s.workday]
 
 
 # ---- the almanac ----
@@ -530,13 +560,14 @@ def almanac(value, lang: str = "zh-Hans") -> Almanac:
 
 
 def pick(activity: str, start, end, off: bool = False, huangdao: bool = False,
-         holidays: Holidays | None = None, lang: str = "zh-Hans") -> list:
+         holidays: Holidays | None = None, lang: str = "zh-Hans", country: str = "cn") -> list:
     """The almanacs of the days from start to end, both included, good for
     an activity (in the day's 宜 and not in its 忌): the almanac's own word
     (嫁娶, 開市 in Traditional characters too) or an everyday one
-    (ACTIVITY_SYNONYMS: 搬家 is 移徙 or 入宅); only days off in mainland China
-    with off=True, counted with a person's arrangements when given; only
+    (ACTIVITY_SYNONYMS: 搬家 is 移徙 or 入宅); only days off in the country
+    (mainland China unless told) with off=True, counted with a person's
+    arrangements when given; only
     黄道 days with huangdao=True. ValueError for a word that names no
     activity, with the closest ones."""
     return [Almanac(d) for d in _tavrel.pick_days(activity, _day(start), _day(end), bool(off), bool(huangdao),
-                                                  _overlay(holidays), _language(lang))]
+                                                  _overlay(holidays), _language(lang), _country(country))]

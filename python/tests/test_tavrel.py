@@ -282,7 +282,7 @@ def test_working_days_agree_with_the_library():
     assert status["statutory"].tolist() == [t["statutory"] for t in told]
     assert status["announced"].tolist() == [t["announced"] for t in told]
     one = tavrel.status_of(dt.date(2026, 2, 14))
-    assert one == tavrel.DayStatus(dt.date(2026, 2, 14), True, "make-up", "春节", False, True)
+    assert one == tavrel.DayStatus(dt.date(2026, 2, 14), True, "make-up", "春节", False, True, "spring_festival")
     assert tavrel.workdays_between(dt.date(2025, 1, 1), dt.date(2025, 12, 31)) == 248
     assert tavrel.add_workdays(dt.date(2026, 2, 13), 5) == dt.date(2026, 2, 27)
     # Arrays: running counts agree with the flags.
@@ -310,6 +310,34 @@ def test_arrangement_files():
     with pytest.raises(ValueError, match="^line 2: expected off or work, not of$"):
         tavrel.Holidays("2027-02-05 off 春节\n2027-02-06 of 春节\n")
     assert [d.date for d in tavrel.arrangement(2026)][:2] == [dt.date(2026, 1, 1), dt.date(2026, 1, 2)]
+
+
+def test_days_off_in_japan_and_korea_as_the_command_tells_them():
+    for country, year in (("jp", 2019), ("kr", 2025), ("jp", 2031)):
+        out = subprocess.run([CLI, "holidays", str(year), "--country", country, "--json"],
+                             capture_output=True, text=True, check=True)
+        told = [json.loads(line) for line in out.stdout.splitlines()]
+        got = tavrel.arrangement(year, country=country)
+        assert [s.date.isoformat() for s in got] == [t["date"] for t in told]
+        assert [(s.holiday, s.key, s.substitute, s.announced, s.country) for s in got] == \
+            [(t["holiday"], t["key"], t["substitute"], t["announced"], t["country"]) for t in told]
+        # Arrays give the same days, names included.
+        days = np.array([s.date for s in got], dtype="datetime64[D]")
+        assert not tavrel.is_workday(days, country=country).any()
+        assert tavrel.status_of(days, country=country)["holiday"].tolist() == [s.holiday for s in got]
+    assert tavrel.holidays(2026, "jp")[:2] == [(dt.date(2026, 1, 1), "元日"), (dt.date(2026, 1, 12), "成人の日")]
+    assert tavrel.workdays_between(dt.date(2025, 1, 1), dt.date(2025, 12, 31), country="kr") == 244
+    assert tavrel.add_workdays(dt.date(2019, 4, 26), 1, country="jp") == dt.date(2019, 5, 7)
+    mine = tavrel.Holidays("country: jp\n2026-09-24 off 創立記念日\n")
+    assert not tavrel.is_workday(dt.date(2026, 9, 24), holidays=mine, country="jp")
+    assert tavrel.is_workday(dt.date(2026, 9, 24), holidays=mine)
+    # Each country's span, in its own words; a country not known.
+    with pytest.raises(ValueError, match="days off in Japan are known from 1948-07-20"):
+        tavrel.is_workday(dt.date(1948, 7, 19), country="jp")
+    assert tavrel.is_workday(np.array(["1960-01-01", "1940-01-01"], dtype="datetime64[D]"), errors="coerce",
+                             country="kr").mask.tolist() == [False, True]
+    with pytest.raises(ValueError, match="not a country: 'tw'"):
+        tavrel.is_workday(dt.date(2026, 1, 1), country="tw")
 
 
 def test_the_almanac_as_the_command_tells_it():

@@ -513,13 +513,14 @@ TEST(Language, ChosenByFlagVariableOrLocale) {
     }
 }
 
-// The working-day commands stay about mainland China, in Chinese, and say so
-// on standard error in the other languages.
+// Mainland China's working days stay in Chinese, and say so on standard
+// error in the other languages; Korean chooses Korea's unless told.
 TEST(Language, WorkingDaysSayTheyAreMainlandChinas) {
     const Outcome chinese = runTavrel({"workday", "2026-02-14"});
     EXPECT_EQ(chinese.err, "");
+    EXPECT_EQ(runTavrel({"workday", "--lang", "ko", "2026-02-14"}).out, "2026-02-14 토요일 휴일\n");
     for (const char* lang : {"zh-Hant", "en", "ko", "vi"}) {
-        const Outcome o = runTavrel({"workday", "--lang", lang, "2026-02-14"});
+        const Outcome o = runTavrel({"workday", "--lang", lang, "--country", "cn", "2026-02-14"});
         EXPECT_EQ(o.status, 0);
         EXPECT_EQ(o.out, chinese.out) << lang;
         EXPECT_EQ(o.err.rfind("tavrel: ", 0), 0u) << lang;

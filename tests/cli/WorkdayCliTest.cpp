@@ -41,8 +41,8 @@ TEST(Workday, AnswersAsTextAndJson) {
     const auto json = runTavrel({"workday", "--json"}, "2026-02-14\n2027-01-01\n");
     EXPECT_EQ(json.status, 0);
     EXPECT_EQ(json.out,
-              R"({"date":"2026-02-14","workday":true,"reason":"make-up","holiday":"春节","statutory":false,"announced":true})" "\n"
-              R"({"date":"2027-01-01","workday":false,"reason":"holiday","holiday":"元旦","statutory":true,"announced":false})" "\n");
+              R"({"date":"2026-02-14","workday":true,"reason":"make-up","holiday":"春节","key":"spring_festival","statutory":false,"substitute":false,"announced":true,"country":"cn"})" "\n"
+              R"({"date":"2027-01-01","workday":false,"reason":"holiday","holiday":"元旦","key":"new_year","statutory":true,"substitute":false,"announced":false,"country":"cn"})" "\n");
     // A year not announced says so in the text.
     EXPECT_NE(runTavrel({"workday", "2027-02-05"}).out.find("2027年放假安排尚未公布"), std::string::npos);
     // Outside the days known, and not a date: named, the rest answered.
