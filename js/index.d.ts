@@ -135,35 +135,50 @@ export function pillars(date: DateInput, time?: string, options?: Options & { lu
 export function pillars(date: DateInput, options?: Options & { lunarMonths?: boolean }): Pillars;
 
 /** A person's arrangements of days off and make-up workdays: lines
- * "YYYY-MM-DD off NAME" or "YYYY-MM-DD work NAME". */
+ * "YYYY-MM-DD off NAME" or "YYYY-MM-DD work NAME", mainland China's unless a
+ * line "country: jp" (or kr) comes before the first date. */
 export class Arrangements {
   constructor(text?: string);
   /** Adds the lines of one file; TavrelError names a bad line. */
   add(text: string): this;
 }
 
+export type Country = 'cn' | 'jp' | 'kr';
+export const COUNTRIES: readonly Country[];
+
 export interface WorkOptions {
   arrangements?: Arrangements;
+  /** Whose working days: mainland China's (the default), Japan's or South Korea's. */
+  country?: Country;
 }
 
 export interface DayStatus {
   date: string;
   workday: boolean;
   reason: 'weekday' | 'weekend' | 'holiday' | 'make-up';
-  /** The holiday's name (春节), or null. */
+  /** The holiday's name in the country's language (春节, 春分の日, 추석), or null. */
   holiday: string | null;
+  /** An ASCII key of the holiday (spring_festival, vernal_equinox_day, chuseok, substitute_holiday, special), or null. */
+  key: string | null;
   statutory: boolean;
-  /** The year's arrangement was announced (else the regulation's days). */
+  /** A day off in place of a holiday on a weekend: 补假, 振替休日, 대체공휴일. */
+  substitute: boolean;
+  /** China: the year's arrangement was announced (else the regulation's days).
+   * Japan: the year's equinoxes are announced. Korea: its declared days are known. */
   announced: boolean;
+  country: Country;
 }
 
-/** Whether a day is worked in mainland China, and why (1995-05-01 to 2200-12-31). */
+/** Whether a day is worked, and why: mainland China 1995-05-01, Japan
+ * 1948-07-20, South Korea 1949-06-04, each to 2200-12-31. */
 export function status(date: DateInput, options?: WorkOptions): DayStatus;
 export function isWorkday(date: DateInput, options?: WorkOptions): boolean;
 /** The working days from one day to another, both included. */
 export function workdaysBetween(from: DateInput, to: DateInput, options?: WorkOptions): number;
 /** The day n working days after a day (before it when n is negative). */
 export function addWorkdays(date: DateInput, n: number, options?: WorkOptions): string;
+/** A year's days off (and mainland China's make-up workdays), by date. */
+export function holidays(year: number, options?: WorkOptions): DayStatus[];
 
 /** One two-hour period (时辰) of a day's almanac; 子 from 23:00 of the day before. */
 export interface AlmanacHour {
@@ -274,6 +289,7 @@ export function activitySynonyms(): string[];
 declare const tavrel: {
   TavrelError: typeof TavrelError;
   CALENDARS: typeof CALENDARS;
+  COUNTRIES: typeof COUNTRIES;
   LANGUAGES: typeof LANGUAGES;
   dayNumber: typeof dayNumber;
   dateText: typeof dateText;
@@ -292,6 +308,7 @@ declare const tavrel: {
   isWorkday: typeof isWorkday;
   workdaysBetween: typeof workdaysBetween;
   addWorkdays: typeof addWorkdays;
+  holidays: typeof holidays;
   almanac: typeof almanac;
   monthView: typeof monthView;
   almanacEntries: typeof almanacEntries;

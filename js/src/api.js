@@ -8,6 +8,7 @@ function makeApi(core) {
   'use strict';
 
   const CALENDARS = ['chinese', 'korean', 'vietnamese'];
+  const COUNTRIES = ['cn', 'jp', 'kr'];
   const LANGUAGES = ['zh-Hans', 'zh-Hant', 'en', 'ko', 'vi'];
 
   /** A question the calendar has no answer to; `message` is the library's reason. */
@@ -228,9 +229,10 @@ function makeApi(core) {
                                  languageOf(options)));
   }
 
-  // ---- mainland China's working days ----
+  // ---- working days: mainland China's, Japan's, Korea's ----
 
-  /** A person's arrangements: lines "YYYY-MM-DD off NAME" or "YYYY-MM-DD work NAME". */
+  /** A person's arrangements: lines "YYYY-MM-DD off NAME" or "YYYY-MM-DD work NAME",
+   * mainland China's unless a line "country: jp" (or kr) comes first. */
   class Arrangements {
     constructor(text) {
       this._overlay = new core.Arrangements();
@@ -250,13 +252,25 @@ function makeApi(core) {
     return a._overlay;
   };
 
-  /** Whether a day is worked in mainland China, and why. */
-  const status = (date, options) => answer(core.statusOf(dayNumber(date), overlayOf(options)));
+  const countryOf = (options) => {
+    const c = options && options.country !== undefined ? options.country : 'cn';
+    const i = typeof c === 'string' ? COUNTRIES.indexOf(c.toLowerCase()) : -1;
+    if (i < 0) throw new TavrelError(`unknown country ${JSON.stringify(c)} (cn, jp, kr)`);
+    return i;
+  };
+
+  /** Whether a day is worked in a country (options.country: 'cn', the
+   * default, 'jp' or 'kr'), and why. */
+  const status = (date, options) => answer(core.statusOf(dayNumber(date), overlayOf(options), countryOf(options)));
   const isWorkday = (date, options) => status(date, options).workday;
   /** The working days from one day to another, both included. */
-  const workdaysBetween = (from, to, options) => answer(core.workdaysBetween(dayNumber(from), dayNumber(to), overlayOf(options)));
+  const workdaysBetween = (from, to, options) =>
+    answer(core.workdaysBetween(dayNumber(from), dayNumber(to), overlayOf(options), countryOf(options)));
   /** The day n working days after a day (before it when n is negative). */
-  const addWorkdays = (date, n, options) => dateText(answer(core.addWorkdays(dayNumber(date), integer(n, 'n'), overlayOf(options))));
+  const addWorkdays = (date, n, options) =>
+    dateText(answer(core.addWorkdays(dayNumber(date), integer(n, 'n'), overlayOf(options), countryOf(options))));
+  /** A year's days off (and China's make-up workdays), by date, each a status. */
+  const holidays = (year, options) => answer(core.arrangementOf(integer(year, 'year'), overlayOf(options), countryOf(options)));
 
   // ---- the almanac ----
 
@@ -272,7 +286,7 @@ function makeApi(core) {
   function pick(activity, from, to, options) {
     if (typeof activity !== 'string') throw new TypeError('expected an activity, such as 嫁娶');
     return JSON.parse(answer(core.pickDays(activity, dayNumber(from), dayNumber(to), !!(options && options.off),
-      !!(options && options.huangdao), overlayOf(options), languageOf(options))));
+      !!(options && options.huangdao), overlayOf(options), languageOf(options), countryOf(options))));
   }
   const activities = () => core.activities();
   const activitySynonyms = () => core.activitySynonyms();
@@ -280,13 +294,14 @@ function makeApi(core) {
 
   /** A month as a calendar page shows it: its title with the lunar years it
    * holds, and each day's cell (a festival, else the term, else the lunar
-   * day; 休 or 班 in the Chinese calendar). */
+   * day; 休 or 班 in the Chinese calendar, or Japan's or Korea's days off
+   * with options.country). */
   const monthView = (year, month, options) => answer(core.monthViewOf(integer(year, 'year'), integer(month, 'month'),
-    calendarOf(options), languageOf(options), overlayOf(options)));
+    calendarOf(options), languageOf(options), overlayOf(options), countryOf(options)));
 
   return {
-    TavrelError, CALENDARS, LANGUAGES, dayNumber, dateText, toLunar, toGregorian, toLunarBatch, toGregorianBatch,
+    TavrelError, CALENDARS, LANGUAGES, COUNTRIES, dayNumber, dateText, toLunar, toGregorian, toLunarBatch, toGregorianBatch,
     terms, festivals, moonPhases, festivalsOn, termOn, pillars, Arrangements, status, isWorkday, workdaysBetween,
-    addWorkdays, monthView, almanac, almanacEntries, almanacPage, pick, activities, activitySynonyms, ALMANAC_FIELDS,
+    addWorkdays, holidays, monthView, almanac, almanacEntries, almanacPage, pick, activities, activitySynonyms, ALMANAC_FIELDS,
   };
 }

@@ -251,30 +251,52 @@ const tavrel::holiday_overlay& overlayOf(const Arrangements* a) {
     return a ? a->overlay() : none;
 }
 
+tavrel::country countryOf(int c) { return c >= 0 && c < tavrel::kCountryCount ? tavrel::country(c) : tavrel::country::cn; }
+
+// An error in the country's words where its days are not known.
+val failure(tavrel::errc e, tavrel::country c) {
+    if (e != tavrel::errc::no_workday_data) return failure(e);
+    val v = val::object();
+    v.set("error", std::string(tavrel::workday_span(c)));
+    return v;
+}
+
 val statusObject(const tavrel::day_status& s) {
     val v = val::object();
     v.set("date", tavrel::to_string(*tavrel::to_civil(s.day)));
     v.set("workday", s.workday);
     v.set("reason", text(tavrel::key(s.reason)));
     v.set("holiday", s.name.empty() ? val::null() : val(text(s.name)));
+    v.set("key", s.key.empty() ? val::null() : val(text(s.key)));
     v.set("statutory", s.statutory);
+    v.set("substitute", s.in_lieu());
     v.set("announced", s.announced);
+    v.set("country", text(tavrel::key(s.where)));
     return v;
 }
 
-val statusOf(double n, const Arrangements* a) {
-    const auto s = tavrel::status_of(dayOf(n), overlayOf(a));
-    return s ? statusObject(*s) : failure(s.error());
+val statusOf(double n, const Arrangements* a, int c) {
+    const auto s = tavrel::status_of(dayOf(n), countryOf(c), overlayOf(a));
+    return s ? statusObject(*s) : failure(s.error(), countryOf(c));
 }
 
-val workdaysBetween(double from, double to, const Arrangements* a) {
-    const auto r = tavrel::workdays_between(dayOf(from), dayOf(to), overlayOf(a));
-    return r ? val(*r) : failure(r.error());
+val workdaysBetween(double from, double to, const Arrangements* a, int c) {
+    const auto r = tavrel::workdays_between(dayOf(from), dayOf(to), countryOf(c), overlayOf(a));
+    return r ? val(*r) : failure(r.error(), countryOf(c));
 }
 
-val addWorkdays(double from, int n, const Arrangements* a) {
-    const auto r = tavrel::add_workdays(dayOf(from), n, overlayOf(a));
-    return r ? val(countOf(*r)) : failure(r.error());
+val addWorkdays(double from, int n, const Arrangements* a, int c) {
+    const auto r = tavrel::add_workdays(dayOf(from), n, countryOf(c), overlayOf(a));
+    return r ? val(countOf(*r)) : failure(r.error(), countryOf(c));
+}
+
+// A year's days off and make-up workdays, each a status.
+val arrangementOf(int year, const Arrangements* a, int c) {
+    const auto r = tavrel::arrangement_of(year, countryOf(c), overlayOf(a));
+    if (!r) return failure(r.error(), countryOf(c));
+    val days = val::array();
+    for (const tavrel::day_status& s : r->days) days.call<void>("push", statusObject(s));
+    return days;
 }
 
 // ---- the almanac ----
@@ -419,8 +441,8 @@ std::string almanacJson(const tavrel::day_almanac& a, tavrel::language lang) {
 // ---- the month page ----
 
 // A month as the page shows it: its title and each day's cell.
-val monthViewOf(int year, int month, int cal, int lang, const Arrangements* a) {
-    const auto v = tavrel::month_view_of(year, month, calendarOf(cal), languageOf(lang), &overlayOf(a));
+val monthViewOf(int year, int month, int cal, int lang, const Arrangements* a, int c) {
+    const auto v = tavrel::month_view_of(year, month, calendarOf(cal), languageOf(lang), &overlayOf(a), countryOf(c));
     if (!v) return failure(v.error());
     static constexpr const char* kMarks[] = {"", "term", "festival"};
     static constexpr const char* kWork[] = {"", "off", "work"};
@@ -465,7 +487,8 @@ val almanacKeys() {
 
 // The almanacs of the days good for an activity; for a word that names none,
 // an error that names the closest activities.
-val pickDays(const std::string& activity, double from, double to, bool off, bool huangdao, const Arrangements* a, int lang) {
+val pickDays(const std::string& activity, double from, double to, bool off, bool huangdao, const Arrangements* a, int lang,
+             int c) {
     const tavrel::activity_words named = tavrel::find_activity(activity);
     if (!named.known()) {
         std::string closest;
@@ -478,13 +501,14 @@ val pickDays(const std::string& activity, double from, double to, bool off, bool
     filter.off = off;
     filter.huangdao = huangdao;
     filter.holidays = &overlayOf(a);
+    filter.where = countryOf(c);
     // The days as one JSON array, each almanac walked as it is found.
     std::string json = "[";
     const auto r = tavrel::pick_each(activity, dayOf(from), dayOf(to), filter, [&](const tavrel::day_almanac& d) {
         if (json.size() > 1) json += ',';
         json += almanacJson(d, languageOf(lang));
     });
-    if (!r) return failure(r.error());
+    if (!r) return failure(r.error(), filter.where);
     json += ']';
     return val(json);
 }
@@ -524,6 +548,7 @@ EMSCRIPTEN_BINDINGS(tavrel) {
     function("statusOf", &statusOf, allow_raw_pointers());
     function("workdaysBetween", &workdaysBetween, allow_raw_pointers());
     function("addWorkdays", &addWorkdays, allow_raw_pointers());
+    function("arrangementOf", &arrangementOf, allow_raw_pointers());
     function("almanacOf", &almanacOf);
     function("pickDays", &pickDays, allow_raw_pointers());
     function("almanacKeys", &almanacKeys);

@@ -56,6 +56,25 @@ test('working days and the almanac', () => {
   assert.ok(tavrel.activities().includes('嫁娶') && tavrel.activitySynonyms().includes('搬家'));
 });
 
+test("Japan's and Korea's days off, as the command tells them", () => {
+  for (const [country, year] of [['jp', 2019], ['kr', 2025], ['jp', 2031]]) {
+    const told = command(['holidays', String(year), '--country', country, '--json']);
+    assert.deepEqual(tavrel.holidays(year, { country }), told);
+  }
+  assert.equal(tavrel.status('2026-09-22', { country: 'jp' }).holiday, '国民の休日');
+  assert.equal(tavrel.workdaysBetween('2025-01-01', '2025-12-31', { country: 'kr' }), 244);
+  assert.equal(tavrel.addWorkdays('2019-04-26', 1, { country: 'JP' }), '2019-05-07');
+  const mine = new tavrel.Arrangements('country: jp\n2026-09-24 off 創立記念日\n');
+  assert.equal(tavrel.isWorkday('2026-09-24', { arrangements: mine, country: 'jp' }), false);
+  assert.equal(tavrel.isWorkday('2026-09-24', { arrangements: mine }), true);
+  const september = tavrel.monthView(2026, 9, { country: 'jp' });
+  assert.equal(september.days[21].work, 'off');
+  assert.equal(september.days[21].holiday, '国民の休日');
+  throwsTavrel(() => tavrel.isWorkday('1948-07-19', { country: 'jp' }), /days off in Japan are known from 1948-07-20/);
+  throwsTavrel(() => tavrel.isWorkday('2026-01-01', { country: 'tw' }), /unknown country "tw"/);
+  assert.deepEqual(tavrel.COUNTRIES, ['cn', 'jp', 'kr']);
+});
+
 // The almanac: the command's record, keys in camelCase, and pick with the
 // words people write and a person's arrangements.
 const camel = (k) => k.replace(/_([a-z])/g, (_, c) => c.toUpperCase());
