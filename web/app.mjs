@@ -1,7 +1,8 @@
 // The month page: a Monday-first grid of the shown month with each day's
 // lunar date, terms, festivals and 休/班; the selected day's lunar date,
 // pillars and almanac; the month's terms to the minute. The shown month
-// lives in the address (?month=2026-02), the selected day in ?day=.
+// lives in the address (?month=2026-02), the selected day in ?day=, and
+// whose days off are marked in ?country= (cn, the default; jp or kr).
 import * as tavrel from './tavrel/index.mjs';
 
 const $ = (id) => document.getElementById(id);
@@ -44,9 +45,15 @@ function clamp({ year, month, day }) {
 
 let state = fromAddress();
 
+// Whose days off: mainland China's unless the address names Japan or Korea.
+const COUNTRY = (() => {
+  const c = (new URLSearchParams(location.search).get('country') || 'cn').toLowerCase();
+  return tavrel.COUNTRIES.includes(c) ? c : 'cn';
+})();
+
 function workMark(date) {
   try {
-    const s = tavrel.status(date);
+    const s = tavrel.status(date, { country: COUNTRY });
     if (s.reason === 'holiday') return { text: '休', kind: 'off', name: s.holiday };
     if (s.reason === 'make-up') return { text: '班', kind: 'work', name: s.holiday };
   } catch (e) {
@@ -59,7 +66,7 @@ function renderGrid() {
   const { year, month, day } = state;
   // The library says what each cell shows: a festival, else the term, else
   // the lunar day; and 休 or 班.
-  const view = tavrel.monthView(year, month);
+  const view = tavrel.monthView(year, month, { country: COUNTRY });
   const first = view.days[0].column;  // Monday first
   $('title').textContent = view.title;
   document.title = `${year}年${month}月 · Tavrel万年历`;

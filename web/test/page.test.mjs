@@ -95,6 +95,21 @@ test('February 2000: 元宵 on 雨水, as the terminal shows it', async () => {
   await page.close();
 });
 
+test("?country=kr marks Korea's days off: 추석 and its substitute in October 2025", async () => {
+  const page = await open('?month=2025-10&country=kr');
+  const days = await cells(page);
+  for (const d of days) {
+    const expected = [3, 5, 6, 7, 8, 9].includes(d.day) ? '休' : '';
+    assert.equal(d.mark, expected, `the ${d.day}th`);
+  }
+  assert.match(days[5].name, /休（추석）$/);
+  assert.match(days[7].name, /休（대체공휴일）$/);
+  // The address keeps the country as the month moves.
+  await page.click('#next-month');
+  assert.match(page.url(), /country=kr/);
+  await page.close();
+});
+
 test('the keyboard moves the day and the month, and the address keeps the month', async () => {
   const page = await open('?month=2026-02&day=27');
   await page.focus('td[tabindex="0"]');
