@@ -33,7 +33,7 @@ constexpr int kMarkPixels = 10;
 // "休（春节）" or "班（春节）" for a day off or a make-up workday; empty for
 // any other day, and outside the days whose working status is known.
 QString workMark(const tavrel::holiday_overlay& holidays, tavrel::sys_days day, bool withName) {
-    const auto s = tavrel::status_of(day, holidays);
+    const auto s = tavrel::status_of(day, ui::country(), holidays);
     if (!s || !s->arranged()) return {};
     QString mark = s->workday ? QCoreApplication::translate("TFrmWnl", "班") : QCoreApplication::translate("TFrmWnl", "休");
     if (withName && !s->name.empty()) mark += QStringLiteral("（") + ui::holidayName(s->name) + QStringLiteral("）");
@@ -154,7 +154,8 @@ void TFrmWnl::drawMonth() {
     // The library's cells of the month give each day's 休 or 班, as the
     // terminal and the month page mark them; the lunar dates and terms stay
     // the engine's, as the window has always drawn them.
-    const auto cells = tavrel::month_view_of(SelDate.Year, SelDate.Month, tavrel::calendar::chinese, ui::language(), &Holidays);
+    const auto cells =
+        tavrel::month_view_of(SelDate.Year, SelDate.Month, tavrel::calendar::chinese, ui::language(), &Holidays, ui::country());
     auto cellMark = [&](int d, bool withName) {
         if (!cells || d < 1 || d > int(cells->days.size())) return QString();
         const tavrel::month_cell& c = cells->days[size_t(d - 1)];

@@ -10,6 +10,7 @@ namespace ui {
 namespace {
 
 tavrel::language chosen = tavrel::language::zh_hans;
+tavrel::country chosenCountry = tavrel::country::cn;
 
 // The holidays of the State Council's arrangements, as the library names
 // them, for the translations.
@@ -28,8 +29,17 @@ tavrel::language languageOf(const QLocale& locale) {
     return traditional ? tavrel::language::zh_hant : tavrel::language::zh_hans;
 }
 
+tavrel::country countryOf(const QLocale& locale) {
+    switch (locale.language()) {
+    case QLocale::Japanese: return tavrel::country::jp;
+    case QLocale::Korean: return tavrel::country::kr;
+    default: return tavrel::country::cn;
+    }
+}
+
 void installLanguage(QCoreApplication& app, const QLocale& locale) {
     chosen = languageOf(locale);
+    chosenCountry = countryOf(locale);
     if (chosen != tavrel::language::zh_hant) return;
     // Kept for the application's life.
     static QTranslator translator;
@@ -37,6 +47,8 @@ void installLanguage(QCoreApplication& app, const QLocale& locale) {
 }
 
 tavrel::language language() { return chosen; }
+
+tavrel::country country() { return chosenCountry; }
 
 QString holidayName(std::string_view name) {
     const std::string text(name);

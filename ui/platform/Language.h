@@ -1,12 +1,15 @@
 // The window's language: Traditional Chinese where the locale is Taiwan's,
 // Hong Kong's or Macau's (or names the Traditional script), Simplified
 // Chinese everywhere else. Its own texts come from Qt translations, the
-// calendar's names from the library in the same language.
+// calendar's names from the library in the same language. The days off it
+// marks are mainland China's, or Japan's or Korea's where the locale's
+// language is Japanese or Korean.
 #pragma once
 
 #include <QLocale>
 #include <QString>
 
+#include "tavrel/holidays.h"
 #include "tavrel/language.h"
 
 class QCoreApplication;
@@ -19,8 +22,13 @@ tavrel::language languageOf(const QLocale& locale);
 // the application; call once, before the window is made.
 void installLanguage(QCoreApplication& app, const QLocale& locale = QLocale::system());
 
-// The language chosen.
+// Whose days off a locale's person keeps: Japan's for Japanese, Korea's for
+// Korean, else mainland China's.
+tavrel::country countryOf(const QLocale& locale);
+
+// The language and the country chosen.
 tavrel::language language();
+tavrel::country country();
 
 // A day off's holiday in the window's language: 春節 for 春节. A name a
 // person's arrangement file gives stands as written.
