@@ -1,6 +1,7 @@
 // Working days: asking about a day, counting over a span and stepping by
 // working days, over the announced years 2004–2026 and over the whole range
-// served. bench/workday-bench.sh sets these beside chinese-days in Node.
+// served; the same for Japan and Korea, and a year's days off of each
+// country. bench/workday-bench.sh sets these beside chinese-days in Node.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -58,6 +59,27 @@ void BM_AddWorkdays(benchmark::State& state) {
     }
 }
 
+// Every day of 2004–2026 in a country (0 cn, 1 jp, 2 kr).
+void BM_IsWorkdayIn(benchmark::State& state) {
+    const auto c = tavrel::country(state.range(0));
+    const int first = kAnnouncedFirst.time_since_epoch().count(), span = (kAnnouncedLast - kAnnouncedFirst).count() + 1;
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tavrel::is_workday(sys_days(days(first + i)), c));
+        if (++i == span) i = 0;
+    }
+}
+
+// A year's days off (and China's make-up days), each year of 2000–2099 in turn.
+void BM_YearHolidays(benchmark::State& state) {
+    const auto c = tavrel::country(state.range(0));
+    int y = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tavrel::arrangement_of(2000 + y, c));
+        if (++y == 100) y = 0;
+    }
+}
+
 void BM_StatusOf(benchmark::State& state) {
     const int first = kAnnouncedFirst.time_since_epoch().count(), span = (kAnnouncedLast - kAnnouncedFirst).count() + 1;
     int i = 0;
@@ -73,4 +95,6 @@ BENCHMARK(BM_IsWorkday);
 BENCHMARK(BM_WorkdaysBetween)->Arg(0)->Arg(1)->ArgName("whole_range");
 BENCHMARK(BM_AddWorkdays)->Arg(250)->Arg(-250);
 BENCHMARK(BM_StatusOf);
+BENCHMARK(BM_IsWorkdayIn)->Arg(0)->Arg(1)->Arg(2)->ArgName("country");
+BENCHMARK(BM_YearHolidays)->Arg(0)->Arg(1)->Arg(2)->ArgName("country");
 BENCHMARK_MAIN();

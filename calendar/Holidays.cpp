@@ -255,7 +255,7 @@ std::optional<country> country_from_key(std::string_view text) {
 
 std::string_view workday_span(country c) {
     switch (c) {
-    case country::cn: return "working days in mainland China are known from 1995-05-01 to 2200-12-31";
+    case country::cn: return "working days are known from 1995-05-01 to 2200-12-31";
     case country::jp: return "days off in Japan are known from 1948-07-20, when the holiday law took force, to 2200-12-31";
     case country::kr: return "days off in South Korea are known from 1949-06-04, when the holiday decree took force, to 2200-12-31";
     }
@@ -366,7 +366,8 @@ std::optional<overlay_error> holiday_overlay::add(std::string_view text) {
         if (!date) return overlay_error{number, echo(dateText) + ": " + date.error};
         const std::int32_t day = dayCount(*date);
         if (day < dayCount(first_workday_day(where)) || day > dayCount(last_workday_day(where)))
-            return overlay_error{number, std::string(dateText) + ": " + std::string(workday_span(where))};
+            return overlay_error{number, std::string(dateText) + " is outside " +
+                                             to_string(*to_civil(first_workday_day(where))) + " to 2200-12-31"};
         const std::string_view kind = detail::nextWord(rest);
         if (kind != "off" && kind != "work")
             return overlay_error{number, kind.empty() ? std::string("off or work is missing")
@@ -508,10 +509,14 @@ result<year_arrangement> arrangement_of(int year, country c, const holiday_overl
     const result<bool> announced = is_announced(year, c, overlay);
     if (!announced) return announced.error();
     year_arrangement out{year, *announced, {}, c};
-    const sys_days first = std::max(sys_days(std::chrono::year(year) / 1 / 1), first_workday_day(c));
-    const sys_days last = sys_days(std::chrono::year(year) / 12 / 31);
-    for (sys_days day = first; day <= last; day += std::chrono::days(1))
-        if (const day_status s = *status_of(day, c, overlay); s.arranged()) out.days.push_back(s);
+    const WorkdayMap& map = overlay.map(c);
+    const std::int32_t first = std::max(dayCount(sys_days(std::chrono::year(year) / 1 / 1)), map.first);
+    const std::int32_t last = dayCount(sys_days(std::chrono::year(year) / 12 / 31));
+    // The codes tell which days are arranged; only those are told in full.
+    out.days.reserve(32);
+    for (std::int32_t day = first; day <= last; ++day)
+        if (const day_reason r = WorkdayMap::reasonOf(map.at(day)); r == day_reason::holiday || r == day_reason::make_up)
+            out.days.push_back(*status_of(detail::dayOf(day), c, overlay));
     return out;
 }
 
