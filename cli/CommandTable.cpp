@@ -43,10 +43,10 @@ constexpr Command kTable[] = {
      kAlmanac, almanac},
     {"pick", "pick ACTIVITY", "the days good for ACTIVITY (宜), on days off (--off)\nor 黄道 days (--huangdao) if asked",
      pickHelp, kPick, pick, "activities"},
-    {"workday", "workday [DATE]...", "whether a day is worked in mainland China (班 or 休)", workdayHelp, kWorkday, workday},
+    {"workday", "workday [DATE]...", "whether a day is worked in mainland China (班 or 休),\nJapan or South Korea", workdayHelp, kWorkday, workday},
     {"workdays", "workdays FROM TO", "the working days from FROM to TO, both included;\nor with DATE +N, the date N working days on",
      workdaysHelp, kWorkdays, workdays},
-    {"holidays", "holidays [YEAR]", "a year's days off and make-up workdays", holidaysHelp, kHolidaysCommand, holidays},
+    {"holidays", "holidays [YEAR]", "a year's days off and make-up workdays, by country", holidaysHelp, kHolidaysCommand, holidays},
     {"ics", "ics [WHAT]...", "an iCalendar file of terms, festivals, lunar dates,\ndays off, the almanac and lunar anniversaries",
      icsHelp, kIcs, ics, "words:terms moon festivals lunar holidays almanac anniversary"},
 };
@@ -75,7 +75,7 @@ std::string_view mainHelp() {
             "The Chinese lunisolar calendar (农历) on the command line: lunar dates,\n"
             "the 24 solar terms (节气), festivals, the four pillars (四柱), the\n"
             "almanac (黄历), and the days off and make-up workdays (休 and 班) of\n"
-            "mainland China.\n"
+            "mainland China, or the days off of Japan and South Korea.\n"
             "\n"
             "Commands:\n";
         // "  SYNOPSIS  summary", the summary's further lines under its first.
