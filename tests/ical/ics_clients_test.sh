@@ -85,6 +85,27 @@ diff "$work/holidays-expected.txt" "$work/holidays-khal.txt" >&2 ||
   { echo "khal shows other days off than tavrel holidays lists" >&2; exit 1; }
 echo "khal: $(wc -l <"$work/holidays-khal.txt") days off and make-up days, each on its day"
 
+# Japan's and Korea's days off of 2019-2027: every day khal shows carries the
+# name tavrel holidays gives it.
+for country in jp kr; do
+  "$tavrel" ics holidays --country "$country" --from 2019 --to 2027 -o "$work/$country.ics"
+  check "$work/$country.ics" "$(grep -c '^BEGIN:VEVENT' "$work/$country.ics")"
+  for y in $(seq 2019 2027); do "$tavrel" holidays --country "$country" --json "$y"; done |
+    "$py" -c '
+import json, sys
+for line in sys.stdin:
+    d = json.loads(line)
+    print(d["date"], d["holiday"])
+' | sort >"$work/$country-expected.txt"
+  rm -rf "$work/khal/cal" && mkdir -p "$work/khal/cal"
+  khal -c "$work/khal/config" import --batch "$work/$country.ics"
+  khal -c "$work/khal/config" list --format "{title}" --day-format "@{date}" 2018-12-01 2028-01-01 |
+    awk '/^@/ {day = substr($0, 2); next} NF {print day, $0}' | sort >"$work/$country-khal.txt"
+  diff "$work/$country-expected.txt" "$work/$country-khal.txt" >&2 ||
+    { echo "khal shows other days off in $country than tavrel holidays lists" >&2; exit 1; }
+  echo "khal: $(wc -l <"$work/$country-khal.txt") days off in $country, each on its day"
+done
+
 # The almanac of a year: a day each, titled with its 宜 and 忌 as the command
 # tells them, and khal shows every one on its day.
 "$tavrel" ics almanac --from 2025 --to 2025 -o "$work/almanac.ics"
