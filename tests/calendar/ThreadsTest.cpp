@@ -1,6 +1,6 @@
 // Many threads at once: dates near and far both ways, terms, moon phases,
-// working days over the built-in data and over overlays of their own (and
-// copies of one shared overlay), all agreeing with the answers of one
+// working days over the built-in data (China's, Japan's, Korea's) and over
+// overlays of their own (and copies of one shared overlay), all agreeing with the answers of one
 // thread. The CI runs it under ThreadSanitizer as well.
 #include <gtest/gtest.h>
 
@@ -33,6 +33,9 @@ std::string sweep(int seed, const tavrel::holiday_overlay& shared) {
         digest += std::to_string(tavrel::moon_phases(near)->count);
         digest += std::to_string(*tavrel::workdays_between(sys_days(year(near) / 6 / 1), sys_days(year(near) / 12 / 31)));
         digest += std::to_string(*tavrel::workdays_between(sys_days(2026y / 1 / 1), sys_days(2026y / 12 / 31), shared));
+        // Japan's and Korea's days off, made on first use by whichever thread asks.
+        for (tavrel::country c : {tavrel::country::jp, tavrel::country::kr})
+            digest += std::string(tavrel::status_of(sys_days(year(1960 + (seed + k) % 240) / 1 / 1), c)->name);
 
         tavrel::holiday_overlay own;
         const std::string line = std::to_string(2030 + k % 50) + "-03-1" + std::to_string(k % 10) + " off 自定" +
