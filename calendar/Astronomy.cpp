@@ -237,6 +237,29 @@ double sunLongitude(double jdTT, Precision precision) {
     return normalized(sunMeanLongitude(jdTT, precision) + nutationInLongitude(centuries(jdTT), precision));
 }
 
+double equationOfTime(double jdUT) {
+    const double jdTT = jdUT + deltaT(jdUT);
+    const double t = centuries(jdTT), tau = t / 10;
+    // The Sun's mean longitude (Meeus, Astronomical Algorithms, 28.2), degrees.
+    const double meanLongitude = 280.4664567 +
+                                 tau * (360007.6982779 + tau * (0.03032028 + tau * (1.0 / 49931 + tau * (-1.0 / 15300 - tau / 2e6))));
+    const double lambda = sunLongitude(jdTT);
+    const double nutation = nutationInLongitude(t, Precision::fine);
+    // The true obliquity: the IAU 1980 mean obliquity and the four largest
+    // terms of the nutation in obliquity (within 0.1″, a hundredth of a
+    // second of right ascension).
+    const double omega = (125.04452 - 1934.136261 * t) * kDegree;
+    const double sunMean = (280.4665 + 36000.7698 * t) * kDegree, moonMean = (218.3165 + 481267.8813 * t) * kDegree;
+    const double obliquity =
+        (84381.448 - t * (46.8150 + t * (0.00059 - t * 0.001813)) + 9.20 * std::cos(omega) + 0.57 * std::cos(2 * sunMean) +
+         0.10 * std::cos(2 * moonMean) - 0.09 * std::cos(2 * omega)) * kArcsec;
+    const double rightAscension = std::atan2(std::cos(obliquity) * std::sin(lambda), std::cos(lambda));
+    // E = L0 − 0.0057183° − α + Δψ cos ε (Meeus 28.3), the mean Sun's place
+    // less the true Sun's, as time: four minutes a degree.
+    const double e = signedAngle(meanLongitude * kDegree - 0.0057183 * kDegree - rightAscension + nutation * std::cos(obliquity));
+    return e / kTwoPi * kSecondsPerDay;
+}
+
 double moonLongitude(double jdTT, Precision precision) {
     return normalized(moonMeanLongitude(jdTT, precision) + nutationInLongitude(centuries(jdTT), precision));
 }

@@ -36,6 +36,10 @@ double deltaT(double jd);
 double sunLongitude(double jdTT, Precision precision = Precision::fine);
 double moonLongitude(double jdTT, Precision precision = Precision::fine);
 
+// The equation of time at a moment in UT: apparent less mean solar time, in
+// seconds.
+double equationOfTime(double jdUT);
+
 // The first instant (TT) at or after roughly `jdTT` − 10 days at which the
 // Sun's apparent longitude is `radians`; the caller passes a time within a
 // few days of it.

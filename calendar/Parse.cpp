@@ -224,11 +224,18 @@ parsed<time_of_day> parse_time(std::string_view text) {
     text = yidate::trim(text);
     const std::optional<long> hour = takeNumber(text, false);
     if (!hour || !take(text, ":")) return {{}, "not a time (expected HH:MM)"};
-    const size_t digits = text.size();
-    const std::optional<long> minute = takeNumber(text, false);
-    if (!minute || !text.empty() || digits != 2) return {{}, "not a time (expected HH:MM)"};
-    if (*hour > 23 || *minute > 59) return {{}, "no such time of day"};
-    return {time_of_day{int(*hour), int(*minute)}, {}};
+    // HH:MM, or HH:MM:SS to the second.
+    auto twoDigits = [&]() -> std::optional<long> {
+        const size_t before = text.size();
+        const std::optional<long> n = takeNumber(text, false);
+        return n && before - text.size() == 2 ? n : std::nullopt;
+    };
+    const std::optional<long> minute = twoDigits();
+    std::optional<long> second = 0;
+    if (minute && take(text, ":")) second = twoDigits();
+    if (!minute || !second || !text.empty()) return {{}, "not a time (expected HH:MM or HH:MM:SS)"};
+    if (*hour > 23 || *minute > 59 || *second > 59) return {{}, "no such time of day"};
+    return {time_of_day{int(*hour), int(*minute), int(*second)}, {}};
 }
 
 std::string echo(std::string_view text) {

@@ -67,5 +67,6 @@ int workdays(const std::vector<std::string>& args, size_t from, Io& io);
 int holidays(const std::vector<std::string>& args, size_t from, Io& io);
 int almanac(const std::vector<std::string>& args, size_t from, Io& io);
 int pick(const std::vector<std::string>& args, size_t from, Io& io);
+int bazi(const std::vector<std::string>& args, size_t from, Io& io);
 
 }  // namespace cli

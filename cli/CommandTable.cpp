@@ -20,6 +20,11 @@ constexpr Option kPillars[] = {{'m', "lunar-months"}, kJson, kHelp};
 constexpr Option kAlmanac[] = {kJson, kHelp};
 constexpr Option kPick[] = {{0, "from", Option::required}, {0, "to", Option::required}, {0, "off"}, {0, "huangdao"},
                             kJson, kHolidays, {0, "activities"}, kHelp};
+constexpr Option kBazi[] = {{0, "male"}, {0, "female"}, {0, "tz", Option::required}, {0, "offset", Option::required},
+                            {0, "longitude", Option::required}, {0, "latitude", Option::required},
+                            {0, "solar-time", Option::required, "words:clock mean true"}, {0, "zi", Option::required, "words:23 00"},
+                            {0, "qiyun", Option::required, "words:second minute shichen"}, {0, "earlier"}, {0, "later"},
+                            kJson, kHelp};
 constexpr Option kWorkday[] = {kJson, kHolidays, kHelp};
 constexpr Option kWorkdays[] = {kHolidays, kHelp};
 constexpr Option kHolidaysCommand[] = {kJson, kHolidays, kHelp};
@@ -43,6 +48,8 @@ constexpr Command kTable[] = {
      kAlmanac, almanac},
     {"pick", "pick ACTIVITY", "the days good for ACTIVITY (宜), on days off (--off)\nor 黄道 days (--huangdao) if asked",
      pickHelp, kPick, pick, "activities"},
+    {"bazi", "bazi DATE TIME", "the whole chart of a birth (八字) on its clock, at its\nplace's solar time if asked, with its luck", baziHelp,
+     kBazi, bazi},
     {"workday", "workday [DATE]...", "whether a day is worked in mainland China (班 or 休),\nJapan or South Korea", workdayHelp, kWorkday, workday},
     {"workdays", "workdays FROM TO", "the working days from FROM to TO, both included;\nor with DATE +N, the date N working days on",
      workdaysHelp, kWorkdays, workdays},

@@ -222,6 +222,45 @@ std::string_view almanacHelp() {
            "  tavrel almanac --json 2024-12-08\n";
 }
 
+std::string_view baziHelp() {
+    return "Usage: tavrel bazi [OPTION]... DATE TIME\n"
+           "Cast the whole chart (八字) of a birth at DATE TIME (HH:MM or HH:MM:SS) on\n"
+           "its clock: the four pillars with their ten gods (十神), hidden stems (藏干),\n"
+           "纳音, growth phases (地势) and 旬空; 胎元, 胎息, 命宫 and 身宫; the start of\n"
+           "luck (起运, 交运) and ten luck pillars (大运). Without DATE TIME, read one\n"
+           "birth a line from standard input, the options applying to each.\n"
+           "\n"
+           "      --male, --female      the gender, which turns the luck (default: male)\n"
+           "      --tz=ZONE             the clock: a zone of the tz database (default:\n"
+           "                            Asia/Shanghai, which kept summer time in 1919,\n"
+           "                            1940-1949 and 1986-1991)\n"
+           "      --offset=±HH:MM       or a fixed offset from UTC\n"
+           "      --earlier, --later    for a time the clock showed twice, which one\n"
+           "      --longitude=DEG       the birthplace, degrees east (west negative)\n"
+           "      --latitude=DEG        and north (kept with the birth)\n"
+           "      --solar-time=TIME     the time the day and hour are decided on: clock\n"
+           "                            (default), mean (local mean time, four minutes a\n"
+           "                            degree) or true (mean time and the equation of time)\n"
+           "      --zi=23|00            when the day turns: 23 (default: 23:00-24:00 is the\n"
+           "                            next day's 子 hour) or 00 (the day until midnight)\n"
+           "      --qiyun=HOW           how the start of luck is counted: second (default:\n"
+           "                            3 days a year, to the second), minute, or shichen\n"
+           "                            (whole days and 时辰)\n"
+           "  -j, --json                one JSON object a birth\n"
+           "  -h, --help                display this help and exit\n"
+           "\n"
+           "The year and month pillars and the start of luck are decided on the\n"
+           "instant of birth against the instants of the terms, whatever the clock;\n"
+           "only the day and hour follow the solar time chosen. A time the clock\n"
+           "skipped is an error that names the gap; one it showed twice needs\n"
+           "--earlier, --later or --offset.\n"
+           "\n"
+           "Examples:\n"
+           "  tavrel bazi 1990-05-20 14:30 --female\n"
+           "  tavrel bazi 1988-07-01 08:15 --longitude 104.07 --solar-time true\n"
+           "  tavrel bazi 1986-09-14 01:30 --earlier --json\n";
+}
+
 std::string_view pickHelp() {
     return "Usage: tavrel pick [OPTION]... ACTIVITY\n"
            "List the days whose almanac holds ACTIVITY among what the day is good for\n"

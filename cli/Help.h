@@ -16,6 +16,7 @@ std::string_view workdaysHelp();
 std::string_view holidaysHelp();
 std::string_view almanacHelp();
 std::string_view pickHelp();
+std::string_view baziHelp();
 std::string_view versionText();
 
 }  // namespace cli

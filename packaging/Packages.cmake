@@ -24,9 +24,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME tavrel)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION utils)
 # The libraries the programs link, found from the binaries; the CJK serif
-# the window draws with.
+# the window draws with; the zone files births are read on.
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS "fonts-arphic-uming")
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS "fonts-arphic-uming, tzdata")
 # Descriptions as CPack wants them: the synopsis, then lines without a
 # leading space and an empty line between paragraphs (it writes " ." there).
 set(CPACK_DEBIAN_RUNTIME_DESCRIPTION "perpetual calendar of the Chinese lunisolar calendar (农历)

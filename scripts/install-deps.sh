@@ -7,7 +7,8 @@
 #   scripts/install-deps.sh js       build the npm package (WebAssembly)
 set -euo pipefail
 
-run_pkgs=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libgl-dev fonts-arphic-uming)
+run_pkgs=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libgl-dev fonts-arphic-uming
+          libcctz-dev tzdata)
 test_pkgs=("${run_pkgs[@]}" libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
            libswe-dev swe-basic-data unicode-cldr-core xvfb xauth imagemagick x11-utils xdotool faketime
            clang libclang-rt-14-dev libfuzzer-14-dev tmux ncal hyperfine bc python3-icalendar khal emscripten chromium

@@ -41,8 +41,9 @@ parsed<lunar_date> parse_lunar_fields(std::string_view text);
 parsed<sys_days> parse_lunar(std::string_view text, calendar cal = calendar::chinese);
 
 struct time_of_day {
-    int hour;    // [0:23]
-    int minute;  // [0:59]
+    int hour;        // [0:23]
+    int minute;      // [0:59]
+    int second = 0;  // [0:59]
 };
 parsed<time_of_day> parse_time(std::string_view text);
 

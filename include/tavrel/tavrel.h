@@ -9,6 +9,7 @@
 #include "month_view.h"
 #include "parse.h"
 #include "anniversary.h"
+#include "bazi.h"
 #include "calendars.h"
 #include "date.h"
 #include "describe.h"

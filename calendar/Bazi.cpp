@@ -1,0 +1,317 @@
+// The chart of a birth (八字).
+#include <cmath>
+
+#include "Astronomy.h"
+#include "Reckoning.h"
+#include "tables/AlmanacTables.h"
+#include "tavrel/bazi.h"
+#include "tavrel/terms.h"
+
+namespace tavrel {
+
+using namespace detail;
+using std::chrono::sys_seconds;
+using std::chrono::seconds;
+
+namespace {
+
+constexpr std::int64_t kDay = 86400;
+
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// The element (木火土金水, [0:4]) of a stem, and its polarity (0 yang).
+constexpr int element(int stem) { return stem / 2; }
+
+ten_god godOf(int dayStem, int stem) {
+    const int d = element(dayStem), s = element(stem);
+    const int other = (dayStem % 2 != stem % 2) ? 1 : 0;
+    int kind = 0;                       // the same element
+    if (s == (d + 1) % 5) kind = 1;      // the day stem gives birth to it
+    else if (s == (d + 2) % 5) kind = 2; // the day stem controls it
+    else if (d == (s + 2) % 5) kind = 3; // it controls the day stem
+    else if (d == (s + 1) % 5) kind = 4; // it gives birth to the day stem
+    return ten_god(kind * 2 + other);
+}
+
+// The stems hidden in each branch (藏干), the main one first.
+struct Hidden {
+    int count;
+    int stems[3];
+};
+constexpr Hidden kHidden[12] = {
+    {1, {9}},        // 子: 癸
+    {3, {5, 9, 7}},  // 丑: 己 癸 辛
+    {3, {0, 2, 4}},  // 寅: 甲 丙 戊
+    {1, {1}},        // 卯: 乙
+    {3, {4, 1, 9}},  // 辰: 戊 乙 癸
+    {3, {2, 6, 4}},  // 巳: 丙 庚 戊
+    {2, {3, 5}},     // 午: 丁 己
+    {3, {5, 3, 1}},  // 未: 己 丁 乙
+    {3, {6, 8, 4}},  // 申: 庚 壬 戊
+    {1, {7}},        // 酉: 辛
+    {3, {4, 7, 3}},  // 戌: 戊 辛 丁
+    {2, {8, 0}},     // 亥: 壬 甲
+};
+
+// The phase (十二长生) of each stem on 子; yang stems go forward through the
+// branches, yin ones backward. 戊 keeps 丙's and 己 丁's (火土同宫).
+constexpr int kPhaseOnZi[10] = {1, 6, 10, 9, 10, 9, 7, 0, 4, 3};
+
+int terrainOf(int dayStem, int branch) {
+    const int i = kPhaseOnZi[dayStem] + (dayStem % 2 == 0 ? branch : -branch);
+    return ((i % 12) + 12) % 12;
+}
+
+chart_pillar pillarOf(stem_branch p, int dayStem, bool isDay) {
+    chart_pillar c{};
+    c.pillar = p;
+    c.stem_god = isDay ? ten_god::self : godOf(dayStem, p.stem());
+    const Hidden& h = kHidden[p.branch()];
+    c.hidden_count = h.count;
+    for (int i = 0; i < h.count; ++i) c.hidden[size_t(i)] = {h.stems[i], godOf(dayStem, h.stems[i])};
+    c.nayin = nayin(p);
+    c.terrain = terrainOf(dayStem, p.branch());
+    c.xun = stem_branch(p.index() - p.stem());
+    c.void_branches = {(c.xun.branch() + 10) % 12, (c.xun.branch() + 11) % 12};
+    return c;
+}
+
+// The pair whose stem is `stem` and branch `branch` (of like polarity).
+stem_branch pairOf(int stem, int branch) { return stem_branch(6 * stem - 5 * branch); }
+
+double julianDay(sys_seconds t) { return double(t.time_since_epoch().count()) / kDay + 2440587.5; }
+
+// Term `number` of a year to the second: the tables' minute (or the model's),
+// the second within it from the model. The minute stays the tables': the
+// model lies within seconds of the ephemeris they were made from, and a
+// second found outside it is brought back to its edge.
+result<sys_seconds> termInstant(int year, int number) {
+    const result<solar_term> t = term_of(year, number);
+    if (!t) return t.error();
+    const sys_seconds minute = std::chrono::time_point_cast<seconds>(t->utc());
+    const double longitude = std::fmod(285.0 + 15.0 * (number - 1), 360.0) * std::numbers::pi / 180.0;
+    const double jdUT = julianDay(minute);
+    const double tt = astro::sunReaches(longitude, jdUT + astro::deltaT(jdUT));
+    const double ut = tt - astro::deltaT(tt);
+    std::int64_t s = std::llround((ut - 2440587.5) * kDay);
+    const std::int64_t m = minute.time_since_epoch().count();
+    if (s < m) s = m;
+    if (s > m + 59) s = m + 59;
+    return sys_seconds(seconds(s));
+}
+
+struct Term {
+    int year, number;  // number odd: a 节
+    sys_seconds at;
+};
+
+// The 节 at or before an instant, and the one after it.
+result<std::pair<Term, Term>> jieAround(sys_seconds instant) {
+    const int year = int(std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(instant)).year());
+    // Terms fall in their year's order; the latest at or before the instant
+    // is among this year's, next year's (far from now the Julian calendar
+    // drifts) or last year's.
+    for (int y = year + 1; y >= year - 1; --y) {
+        for (int n = 23; n >= 1; n -= 2) {
+            const result<solar_term> t = term_of(y, n);
+            if (!t) {
+                if (y >= kFirstYear && y <= kLastYear) return t.error();
+                continue;
+            }
+            const sys_seconds minute = std::chrono::time_point_cast<seconds>(t->utc());
+            if (minute > instant) continue;
+            // Within the term's minute only its second tells.
+            const result<sys_seconds> exact = termInstant(y, n);
+            if (!exact) return exact.error();
+            if (*exact > instant) continue;
+            const int nextYear = n == 23 ? y + 1 : y, nextNumber = n == 23 ? 1 : n + 2;
+            const result<sys_seconds> after = termInstant(nextYear, nextNumber);
+            if (!after) return after.error();
+            return std::pair{Term{y, n, *exact}, Term{nextYear, nextNumber, *after}};
+        }
+    }
+    return errc::out_of_range;
+}
+
+struct Civil {
+    civil_date date;
+    int hour, minute, second;
+};
+
+Civil civilOf(std::int64_t localSeconds) {
+    const std::int64_t day = floorDiv(localSeconds, kDay);
+    const std::int64_t s = localSeconds - day * kDay;
+    return {*to_civil(sys_days(std::chrono::days(day))), int(s / 3600), int(s / 60 % 60), int(s % 60)};
+}
+
+// The 时辰 of a clock hour: 23 and 0 are 子 (0), 1 and 2 丑 (1), …
+int shichenOf(int hour) { return (hour + 1) / 2 % 12; }
+
+}  // namespace
+
+std::string_view key(solar_time t) {
+    switch (t) {
+    case solar_time::clock: return "clock";
+    case solar_time::mean: return "mean";
+    case solar_time::true_: return "true";
+    }
+    return "clock";
+}
+
+std::string_view key(luck_convention c) {
+    switch (c) {
+    case luck_convention::second: return "second";
+    case luck_convention::minute: return "minute";
+    case luck_convention::shichen: return "shichen";
+    }
+    return "second";
+}
+
+std::string_view name(ten_god g) {
+    static constexpr std::string_view kNames[] = {"比肩", "劫财", "食神", "伤官", "偏财", "正财",
+                                                  "七杀", "正官", "偏印", "正印", "日主"};
+    return kNames[int(g)];
+}
+
+std::string_view terrain_name(int phase) {
+    static constexpr std::string_view kNames[] = {"长生", "沐浴", "冠带", "临官", "帝旺", "衰",
+                                                  "病",   "死",   "墓",   "绝",   "胎",   "养"};
+    return phase >= 0 && phase < 12 ? kNames[phase] : std::string_view();
+}
+
+std::string_view nayin(stem_branch p) { return almanac_tables::kNayin[p.index() / 2]; }
+
+double equation_of_time(sys_seconds instant) { return astro::equationOfTime(julianDay(instant)); }
+
+stem_branch year_luck(int year) { return year_pair(year); }
+
+std::array<stem_branch, 12> month_lucks(int year) {
+    std::array<stem_branch, 12> out;
+    for (int i = 0; i < 12; ++i) out[size_t(i)] = monthPair(year_pair(year), i);
+    return out;
+}
+
+stem_branch minor_luck(const bazi_chart& c, int age) {
+    return stem_branch(c.pillars[3].pillar.index() + (c.luck.forward ? age : -age));
+}
+
+result<bazi_chart> chart_of(const birth& b) {
+    if (!(b.longitude >= -180.0 && b.longitude <= 180.0) || b.utc_offset < -18 * 3600 || b.utc_offset > 18 * 3600)
+        return errc::bad_argument;
+    bazi_chart c{};
+    c.of = b;
+
+    // The year and month: the latest 节 at or before the instant.
+    const auto around = jieAround(b.instant);
+    if (!around) return around.error();
+    const auto& [prev, next] = *around;
+    // 立春 (3) opens the year; 小寒 (1) opens its last month, 丑.
+    const int pillarYear = prev.number >= 3 ? prev.year : prev.year - 1;
+    const int monthsIn = prev.number >= 3 ? (prev.number - 3) / 2 : 11;
+    const stem_branch yearPillar = year_pair(pillarYear);
+    const stem_branch monthPillar = monthPair(yearPillar, monthsIn);
+
+    // The day and hour on the solar time chosen.
+    const std::int64_t utc = b.instant.time_since_epoch().count();
+    std::int64_t local = utc + b.utc_offset;
+    if (b.time != solar_time::clock) {
+        local = utc + std::llround(b.longitude * 240.0);  // four minutes a degree
+        if (b.time == solar_time::true_) local += std::llround(equation_of_time(b.instant));
+    }
+    c.solar = sys_seconds(seconds(local));
+    const std::int64_t day = floorDiv(local, kDay);
+    const int hour = int((local - day * kDay) / 3600);
+    const stem_branch turned = dayPair(day + (hour == 23 ? 1 : 0));
+    const stem_branch dayPillar = b.zi == zi_hour::early ? turned : dayPair(day);
+    const stem_branch hourPillar = hourPair(turned, shichenOf(hour));
+
+    const int dayStem = dayPillar.stem();
+    c.pillars = {pillarOf(yearPillar, dayStem, false), pillarOf(monthPillar, dayStem, false),
+                 pillarOf(dayPillar, dayStem, true), pillarOf(hourPillar, dayStem, false)};
+
+    c.fetal_origin = pairOf((monthPillar.stem() + 1) % 10, (monthPillar.branch() + 3) % 12);
+    c.fetal_breath = pairOf((dayPillar.stem() + 5) % 10, (13 - dayPillar.branch()) % 12);
+    // The palaces count from 寅 by the month and hour branches; the stem
+    // follows from the year stem as a month's does (五虎遁).
+    c.life_palace = stem_branch(yearPillar.stem() * 12 + (27 - monthPillar.branch() - hourPillar.branch()) % 12 + 2);
+    c.body_palace = stem_branch(yearPillar.stem() * 12 + (11 + monthPillar.branch() + hourPillar.branch()) % 12 + 2);
+
+    // Luck runs forward for a yang year stem and a man, or a yin one and a
+    // woman, to the next 节; otherwise back to the last.
+    luck_start& l = c.luck;
+    l.convention = b.luck;
+    l.forward = (yearPillar.stem() % 2 == 0) == (b.sex == gender::male);
+    l.term = l.forward ? next.at : prev.at;
+    const std::int64_t span = std::abs((l.term - b.instant).count());  // seconds
+    switch (b.luck) {
+    case luck_convention::second: {
+        // Three days a year: 259,200 seconds a year, 21,600 a month, 720 a
+        // day, 30 an hour, and what is left two minutes a second.
+        std::int64_t s = span;
+        l.years = int(s / 259200), s %= 259200;
+        l.months = int(s / 21600), s %= 21600;
+        l.days = int(s / 720), s %= 720;
+        l.hours = int(s / 30), s %= 30;
+        l.minutes = int(s * 2);
+        break;
+    }
+    case luck_convention::minute: {
+        std::int64_t m = span / 60;
+        l.years = int(m / 4320), m %= 4320;
+        l.months = int(m / 360), m %= 360;
+        l.days = int(m / 12), m %= 12;
+        l.hours = int(m * 2);
+        l.minutes = 0;
+        break;
+    }
+    case luck_convention::shichen: {
+        // Whole days and 时辰 between the two moments on the birth's clock:
+        // a day three months, a 时辰 ten days.
+        const sys_seconds early = std::min(l.term, b.instant), late = std::max(l.term, b.instant);
+        const Civil s = civilOf(early.time_since_epoch().count() + b.utc_offset);
+        const Civil e = civilOf(late.time_since_epoch().count() + b.utc_offset);
+        // As the sect counts them, 23:00–24:00 is the day's last 时辰 and
+        // 00:00–01:00 its first.
+        auto period = [](int h) { return h == 23 ? 11 : shichenOf(h); };
+        int hourDiff = period(e.hour) - period(s.hour);
+        int dayDiff = int((*to_days(e.date) - *to_days(s.date)).count());
+        if (hourDiff < 0) hourDiff += 12, --dayDiff;
+        const int monthDiff = hourDiff * 10 / 30;
+        int months = dayDiff * 4 + monthDiff;
+        l.days = hourDiff * 10 - monthDiff * 30;
+        l.years = months / 12;
+        l.months = months - l.years * 12;
+        l.hours = l.minutes = 0;
+        break;
+    }
+    }
+
+    // 交运: the birth's civil time on its clock, moved on by the years and
+    // months of the calendar, then by days, hours and minutes, a day past the
+    // month's end running into the next month.
+    const Civil born = civilOf(utc + b.utc_offset);
+    int minute = born.minute + l.minutes, hourOfDay = born.hour + l.hours, dayOfMonth = born.date.day + l.days;
+    hourOfDay += minute / 60, minute %= 60;
+    dayOfMonth += hourOfDay / 24, hourOfDay %= 24;
+    int y = born.date.year + l.years, m = born.date.month - 1 + l.months;
+    y += m / 12, m = m % 12 + 1;
+    for (int length = days_in_month(y, m); dayOfMonth > length; length = days_in_month(y, m)) {
+        dayOfMonth -= length;
+        if (++m > 12) m = 1, ++y;
+    }
+    const result<sys_days> startDay = to_days({y, m, dayOfMonth});
+    if (!startDay) return startDay.error();
+    l.moment = sys_seconds(seconds(std::int64_t(dayCount(*startDay)) * kDay + hourOfDay * 3600 + minute * 60 + born.second -
+                                   b.utc_offset));
+
+    // Ten luck pillars from the month pillar, each ten years from 交运's
+    // year, with the age (虚岁) then.
+    for (int i = 0; i < 10; ++i) {
+        const int startYear = y + 10 * i;
+        l.pillars[size_t(i)] = {stem_branch(monthPillar.index() + (l.forward ? i + 1 : -(i + 1))), startYear,
+                                startYear - born.date.year + 1};
+    }
+    return c;
+}
+
+}  // namespace tavrel

@@ -1,0 +1,308 @@
+// tavrel bazi: the whole chart of a birth. The civil time of birth is read
+// on a clock, an IANA time zone (through cctz and the system's tz database)
+// or a fixed offset, and becomes an instant; the library does the rest.
+#include <cctz/civil_time.h>
+#include <cctz/time_zone.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "CommandSupport.h"
+#include "CommandTable.h"
+#include "Help.h"
+#include "Json.h"
+#include "Parse.h"
+#include "tavrel/display_width.h"
+
+namespace cli {
+
+namespace {
+
+using std::chrono::seconds;
+using std::chrono::sys_seconds;
+
+// "+08:00", "-03:30", "+05:45"; for a zone's offset with seconds (Shanghai's
+// mean time before 1901, +08:05:43) the seconds too.
+std::string offsetText(int offset) {
+    const int a = std::abs(offset);
+    char buf[16];
+    if (a % 60)
+        std::snprintf(buf, sizeof buf, "%c%02d:%02d:%02d", offset < 0 ? '-' : '+', a / 3600, a / 60 % 60, a % 60);
+    else
+        std::snprintf(buf, sizeof buf, "%c%02d:%02d", offset < 0 ? '-' : '+', a / 3600, a / 60 % 60);
+    return buf;
+}
+
+// "1986-05-04T02:30:00" of seconds counted as if UTC, the date in the
+// program's calendar (Julian before 1582-10-15).
+std::string civilText(std::int64_t localSeconds, char between = 'T') {
+    const std::int64_t day = localSeconds >= 0 ? localSeconds / 86400 : -((-localSeconds + 86399) / 86400);
+    const std::int64_t s = localSeconds - day * 86400;
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%c%02d:%02d:%02d", between, int(s / 3600), int(s / 60 % 60), int(s % 60));
+    return tavrel::to_string(*tavrel::to_civil(tavrel::sys_days(std::chrono::days(day)))) + buf;
+}
+
+// An offset written ±HH:MM (or ±HH), in seconds.
+std::optional<int> parseOffset(std::string_view text) {
+    if (text.size() < 3 || (text[0] != '+' && text[0] != '-')) return std::nullopt;
+    const std::optional<int> hours = parseInteger(text.substr(1, 2), 0, 18);
+    int minutes = 0;
+    if (text.size() > 3) {
+        if (text.size() != 6 || text[3] != ':') return std::nullopt;
+        const std::optional<int> m = parseInteger(text.substr(4, 2), 0, 59);
+        if (!m) return std::nullopt;
+        minutes = *m;
+    }
+    if (!hours) return std::nullopt;
+    const int offset = *hours * 3600 + minutes * 60;
+    return text[0] == '-' ? -offset : offset;
+}
+
+std::optional<double> parseDegrees(std::string_view text, double limit) {
+    const std::string s(trim(text));
+    if (s.empty()) return std::nullopt;
+    char* end = nullptr;
+    const double v = std::strtod(s.c_str(), &end);
+    if (end != s.c_str() + s.size() || !std::isfinite(v) || v < -limit || v > limit) return std::nullopt;
+    return v;
+}
+
+struct Clock {
+    std::optional<int> fixed;  // a fixed offset, when given
+    cctz::time_zone zone;
+    std::string zoneName = "Asia/Shanghai";
+    enum class Repeat { refuse, earlier, later } repeat = Repeat::refuse;
+};
+
+// The instant of a civil time on the clock, with the clock's offset then;
+// an error for a time the clock skipped or, unless told which, repeated.
+struct Moment {
+    sys_seconds instant;
+    int offset;
+};
+Parsed<Moment> resolve(tavrel::sys_days date, const tavrel::time_of_day& t, const Clock& clock) {
+    const std::int64_t local = std::int64_t(date.time_since_epoch().count()) * 86400 + t.hour * 3600 + t.minute * 60 + t.second;
+    if (clock.fixed) return {Moment{sys_seconds(seconds(local - *clock.fixed)), *clock.fixed}, {}};
+    // cctz counts in the proleptic Gregorian calendar, as std::chrono does.
+    const std::chrono::year_month_day g(date);
+    const cctz::civil_second cs(int(g.year()), unsigned(g.month()), unsigned(g.day()), t.hour, t.minute, t.second);
+    const cctz::time_zone::civil_lookup found = clock.zone.lookup(cs);
+    auto at = [&](cctz::time_point<cctz::seconds> p) {
+        return Moment{sys_seconds(seconds(p.time_since_epoch().count())), clock.zone.lookup(p).offset};
+    };
+    switch (found.kind) {
+    case cctz::time_zone::civil_lookup::UNIQUE: return {at(found.pre), {}};
+    case cctz::time_zone::civil_lookup::SKIPPED: {
+        const int before = clock.zone.lookup(found.trans - cctz::seconds(1)).offset;
+        const int after = clock.zone.lookup(found.trans).offset;
+        const std::int64_t trans = found.trans.time_since_epoch().count();
+        return {{}, "no such time in " + clock.zoneName + ": its clocks went from " + civilText(trans + before, ' ').substr(11, 5) +
+                        " to " + civilText(trans + after, ' ').substr(11, 5) + " that day (UTC" + offsetText(before) +
+                        " to UTC" + offsetText(after) + ")"};
+    }
+    case cctz::time_zone::civil_lookup::REPEATED: {
+        if (clock.repeat == Clock::Repeat::earlier) return {at(found.pre), {}};
+        if (clock.repeat == Clock::Repeat::later) return {at(found.post), {}};
+        const Moment first = at(found.pre), second = at(found.post);
+        return {{}, "this time came twice in " + clock.zoneName + ", at UTC" + offsetText(first.offset) + " and again at UTC" +
+                        offsetText(second.offset) + ": choose with --earlier or --later, or give --offset"};
+    }
+    }
+    return {{}, "no such time"};
+}
+
+std::string stemName(int stem) { return std::string(tavrel::stem_branch(stem).stem_name()); }
+std::string branchName(int branch) { return std::string(tavrel::stem_branch(branch).branch_name()); }
+
+void appendPillarJson(JsonWriter& j, const tavrel::chart_pillar& p) {
+    j.beginObject().member("pillar", p.pillar.name()).member("stem_god", tavrel::name(p.stem_god));
+    j.key("hidden").beginArray();
+    for (int i = 0; i < p.hidden_count; ++i)
+        j.beginObject().member("stem", stemName(p.hidden[size_t(i)].stem)).member("god", tavrel::name(p.hidden[size_t(i)].god)).endObject();
+    j.endArray();
+    j.member("nayin", p.nayin).member("terrain", tavrel::terrain_name(p.terrain)).member("xun", p.xun.name());
+    j.key("void").beginArray().value(branchName(p.void_branches[0])).value(branchName(p.void_branches[1])).endArray();
+    j.endObject();
+}
+
+std::string instantText(sys_seconds t) { return civilText(t.time_since_epoch().count()) + "Z"; }
+
+void appendChartJson(std::string& out, const tavrel::bazi_chart& c) {
+    JsonWriter j(out);
+    const std::int64_t utc = c.of.instant.time_since_epoch().count();
+    j.beginObject()
+        .member("birth", civilText(utc + c.of.utc_offset) + offsetText(c.of.utc_offset))
+        .member("instant", instantText(c.of.instant))
+        .member("solar_time", civilText(c.solar.time_since_epoch().count()))
+        .member("gender", c.of.sex == tavrel::gender::male ? "male" : "female");
+    j.key("pillars").beginObject();
+    static constexpr std::string_view kKeys[] = {"year", "month", "day", "hour"};
+    for (size_t i = 0; i < 4; ++i) {
+        j.key(kKeys[i]);
+        appendPillarJson(j, c.pillars[i]);
+    }
+    j.endObject();
+    j.member("fetal_origin", c.fetal_origin.name())
+        .member("fetal_breath", c.fetal_breath.name())
+        .member("life_palace", c.life_palace.name())
+        .member("body_palace", c.body_palace.name());
+    const tavrel::luck_start& l = c.luck;
+    j.key("luck").beginObject().member("convention", tavrel::key(l.convention)).member("forward", l.forward);
+    j.key("start")
+        .beginObject()
+        .member("years", l.years)
+        .member("months", l.months)
+        .member("days", l.days)
+        .member("hours", l.hours)
+        .member("minutes", l.minutes)
+        .endObject();
+    j.member("start_moment", civilText(l.moment.time_since_epoch().count() + c.of.utc_offset) + offsetText(c.of.utc_offset));
+    j.key("pillars").beginArray();
+    for (const tavrel::luck_pillar& p : l.pillars)
+        j.beginObject().member("pillar", p.pillar.name()).member("year", p.year).member("age", p.age).endObject();
+    j.endArray().endObject().endObject();
+    out += '\n';
+}
+
+// The chart as a table a person reads in a terminal: a column a pillar.
+void appendChartPage(std::string& out, const tavrel::bazi_chart& c, const std::string& clockName) {
+    const std::int64_t utc = c.of.instant.time_since_epoch().count();
+    out += civilText(utc + c.of.utc_offset, ' ') + " UTC" + offsetText(c.of.utc_offset) +
+           (clockName.empty() ? "" : "（" + clockName + "）") + (c.of.sex == tavrel::gender::male ? " 乾造（男）" : " 坤造（女）") + "\n";
+    if (c.of.time != tavrel::solar_time::clock) {
+        char lon[32];
+        std::snprintf(lon, sizeof lon, "%s%.2f°", c.of.longitude >= 0 ? "东经" : "西经", std::abs(c.of.longitude));
+        out += std::string(c.of.time == tavrel::solar_time::true_ ? "真太阳时 " : "平太阳时 ") +
+               civilText(c.solar.time_since_epoch().count(), ' ') + "（" + lon + "）\n";
+    }
+    auto row = [&](std::string_view label, auto cell) {
+        std::string line = tavrel::pad_right(label, 6);
+        for (size_t i = 0; i < 4; ++i) line += tavrel::pad_right(cell(c.pillars[i]), 16);
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        out += line + "\n";
+    };
+    row("", [&](const tavrel::chart_pillar& p) {
+        return std::string(&p == &c.pillars[0] ? "年柱" : &p == &c.pillars[1] ? "月柱" : &p == &c.pillars[2] ? "日柱" : "时柱");
+    });
+    row("十神", [](const tavrel::chart_pillar& p) { return std::string(tavrel::name(p.stem_god)); });
+    row("天干", [](const tavrel::chart_pillar& p) { return stemName(p.pillar.stem()); });
+    row("地支", [](const tavrel::chart_pillar& p) { return branchName(p.pillar.branch()); });
+    row("藏干", [](const tavrel::chart_pillar& p) {
+        std::string s;
+        for (int i = 0; i < p.hidden_count; ++i) s += stemName(p.hidden[size_t(i)].stem);
+        return s;
+    });
+    row("副星", [](const tavrel::chart_pillar& p) {
+        std::string s;
+        for (int i = 0; i < p.hidden_count; ++i) s += (i ? " " : "") + std::string(tavrel::name(p.hidden[size_t(i)].god));
+        return s;
+    });
+    row("纳音", [](const tavrel::chart_pillar& p) { return std::string(p.nayin); });
+    row("地势", [](const tavrel::chart_pillar& p) { return std::string(tavrel::terrain_name(p.terrain)); });
+    row("旬空", [](const tavrel::chart_pillar& p) {
+        return std::string(p.xun.name()) + "旬 " + branchName(p.void_branches[0]) + branchName(p.void_branches[1]);
+    });
+    auto withNayin = [](tavrel::stem_branch p) { return std::string(p.name()) + "（" + std::string(tavrel::nayin(p)) + "）"; };
+    out += "胎元 " + withNayin(c.fetal_origin) + "  胎息 " + withNayin(c.fetal_breath) + "  命宫 " + withNayin(c.life_palace) +
+           "  身宫 " + withNayin(c.body_palace) + "\n";
+    const tavrel::luck_start& l = c.luck;
+    static constexpr std::string_view kConventions[] = {"按秒", "按分", "按时辰"};
+    out += "起运 " + std::to_string(l.years) + "年" + std::to_string(l.months) + "个月" + std::to_string(l.days) + "天" +
+           std::to_string(l.hours) + "小时" + std::to_string(l.minutes) + "分（" + std::string(kConventions[int(l.convention)]) +
+           "，" + (l.forward ? "顺排" : "逆排") + "），交运 " + civilText(l.moment.time_since_epoch().count() + c.of.utc_offset, ' ') +
+           "\n";
+    std::string names = tavrel::pad_right("大运", 6), years = tavrel::pad_right("", 6), ages = tavrel::pad_right("", 6);
+    for (const tavrel::luck_pillar& p : l.pillars) {
+        names += tavrel::pad_right(p.pillar.name(), 7);
+        years += tavrel::pad_right(std::to_string(p.year), 7);
+        ages += tavrel::pad_right(std::to_string(p.age) + "岁", 7);
+    }
+    for (std::string* s : {&names, &years, &ages}) {
+        while (!s->empty() && s->back() == ' ') s->pop_back();
+        out += *s + "\n";
+    }
+}
+
+}  // namespace
+
+int bazi(const std::vector<std::string>& args, size_t from, Io& io) {
+    const Arguments a = parseArguments(args, from, optionsOf("bazi"));
+    if (a.has("help")) return io.out += baziHelp(), kOk;
+    if (!a.error.empty()) return usage(io, "bazi", a.error);
+    if (a.has("male") && a.has("female")) return usage(io, "bazi", "give --male or --female, not both");
+    if (a.has("earlier") && a.has("later")) return usage(io, "bazi", "give --earlier or --later, not both");
+    if (a.has("tz") && a.has("offset")) return usage(io, "bazi", "give --tz or --offset, not both");
+
+    tavrel::birth base;
+    base.sex = a.has("female") ? tavrel::gender::female : tavrel::gender::male;
+    Clock clock;
+    if (const auto o = a.value("offset")) {
+        clock.fixed = parseOffset(*o);
+        if (!clock.fixed) return usage(io, "bazi", "not an offset: '" + *o + "' (expected ±HH:MM, such as +08:00)");
+    }
+    if (const auto z = a.value("tz")) clock.zoneName = *z;
+    if (!clock.fixed && !cctz::load_time_zone(clock.zoneName, &clock.zone))
+        return usage(io, "bazi", "unknown time zone: '" + clock.zoneName + "' (an IANA name such as Asia/Shanghai)");
+    clock.repeat = a.has("earlier") ? Clock::Repeat::earlier : a.has("later") ? Clock::Repeat::later : Clock::Repeat::refuse;
+    if (const auto t = a.value("solar-time")) {
+        if (*t == "clock") base.time = tavrel::solar_time::clock;
+        else if (*t == "mean") base.time = tavrel::solar_time::mean;
+        else if (*t == "true") base.time = tavrel::solar_time::true_;
+        else return usage(io, "bazi", "invalid argument for --solar-time: '" + *t + "' (clock, mean, true)");
+    }
+    if (const auto z = a.value("zi")) {
+        if (*z == "23") base.zi = tavrel::zi_hour::early;
+        else if (*z == "00" || *z == "0" || *z == "24") base.zi = tavrel::zi_hour::midnight;
+        else return usage(io, "bazi", "invalid argument for --zi: '" + *z + "' (23 or 00)");
+    }
+    if (const auto q = a.value("qiyun")) {
+        if (*q == "second") base.luck = tavrel::luck_convention::second;
+        else if (*q == "minute") base.luck = tavrel::luck_convention::minute;
+        else if (*q == "shichen") base.luck = tavrel::luck_convention::shichen;
+        else return usage(io, "bazi", "invalid argument for --qiyun: '" + *q + "' (second, minute, shichen)");
+    }
+    if (const auto lon = a.value("longitude")) {
+        const std::optional<double> v = parseDegrees(*lon, 180);
+        if (!v) return usage(io, "bazi", "not a longitude: '" + *lon + "' (degrees east, -180 to 180)");
+        base.longitude = *v;
+    } else if (base.time != tavrel::solar_time::clock) {
+        return usage(io, "bazi", "mean and true solar time need the birthplace: give --longitude DEG");
+    }
+    if (const auto lat = a.value("latitude"); lat && !parseDegrees(*lat, 90))
+        return usage(io, "bazi", "not a latitude: '" + *lat + "' (degrees north, -90 to 90)");
+    const bool json = a.has("json");
+    const std::string clockName = clock.fixed ? std::string() : clock.zoneName;
+
+    auto answer = [&](const std::string& dateText, const std::string& timeText) {
+        const std::string shown = dateText + " " + timeText;
+        const Parsed<tavrel::sys_days> d = parseGregorian(dateText);
+        if (!d) return badData(io, shown, d.error);
+        const Parsed<TimeOfDay> t = parseTime(timeText);
+        if (!t) return badData(io, shown, t.error);
+        const Parsed<Moment> m = resolve(*d.value, *t.value, clock);
+        if (!m) return badData(io, shown, m.error);
+        tavrel::birth b = base;
+        b.instant = m.value->instant;
+        b.utc_offset = m.value->offset;
+        const tavrel::result<tavrel::bazi_chart> c = tavrel::chart_of(b);
+        if (!c) return badData(io, shown, std::string(tavrel::describe(c.error())));
+        if (json) appendChartJson(io.out, *c);
+        else appendChartPage(io.out, *c, clockName);
+        flushAnswers(io);
+        return kOk;
+    };
+    if (!a.operands.empty()) {
+        if (a.operands.size() != 2) return usage(io, "bazi", "give DATE TIME, such as 1990-05-20 14:30");
+        return answer(a.operands[0], a.operands[1]);
+    }
+    // One birth a line from standard input: DATE TIME.
+    return answerEach({}, io, [&](const std::string& line) {
+        const std::string_view text = trim(line);
+        const size_t space = text.find_first_of(" \tT");
+        if (space == std::string_view::npos) return badData(io, std::string(text), "give DATE TIME, such as 1990-05-20 14:30");
+        return answer(std::string(text.substr(0, space)), std::string(trim(text.substr(space + 1))));
+    });
+}
+
+}  // namespace cli

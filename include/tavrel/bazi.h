@@ -1,0 +1,152 @@
+// The whole chart of a birth (八字): the four pillars with their ten gods
+// (十神), hidden stems (藏干), 纳音, growth phase (十二长生, 地势) and 旬空; the
+// fetal origin and breath (胎元, 胎息) and the life and body palaces (命宫,
+// 身宫); the start of luck (起运), ten luck pillars (大运), the minor luck
+// (小运) and the pillars of any year and its months (流年, 流月).
+//
+// A birth is an instant, a longitude and the clock's offset at that instant:
+// resolving a civil time through the tz database is the faces' work, never
+// the library's. Which time decides what:
+//   - the year and month pillars, the direction and start of luck: the
+//     instant itself against the instants of the terms (a birth a second
+//     before 立春 belongs to the year before, whatever any clock says);
+//   - the day and hour pillars: the solar time chosen at the birthplace,
+//     the zone's clock, local mean time (UTC plus four minutes a degree of
+//     east longitude) or true solar time (mean time plus the equation of
+//     time from the library's model of the Sun, to the second).
+// The hour pillar's stem always follows the day that turns at 23:00 (the
+// 子 hour of 23:00–24:00 is the next day's first); with zi_hour::midnight
+// only the day pillar stays the day's until midnight.
+//
+// Conventions where the two libraries people use differ (lunar-javascript
+// 1.7.7 and tyme4ts 1.5.2), and the one taken:
+//   - the day at 23:00: tyme4ts turns it (the default here), lunar-javascript
+//     keeps it until midnight (zi_hour::midnight);
+//   - the start of luck: by seconds, tyme4ts's default (3 days a year, a
+//     day four months, two hours ten days); by minutes, lunar-javascript's
+//     sect 2, here counted from the term's own second where lunar-javascript
+//     drops it; by 时辰, lunar-javascript's sect 1;
+//   - 交运, the moment luck starts: the birth's civil time on its clock plus
+//     the years, months, days, hours and minutes, a day past a month's end
+//     running into the next month, as tyme4ts adds them;
+//   - 小运: the hour pillar stepped on by the age in the direction of luck,
+//     for any age; lunar-javascript lists the years before luck starts,
+//     tyme4ts those after, and minor_luck answers either.
+// Words are the traditional ones in simplified characters.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <string_view>
+
+#include "date.h"
+#include "names.h"
+
+namespace tavrel {
+
+enum class gender : std::uint8_t { male, female };
+
+// When the day turns for the day pillar.
+enum class zi_hour : std::uint8_t {
+    early,     // at 23:00: 23:00–24:00 is the next day's 子 hour
+    midnight,  // at 00:00: 23:00–24:00 keeps the day's pillar
+};
+
+// The time the day and hour pillars are decided on.
+enum class solar_time : std::uint8_t {
+    clock,  // the zone's clock
+    mean,   // local mean time at the birthplace
+    true_,  // true (apparent) solar time at the birthplace
+};
+
+// How the interval from birth to the term of luck becomes years of life.
+enum class luck_convention : std::uint8_t {
+    second,   // 3 days a year, counted to the second
+    minute,   // the same to the minute
+    shichen,  // whole days and two-hour periods (时辰)
+};
+
+// "clock", "mean", "true"; "second", "minute", "shichen".
+std::string_view key(solar_time t);
+std::string_view key(luck_convention c);
+
+struct birth {
+    std::chrono::sys_seconds instant;  // UTC
+    int utc_offset = 8 * 3600;         // the clock's, seconds east of UTC, at the instant
+    double longitude = 120.0;          // degrees east, [-180:180]
+    gender sex = gender::male;
+    solar_time time = solar_time::clock;
+    zi_hour zi = zi_hour::early;
+    luck_convention luck = luck_convention::second;
+};
+
+// The ten gods (十神) of a stem seen from the day stem.
+enum class ten_god : std::uint8_t {
+    bi_jian, jie_cai, shi_shen, shang_guan, pian_cai, zheng_cai, qi_sha, zheng_guan, pian_yin, zheng_yin,
+    self,  // 日主: the day stem itself
+};
+std::string_view name(ten_god g);  // 比肩 … 正印, 日主
+
+// The twelve growth phases (十二长生).
+std::string_view terrain_name(int phase);  // [0:11]: 长生 沐浴 冠带 临官 帝旺 衰 病 死 墓 绝 胎 养
+
+struct hidden_stem {
+    int stem;  // [0:9]
+    ten_god god;
+};
+
+struct chart_pillar {
+    stem_branch pillar;
+    ten_god stem_god;                  // self for the day
+    std::array<hidden_stem, 3> hidden;  // main, middle, residual
+    int hidden_count;                   // [1:3]
+    std::string_view nayin;             // 海中金
+    int terrain;                        // the day stem's phase on this branch, [0:11]
+    stem_branch xun;                    // the first pair of its decade (旬): 甲子, 甲戌, …
+    std::array<int, 2> void_branches;   // 旬空: the two branches the decade lacks
+};
+
+struct luck_pillar {
+    stem_branch pillar;
+    int year;  // the Gregorian year it starts
+    int age;   // 虚岁 then
+};
+
+struct luck_start {
+    luck_convention convention;
+    bool forward;  // a yang year stem and a man, or a yin one and a woman
+    int years, months, days, hours, minutes;
+    std::chrono::sys_seconds moment;  // 交运, UTC
+    std::chrono::sys_seconds term;    // the 节 it was counted to or from
+    std::array<luck_pillar, 10> pillars;
+};
+
+struct bazi_chart {
+    birth of;
+    std::chrono::sys_seconds solar;  // the solar time the day and hour were decided on, as if UTC
+    std::array<chart_pillar, 4> pillars;  // year, month, day, hour
+    stem_branch fetal_origin, fetal_breath, life_palace, body_palace;
+    luck_start luck;
+};
+
+// The chart of a birth. bad_argument for a longitude outside ±180° or an
+// offset beyond ±18 hours; out_of_range outside the years the terms are
+// known (−32768 to 32767).
+result<bazi_chart> chart_of(const birth& b);
+
+// The minor luck (小运) of an age (虚岁, 1 the year of birth).
+stem_branch minor_luck(const bazi_chart& c, int age);
+// The pillar of a year from its 立春 (流年), and of its twelve months from
+// 寅 (流月).
+stem_branch year_luck(int year);
+std::array<stem_branch, 12> month_lucks(int year);
+
+// The equation of time, apparent minus mean solar time, in seconds, at an
+// instant: between about −14 and +16.5 minutes over the year.
+double equation_of_time(std::chrono::sys_seconds instant);
+
+// The 纳音 of a pair: 海中金 for 甲子 and 乙丑.
+std::string_view nayin(stem_branch p);
+
+}  // namespace tavrel
