@@ -82,9 +82,10 @@ stem_branch pairOf(int stem, int branch) { return stem_branch(6 * stem - 5 * bra
 double julianDay(sys_seconds t) { return double(t.time_since_epoch().count()) / kDay + 2440587.5; }
 
 // Term `number` of a year to the second: the tables' minute (or the model's),
-// the second within it from the model. The minute stays the tables': the
-// model lies within seconds of the ephemeris they were made from, and a
-// second found outside it is brought back to its edge.
+// the second from the model. The tables round the ephemeris's instant to
+// the nearest minute, and the model lies within seconds of that ephemeris;
+// a second found outside the half minute either side of the tables' minute
+// is brought back to its edge.
 result<sys_seconds> termInstant(int year, int number) {
     const result<solar_term> t = term_of(year, number);
     if (!t) return t.error();
@@ -95,8 +96,8 @@ result<sys_seconds> termInstant(int year, int number) {
     const double ut = tt - astro::deltaT(tt);
     std::int64_t s = std::llround((ut - 2440587.5) * kDay);
     const std::int64_t m = minute.time_since_epoch().count();
-    if (s < m) s = m;
-    if (s > m + 59) s = m + 59;
+    if (s < m - 30) s = m - 30;
+    if (s > m + 29) s = m + 29;
     return sys_seconds(seconds(s));
 }
 
@@ -119,8 +120,8 @@ result<std::pair<Term, Term>> jieAround(sys_seconds instant) {
                 continue;
             }
             const sys_seconds minute = std::chrono::time_point_cast<seconds>(t->utc());
-            if (minute > instant) continue;
-            // Within the term's minute only its second tells.
+            if (minute - seconds(30) > instant) continue;
+            // Within the half minute around the term's only its second tells.
             const result<sys_seconds> exact = termInstant(y, n);
             if (!exact) return exact.error();
             if (*exact > instant) continue;

@@ -158,6 +158,7 @@ void appendChartJson(std::string& out, const tavrel::bazi_chart& c) {
         .member("minutes", l.minutes)
         .endObject();
     j.member("start_moment", civilText(l.moment.time_since_epoch().count() + c.of.utc_offset) + offsetText(c.of.utc_offset));
+    j.member("term", instantText(l.term));
     j.key("pillars").beginArray();
     for (const tavrel::luck_pillar& p : l.pillars)
         j.beginObject().member("pillar", p.pillar.name()).member("year", p.year).member("age", p.age).endObject();

@@ -138,3 +138,19 @@ TEST(Model, DeltaTIsSwissEphemerisFromTheFarPastToTheFarFuture) {
 }
 
 }  // namespace
+
+// The equation of time that true solar time adds to mean time, against Swiss
+// Ephemeris's own (local apparent less local mean time) over 1900–2100.
+TEST(Model, EquationOfTimeWithinASecondOver1900To2100) {
+    const Swiss swiss;
+    double worst = 0;
+    for (double jd = 2415020.5; jd < 2488069.5; jd += 4.3) {
+        double e = 0;
+        char err[256] = "";
+        ASSERT_EQ(swe_time_equ(jd, &e, err), OK) << err;
+        const double diff = std::abs(astro::equationOfTime(jd) - e * 86400);
+        worst = std::max(worst, diff);
+        ASSERT_LT(diff, 1.0) << "at JD " << jd;
+    }
+    std::printf("equation of time: within %.3f s of Swiss Ephemeris\n", worst);
+}

@@ -1,0 +1,85 @@
+// tavrel bazi: births on the clocks of the tz database, their gaps and
+// repeats, the solar time asked for, and the page and JSON of the chart.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "RunTavrel.h"
+
+using clitest::runTavrel;
+
+namespace {
+
+std::string field(const std::string& json, const std::string& key) {
+    const size_t at = json.find("\"" + key + "\":\"");
+    if (at == std::string::npos) return {};
+    const size_t start = at + key.size() + 4;
+    return json.substr(start, json.find('"', start) - start);
+}
+
+TEST(Bazi, TheClocksOfShanghai) {
+    // Summer time of 1986: 02:00-03:00 on 4 May never came, 01:00-02:00 on
+    // 14 September came twice.
+    const auto gap = runTavrel({"bazi", "1986-05-04", "02:30"});
+    EXPECT_EQ(gap.status, 1);
+    EXPECT_NE(gap.err.find("no such time in Asia/Shanghai: its clocks went from 02:00 to 03:00"), std::string::npos) << gap.err;
+    const auto twice = runTavrel({"bazi", "1986-09-14", "01:30"});
+    EXPECT_EQ(twice.status, 1);
+    EXPECT_NE(twice.err.find("came twice in Asia/Shanghai, at UTC+09:00 and again at UTC+08:00"), std::string::npos) << twice.err;
+    const auto earlier = runTavrel({"bazi", "--earlier", "--json", "1986-09-14", "01:30"});
+    const auto later = runTavrel({"bazi", "--later", "--json", "1986-09-14", "01:30"});
+    EXPECT_EQ(field(earlier.out, "birth"), "1986-09-14T01:30:00+09:00");
+    EXPECT_EQ(field(earlier.out, "instant"), "1986-09-13T16:30:00Z");
+    EXPECT_EQ(field(later.out, "instant"), "1986-09-13T17:30:00Z");
+    // 1940: midnight skipped on 1 June; the 子 hour of 12 October twice.
+    EXPECT_NE(runTavrel({"bazi", "1940-06-01", "00:30"}).err.find("went from 00:00 to 01:00"), std::string::npos);
+    EXPECT_NE(runTavrel({"bazi", "1940-10-12", "23:30"}).err.find("came twice"), std::string::npos);
+    // A summer-time birth is an hour earlier than the same clock time at +08:00.
+    EXPECT_EQ(field(runTavrel({"bazi", "--json", "1990-05-20", "14:30"}).out, "instant"), "1990-05-20T05:30:00Z");
+    EXPECT_EQ(field(runTavrel({"bazi", "--json", "--offset", "+08:00", "1990-05-20", "14:30"}).out, "instant"),
+              "1990-05-20T06:30:00Z");
+    // Another zone, and its mean time before standard time.
+    EXPECT_EQ(field(runTavrel({"bazi", "--json", "--tz", "Asia/Tokyo", "2000-01-01", "09:00:30"}).out, "instant"),
+              "2000-01-01T00:00:30Z");
+}
+
+TEST(Bazi, SolarTimeAndConventions) {
+    const auto apparent = runTavrel({"bazi", "--json", "--offset", "+08:00", "--longitude", "75.99", "--solar-time", "true",
+                                     "2024-06-01", "01:30"});
+    EXPECT_EQ(apparent.status, 0) << apparent.err;
+    EXPECT_EQ(field(apparent.out, "solar_time").substr(0, 13), "2024-05-31T22");
+    EXPECT_NE(apparent.out.find(R"("day":{"pillar":"乙未")"), std::string::npos) << apparent.out;
+    const auto page = runTavrel({"bazi", "--female", "--offset", "+08:00", "1990-05-20", "14:30"});
+    EXPECT_NE(page.out.find("坤造（女）"), std::string::npos);
+    EXPECT_NE(page.out.find("\n天干  庚              辛              乙              癸\n"), std::string::npos) << page.out;
+    EXPECT_NE(page.out.find("起运 4年9个月29天13小时8分（按秒，逆排），交运 1995-03-22 03:38:00"), std::string::npos) << page.out;
+    // Births from standard input, one a line.
+    const auto many = runTavrel({"bazi", "--json", "--offset", "+08:00"}, "1990-05-20 14:30\n2000-02-29 23:59:59\n");
+    EXPECT_EQ(many.status, 0) << many.err;
+    EXPECT_EQ(std::count(many.out.begin(), many.out.end(), '\n'), 2);
+}
+
+TEST(Bazi, BadUsage) {
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"bazi", "--tz", "Mars/Olympus", "2000-01-01", "12:00"}, "unknown time zone: 'Mars/Olympus'"},
+        {{"bazi", "--solar-time", "true", "2000-01-01", "12:00"}, "need the birthplace"},
+        {{"bazi", "--zi", "12", "2000-01-01", "12:00"}, "invalid argument for --zi"},
+        {{"bazi", "--offset", "8", "2000-01-01", "12:00"}, "not an offset: '8'"},
+        {{"bazi", "--longitude", "190", "2000-01-01", "12:00"}, "not a longitude"},
+        {{"bazi", "--male", "--female", "2000-01-01", "12:00"}, "not both"},
+        {{"bazi", "2000-01-01"}, "give DATE TIME"},
+    };
+    for (const auto& k : cases) {
+        const auto r = runTavrel(k.args);
+        EXPECT_EQ(r.status, 2) << k.message;
+        EXPECT_NE(r.err.find(k.message), std::string::npos) << r.err;
+    }
+    const auto bad = runTavrel({"bazi", "2000-02-30", "12:00"});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(runTavrel({"bazi", "2000-01-01", "24:00"}).err.find("no such time of day"), std::string::npos);
+}
+
+}  // namespace
