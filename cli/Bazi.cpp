@@ -4,6 +4,7 @@
 #include <cctz/civil_time.h>
 #include <cctz/time_zone.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -66,6 +67,15 @@ std::optional<double> parseDegrees(std::string_view text, double limit) {
     const double v = std::strtod(s.c_str(), &end);
     if (end != s.c_str() + s.size() || !std::isfinite(v) || v < -limit || v > limit) return std::nullopt;
     return v;
+}
+
+// A name as the tz database writes them (Asia/Shanghai, America/Port-au-Prince,
+// Etc/GMT+8): never a path of its own, which cctz would open as given.
+bool isZoneName(std::string_view name) {
+    if (name.empty() || name.size() > 64 || name.front() == '/' || name.find("..") != std::string_view::npos) return false;
+    for (char c : name)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '/' || c == '_' || c == '-' || c == '+')) return false;
+    return true;
 }
 
 struct Clock {
@@ -243,7 +253,7 @@ int bazi(const std::vector<std::string>& args, size_t from, Io& io) {
         if (!clock.fixed) return usage(io, "bazi", "not an offset: '" + *o + "' (expected ±HH:MM, such as +08:00)");
     }
     if (const auto z = a.value("tz")) clock.zoneName = *z;
-    if (!clock.fixed && !cctz::load_time_zone(clock.zoneName, &clock.zone))
+    if (!clock.fixed && (!isZoneName(clock.zoneName) || !cctz::load_time_zone(clock.zoneName, &clock.zone)))
         return usage(io, "bazi", "unknown time zone: '" + clock.zoneName + "' (an IANA name such as Asia/Shanghai)");
     clock.repeat = a.has("earlier") ? Clock::Repeat::earlier : a.has("later") ? Clock::Repeat::later : Clock::Repeat::refuse;
     if (const auto t = a.value("solar-time")) {

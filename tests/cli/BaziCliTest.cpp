@@ -65,6 +65,9 @@ TEST(Bazi, BadUsage) {
         const char* message;
     } cases[] = {
         {{"bazi", "--tz", "Mars/Olympus", "2000-01-01", "12:00"}, "unknown time zone: 'Mars/Olympus'"},
+        // A zone is a name of the database, never a path to a file.
+        {{"bazi", "--tz", "../../../etc/passwd", "2000-01-01", "12:00"}, "unknown time zone"},
+        {{"bazi", "--tz", "/usr/share/zoneinfo/Asia/Tokyo", "2000-01-01", "12:00"}, "unknown time zone"},
         {{"bazi", "--solar-time", "true", "2000-01-01", "12:00"}, "need the birthplace"},
         {{"bazi", "--zi", "12", "2000-01-01", "12:00"}, "invalid argument for --zi"},
         {{"bazi", "--offset", "8", "2000-01-01", "12:00"}, "not an offset: '8'"},
