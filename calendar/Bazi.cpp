@@ -4,6 +4,7 @@
 #include "Astronomy.h"
 #include "Reckoning.h"
 #include "tables/AlmanacTables.h"
+#include "tables/TermSeconds.h"
 #include "tavrel/bazi.h"
 #include "tavrel/terms.h"
 
@@ -81,24 +82,20 @@ stem_branch pairOf(int stem, int branch) { return stem_branch(6 * stem - 5 * bra
 
 double julianDay(sys_seconds t) { return double(t.time_since_epoch().count()) / kDay + 2440587.5; }
 
-// Term `number` of a year to the second: the tables' minute (or the model's),
-// the second from the model. The tables round the ephemeris's instant to
-// the nearest minute, and the model lies within seconds of that ephemeris;
-// a second found outside the half minute either side of the tables' minute
-// is brought back to its edge.
+// Term `number` of a year to the second: over 1900–2200 the tables' minute
+// and the second Swiss Ephemeris gives (tables/TermSeconds.h); beyond, the
+// model's instant, which lies within seconds of it near the present and
+// within minutes far from it.
 result<sys_seconds> termInstant(int year, int number) {
     const result<solar_term> t = term_of(year, number);
     if (!t) return t.error();
     const sys_seconds minute = std::chrono::time_point_cast<seconds>(t->utc());
+    if (year >= tables::kTermSecondsFirstYear && year <= tables::kTermSecondsLastYear)
+        return minute + seconds(tables::kTermSeconds[(year - tables::kTermSecondsFirstYear) * 24 + number - 1]);
     const double longitude = std::fmod(285.0 + 15.0 * (number - 1), 360.0) * std::numbers::pi / 180.0;
     const double jdUT = julianDay(minute);
     const double tt = astro::sunReaches(longitude, jdUT + astro::deltaT(jdUT));
-    const double ut = tt - astro::deltaT(tt);
-    std::int64_t s = std::llround((ut - 2440587.5) * kDay);
-    const std::int64_t m = minute.time_since_epoch().count();
-    if (s < m - 30) s = m - 30;
-    if (s > m + 29) s = m + 29;
-    return sys_seconds(seconds(s));
+    return sys_seconds(seconds(std::llround((tt - astro::deltaT(tt) - 2440587.5) * kDay)));
 }
 
 struct Term {
@@ -120,8 +117,8 @@ result<std::pair<Term, Term>> jieAround(sys_seconds instant) {
                 continue;
             }
             const sys_seconds minute = std::chrono::time_point_cast<seconds>(t->utc());
-            if (minute - seconds(30) > instant) continue;
-            // Within the half minute around the term's only its second tells.
+            if (minute - seconds(90) > instant) continue;
+            // Near the term's minute only its second tells.
             const result<sys_seconds> exact = termInstant(y, n);
             if (!exact) return exact.error();
             if (*exact > instant) continue;

@@ -27,6 +27,8 @@ int main(int argc, char** argv) {
                   wordTableSource("SolarTermTable",
                                   "Both solar terms of every Gregorian month 1900-2200, UTC+8 to the minute.",
                                   packSolarTermWords(terms), kFirstYear));
+        writeFile(out + "/TermSeconds.h", termSecondsHeader());
+        writeFile(out + "/TermSeconds.cpp", termSecondsSource(termSecondOffsets(eph, terms)));
 
         const auto months = computeLunarMonths(eph, tavrel::detail::kChineseZone, readEarlyMonthStarts(data + "/early_month_starts.txt"));
         writeFile(out + "/LunarTable.cpp",

@@ -45,4 +45,12 @@ TermMoments computeTermMoments(const Ephemeris& eph, const std::vector<TermMinut
 
 std::vector<uint32_t> packSolarTermWords(const TermMoments& terms);
 
+// The second of each term, as the ephemeris has it, counted from the table's
+// minute (after the overrides), in the table's order: [-90, 89].
+std::vector<int> termSecondOffsets(const Ephemeris& eph, const TermMoments& terms);
+
+// TermSeconds.h and TermSeconds.cpp of those offsets.
+std::string termSecondsHeader();
+std::string termSecondsSource(const std::vector<int>& offsets);
+
 }  // namespace tablegen
