@@ -22,27 +22,8 @@ namespace {
 using std::chrono::seconds;
 using std::chrono::sys_seconds;
 
-// "+08:00", "-03:30", "+05:45"; for a zone's offset with seconds (Shanghai's
-// mean time before 1901, +08:05:43) the seconds too.
-std::string offsetText(int offset) {
-    const int a = std::abs(offset);
-    char buf[16];
-    if (a % 60)
-        std::snprintf(buf, sizeof buf, "%c%02d:%02d:%02d", offset < 0 ? '-' : '+', a / 3600, a / 60 % 60, a % 60);
-    else
-        std::snprintf(buf, sizeof buf, "%c%02d:%02d", offset < 0 ? '-' : '+', a / 3600, a / 60 % 60);
-    return buf;
-}
-
-// "1986-05-04T02:30:00" of seconds counted as if UTC, the date in the
-// program's calendar (Julian before 1582-10-15).
-std::string civilText(std::int64_t localSeconds, char between = 'T') {
-    const std::int64_t day = localSeconds >= 0 ? localSeconds / 86400 : -((-localSeconds + 86399) / 86400);
-    const std::int64_t s = localSeconds - day * 86400;
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%c%02d:%02d:%02d", between, int(s / 3600), int(s / 60 % 60), int(s % 60));
-    return tavrel::to_string(*tavrel::to_civil(tavrel::sys_days(std::chrono::days(day)))) + buf;
-}
+std::string offsetText(int offset) { return tavrel::offset_text(offset); }
+std::string civilText(std::int64_t localSeconds, char between = 'T') { return tavrel::clock_time_text(localSeconds, between); }
 
 // An offset written ±HH:MM (or ±HH), in seconds.
 std::optional<int> parseOffset(std::string_view text) {
@@ -124,57 +105,6 @@ Parsed<Moment> resolve(tavrel::sys_days date, const tavrel::time_of_day& t, cons
 
 std::string stemName(int stem) { return std::string(tavrel::stem_branch(stem).stem_name()); }
 std::string branchName(int branch) { return std::string(tavrel::stem_branch(branch).branch_name()); }
-
-void appendPillarJson(JsonWriter& j, const tavrel::chart_pillar& p) {
-    j.beginObject().member("pillar", p.pillar.name()).member("stem_god", tavrel::name(p.stem_god));
-    j.key("hidden").beginArray();
-    for (int i = 0; i < p.hidden_count; ++i)
-        j.beginObject().member("stem", stemName(p.hidden[size_t(i)].stem)).member("god", tavrel::name(p.hidden[size_t(i)].god)).endObject();
-    j.endArray();
-    j.member("nayin", p.nayin).member("terrain", tavrel::terrain_name(p.terrain)).member("xun", p.xun.name());
-    j.key("void").beginArray().value(branchName(p.void_branches[0])).value(branchName(p.void_branches[1])).endArray();
-    j.endObject();
-}
-
-std::string instantText(sys_seconds t) { return civilText(t.time_since_epoch().count()) + "Z"; }
-
-void appendChartJson(std::string& out, const tavrel::bazi_chart& c) {
-    JsonWriter j(out);
-    const std::int64_t utc = c.of.instant.time_since_epoch().count();
-    j.beginObject()
-        .member("birth", civilText(utc + c.of.utc_offset) + offsetText(c.of.utc_offset))
-        .member("instant", instantText(c.of.instant))
-        .member("solar_time", civilText(c.solar.time_since_epoch().count()))
-        .member("gender", c.of.sex == tavrel::gender::male ? "male" : "female");
-    j.key("pillars").beginObject();
-    static constexpr std::string_view kKeys[] = {"year", "month", "day", "hour"};
-    for (size_t i = 0; i < 4; ++i) {
-        j.key(kKeys[i]);
-        appendPillarJson(j, c.pillars[i]);
-    }
-    j.endObject();
-    j.member("fetal_origin", c.fetal_origin.name())
-        .member("fetal_breath", c.fetal_breath.name())
-        .member("life_palace", c.life_palace.name())
-        .member("body_palace", c.body_palace.name());
-    const tavrel::luck_start& l = c.luck;
-    j.key("luck").beginObject().member("convention", tavrel::key(l.convention)).member("forward", l.forward);
-    j.key("start")
-        .beginObject()
-        .member("years", l.years)
-        .member("months", l.months)
-        .member("days", l.days)
-        .member("hours", l.hours)
-        .member("minutes", l.minutes)
-        .endObject();
-    j.member("start_moment", civilText(l.moment.time_since_epoch().count() + c.of.utc_offset) + offsetText(c.of.utc_offset));
-    j.member("term", instantText(l.term));
-    j.key("pillars").beginArray();
-    for (const tavrel::luck_pillar& p : l.pillars)
-        j.beginObject().member("pillar", p.pillar.name()).member("year", p.year).member("age", p.age).endObject();
-    j.endArray().endObject().endObject();
-    out += '\n';
-}
 
 // The chart as a table a person reads in a terminal: a column a pillar.
 void appendChartPage(std::string& out, const tavrel::bazi_chart& c, const std::string& clockName) {
@@ -298,7 +228,7 @@ int bazi(const std::vector<std::string>& args, size_t from, Io& io) {
         b.utc_offset = m.value->offset;
         const tavrel::result<tavrel::bazi_chart> c = tavrel::chart_of(b);
         if (!c) return badData(io, shown, std::string(tavrel::describe(c.error())));
-        if (json) appendChartJson(io.out, *c);
+        if (json) io.out += tavrel::chart_json(*c) + "\n";
         else appendChartPage(io.out, *c, clockName);
         flushAnswers(io);
         return kOk;

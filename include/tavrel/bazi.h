@@ -38,6 +38,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "date.h"
@@ -148,5 +149,22 @@ double equation_of_time(std::chrono::sys_seconds instant);
 
 // The 纳音 of a pair: 海中金 for 甲子 and 乙丑.
 std::string_view nayin(stem_branch p);
+
+// The chart as one JSON object: birth (the civil time with its offset),
+// instant (UTC), solar_time, gender, pillars (year, month, day, hour: each
+// pillar, stem_god, hidden [{stem, god}], nayin, terrain, xun, void),
+// fetal_origin, fetal_breath, life_palace, body_palace, and luck
+// (convention, forward, start {years, months, days, hours, minutes},
+// start_moment, term, pillars [{pillar, year, age}]).
+std::string chart_json(const bazi_chart& c);
+
+// "+08:00", "-03:30", or with seconds "+08:05:43"; seconds east of UTC.
+std::string offset_text(int utc_offset);
+// "1990-05-20T14:30:00" of seconds counted as if on a UTC clock (the date
+// in the program's calendar, Julian before 1582-10-15); `between` the
+// character between the date and the time.
+std::string clock_time_text(std::int64_t seconds, char between = 'T');
+// "1990-05-20T14:30:00+09:00": an instant on a clock of that offset.
+std::string moment_text(std::chrono::sys_seconds t, int utc_offset);
 
 }  // namespace tavrel
