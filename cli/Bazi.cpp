@@ -11,7 +11,6 @@
 #include "CommandSupport.h"
 #include "CommandTable.h"
 #include "Help.h"
-#include "Json.h"
 #include "Parse.h"
 #include "tavrel/display_width.h"
 

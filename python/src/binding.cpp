@@ -386,6 +386,22 @@ py::list arrangementOf(int year, const tavrel::holiday_overlay* o, int c) {
     return out;
 }
 
+// ---- the chart of a birth ----
+
+std::string baziChart(std::int64_t instant, int offset, double longitude, int sex, int time, int zi, int luck) {
+    if (sex < 0 || sex > 1 || time < 0 || time > 2 || zi < 0 || zi > 1 || luck < 0 || luck > 2)
+        throw py::value_error("not a choice of the chart");
+    tavrel::birth b;
+    b.instant = std::chrono::sys_seconds(std::chrono::seconds(instant));
+    b.utc_offset = offset;
+    b.longitude = longitude;
+    b.sex = tavrel::gender(sex);
+    b.time = tavrel::solar_time(time);
+    b.zi = tavrel::zi_hour(zi);
+    b.luck = tavrel::luck_convention(luck);
+    return tavrel::chart_json(valueOf(tavrel::chart_of(b)));
+}
+
 // ---- the almanac ----
 
 // The almanac's record as nested dicts: each record a dict in the record's
@@ -542,6 +558,7 @@ PYBIND11_MODULE(_tavrel, m) {
     m.def("add_workdays_arrays", &addWorkdaysArrays, py::arg("days"), py::arg("n"), py::arg("overlay").none(true), py::arg("country") = 0);
     m.def("arrangement_of", &arrangementOf, py::arg("year"), py::arg("overlay").none(true), py::arg("country") = 0);
     m.def("almanac_of", &almanacOf);
+    m.def("bazi_chart", &baziChart);
     m.def("pick_days", &pickDays, py::arg("activity"), py::arg("a"), py::arg("b"), py::arg("off"), py::arg("huangdao"),
           py::arg("overlay").none(true), py::arg("lang"), py::arg("country") = 0);
     m.def("almanac_activities", &almanacActivities);

@@ -38,7 +38,7 @@ __all__ = [
     "LunarDate", "CivilDate", "DayStatus", "Holidays",
     "to_lunar", "to_gregorian", "civil", "terms", "festivals", "pillars",
     "is_workday", "status_of", "workdays_between", "add_workdays", "arrangement", "holidays", "COUNTRIES",
-    "parse_date", "parse_lunar", "Record", "Almanac", "almanac", "pick", "ACTIVITIES", "ACTIVITY_SYNONYMS", "ALMANAC_FIELDS",
+    "parse_date", "parse_lunar", "bazi", "Record", "Almanac", "almanac", "pick", "ACTIVITIES", "ACTIVITY_SYNONYMS", "ALMANAC_FIELDS",
     "LUNAR_DTYPE", "STATUS_DTYPE", "CALENDARS", "LANGUAGES",
 ]
 __version__ = "2.0.0"
@@ -481,6 +481,64 @@ def holidays(year: int, country: str = "cn", holidays: Holidays | None = None):
     """A year's days off in a country, by date: (date, name) pairs, such as
     (date(2025, 10, 6), "추석") for country="kr"."""
     return [(s.date, s.holiday) for s in arrangement(year, holidays, country) if not s.workday]
+
+
+# ---- the chart of a birth ----
+
+_SOLAR_TIMES = ("clock", "mean", "true")
+_QIYUN = ("second", "minute", "shichen")
+
+
+def _choice(value, choices, what):
+    if value not in choices:
+        raise ValueError(f"not a {what}: {value!r} ({', '.join(map(str, choices))})")
+    return choices.index(value)
+
+
+def bazi(moment: _dt.datetime, gender: str = "male", tz=None, longitude: float | None = None,
+         solar_time: str = "clock", zi: str = "23", qiyun: str = "second", repeated: str | None = None) -> dict:
+    """The whole chart (八字) of a birth, the fields of `tavrel bazi --json`.
+
+    `moment` is the civil time of birth: an aware datetime, or a naive one
+    on the clock `tz` (a zoneinfo name or tzinfo; Asia/Shanghai by default).
+    A time the clock skipped is a ValueError naming the gap; one it showed
+    twice needs repeated="earlier" or "later". The day and hour are decided
+    on `solar_time` ("clock", "mean" or "true", the last two at `longitude`
+    degrees east), the day turning at 23:00 (zi="23") or midnight ("00");
+    the start of luck is counted by "second", "minute" or "shichen"."""
+    import json
+    import zoneinfo
+
+    if not isinstance(moment, _dt.datetime):
+        raise TypeError(f"expected a datetime, not {type(moment).__name__}")
+    sex = _choice(gender, ("male", "female"), "gender")
+    time = _choice(solar_time, _SOLAR_TIMES, "solar time")
+    turn = _choice(str(zi), ("23", "00"), "子 hour convention")
+    luck = _choice(qiyun, _QIYUN, "way of counting luck")
+    if time and longitude is None:
+        raise ValueError("mean and true solar time need the birthplace: give longitude=")
+    if moment.tzinfo is None:
+        zone = tz if isinstance(tz, _dt.tzinfo) else zoneinfo.ZoneInfo(tz or "Asia/Shanghai")
+        name = getattr(zone, "key", str(zone))
+        early, late = moment.replace(tzinfo=zone, fold=0), moment.replace(tzinfo=zone, fold=1)
+        back = early.astimezone(_dt.timezone.utc).astimezone(zone).replace(tzinfo=None)
+        if back != moment and late.astimezone(_dt.timezone.utc).astimezone(zone).replace(tzinfo=None) != moment:
+            raise ValueError(f"no such time in {name}: {moment.isoformat(' ')} fell in a gap of its clocks")
+        if early.utcoffset() != late.utcoffset():
+            if repeated not in ("earlier", "later"):
+                def text(offset):
+                    minutes = offset // _dt.timedelta(minutes=1)
+                    return f"{'-' if minutes < 0 else '+'}{abs(minutes) // 60:02}:{abs(minutes) % 60:02}"
+                raise ValueError(f"{moment.isoformat(' ')} came twice in {name}, at UTC{text(early.utcoffset())} and again "
+                                 f"at UTC{text(late.utcoffset())}: choose with repeated='earlier' or 'later'")
+            moment = early if repeated == "earlier" else late
+        else:
+            moment = early
+    offset = moment.utcoffset()
+    instant = (moment - offset).replace(tzinfo=None)
+    seconds = (instant - _dt.datetime(1970, 1, 1)) // _dt.timedelta(seconds=1)
+    return json.loads(_tavrel.bazi_chart(seconds, offset // _dt.timedelta(seconds=1),
+                                         float(longitude if longitude is not None else 120.0), sex, time, turn, luck))
 
 
 # ---- the almanac ----

@@ -340,6 +340,30 @@ def test_days_off_in_japan_and_korea_as_the_command_tells_them():
         tavrel.is_workday(dt.date(2026, 1, 1), country="tw")
 
 
+def test_the_chart_of_a_birth_as_the_command_casts_it():
+    births = [("1990-05-20", "14:30", "female", {}), ("1986-09-14", "01:30", "male", {"repeated": "later"}),
+              ("2024-06-01", "01:30", "male", {"longitude": 75.99, "solar_time": "true", "zi": "00", "qiyun": "minute"})]
+    for date, time, gender, options in births:
+        args = [CLI, "bazi", "--json", date, time, f"--{gender}"]
+        if options.get("repeated"):
+            args.append("--" + options["repeated"])
+        if "longitude" in options:
+            args += ["--longitude", str(options["longitude"]), "--solar-time", options["solar_time"], "--zi", options["zi"],
+                     "--qiyun", options["qiyun"]]
+        want = json.loads(subprocess.run(args, capture_output=True, text=True, check=True).stdout)
+        moment = dt.datetime.fromisoformat(f"{date} {time}")
+        assert tavrel.bazi(moment, gender, **options) == want
+    # An aware moment is taken as it stands.
+    aware = dt.datetime(1990, 5, 20, 14, 30, tzinfo=dt.timezone(dt.timedelta(hours=8)))
+    assert tavrel.bazi(aware)["instant"] == "1990-05-20T06:30:00Z"
+    with pytest.raises(ValueError, match="no such time in Asia/Shanghai"):
+        tavrel.bazi(dt.datetime(1986, 5, 4, 2, 30))
+    with pytest.raises(ValueError, match="came twice in Asia/Shanghai, at UTC\\+09:00 and again at UTC\\+08:00"):
+        tavrel.bazi(dt.datetime(1986, 9, 14, 1, 30))
+    with pytest.raises(ValueError, match="need the birthplace"):
+        tavrel.bazi(dt.datetime(2000, 1, 1), solar_time="true")
+
+
 def test_the_almanac_as_the_command_tells_it():
     a = tavrel.almanac(dt.date(2024, 12, 8))
     assert a.duty == "破" and a.god == "司命" and a.god_type == "黄道"
