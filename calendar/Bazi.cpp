@@ -1,5 +1,6 @@
 // The chart of a birth (八字).
 #include <cmath>
+#include <numbers>
 
 #include "Astronomy.h"
 #include "Reckoning.h"

@@ -180,6 +180,48 @@ export function addWorkdays(date: DateInput, n: number, options?: WorkOptions): 
 /** A year's days off (and mainland China's make-up workdays), by date. */
 export function holidays(year: number, options?: WorkOptions): DayStatus[];
 
+export interface BaziOptions {
+  tz?: string;
+  offset?: string;
+  gender?: 'male' | 'female';
+  repeated?: 'earlier' | 'later';
+  longitude?: number;
+  solarTime?: 'clock' | 'mean' | 'true';
+  zi?: '23' | '00';
+  qiyun?: 'second' | 'minute' | 'shichen';
+}
+export interface BaziPillar {
+  pillar: string;
+  stem_god: string;
+  hidden: { stem: string; god: string }[];
+  nayin: string;
+  terrain: string;
+  xun: string;
+  void: [string, string];
+}
+/** The fields of `tavrel bazi --json`. */
+export interface BaziChart {
+  birth: string;
+  instant: string;
+  solar_time: string;
+  gender: 'male' | 'female';
+  pillars: { year: BaziPillar; month: BaziPillar; day: BaziPillar; hour: BaziPillar };
+  fetal_origin: string;
+  fetal_breath: string;
+  life_palace: string;
+  body_palace: string;
+  luck: {
+    convention: 'second' | 'minute' | 'shichen';
+    forward: boolean;
+    start: { years: number; months: number; days: number; hours: number; minutes: number };
+    start_moment: string;
+    term: string;
+    pillars: { pillar: string; year: number; age: number }[];
+  };
+}
+/** The whole chart (八字) of a birth at a date and "HH:MM[:SS]" on its clock (Intl's zones). */
+export function bazi(date: DateInput, time: string, options?: BaziOptions): BaziChart;
+
 /** One two-hour period (时辰) of a day's almanac; 子 from 23:00 of the day before. */
 export interface AlmanacHour {
   start: string;
@@ -309,6 +351,7 @@ declare const tavrel: {
   workdaysBetween: typeof workdaysBetween;
   addWorkdays: typeof addWorkdays;
   holidays: typeof holidays;
+  bazi: typeof bazi;
   almanac: typeof almanac;
   monthView: typeof monthView;
   almanacEntries: typeof almanacEntries;

@@ -272,6 +272,89 @@ function makeApi(core) {
   /** A year's days off (and China's make-up workdays), by date, each a status. */
   const holidays = (year, options) => answer(core.arrangementOf(integer(year, 'year'), overlayOf(options), countryOf(options)));
 
+  // ---- the chart of a birth ----
+
+  // The offset (ms) of a zone at an instant (ms), as Intl reckons it.
+  const zoneFormats = new Map();
+  function zoneOffset(zone, ms) {
+    let f = zoneFormats.get(zone);
+    if (!f) {
+      try {
+        f = new Intl.DateTimeFormat('en-US', { timeZone: zone, hourCycle: 'h23', era: 'short', year: 'numeric', month: 'numeric',
+          day: 'numeric', hour: 'numeric', minute: 'numeric', second: 'numeric' });
+      } catch (e) {
+        throw new TavrelError(`unknown time zone: ${JSON.stringify(zone)} (an IANA name such as Asia/Shanghai)`);
+      }
+      zoneFormats.set(zone, f);
+    }
+    const p = {};
+    for (const { type, value } of f.formatToParts(new Date(ms))) p[type] = value;
+    const d = new Date(0);
+    d.setUTCFullYear(p.era === 'BC' || p.era === 'B' ? 1 - Number(p.year) : Number(p.year), Number(p.month) - 1, Number(p.day));
+    d.setUTCHours(Number(p.hour), Number(p.minute), Number(p.second), 0);
+    return d.getTime() - (ms - (((ms % 1000) + 1000) % 1000));
+  }
+  const offsetText = (ms) => {
+    const m = Math.round(Math.abs(ms) / 60000);
+    return `${ms < 0 ? '-' : '+'}${String(Math.floor(m / 60)).padStart(2, '0')}:${String(m % 60).padStart(2, '0')}`;
+  };
+  const clockText = (ms) => new Date(ms).toISOString().slice(11, 16);
+
+  /** The whole chart (八字) of a birth at a date and "HH:MM[:SS]" on a clock:
+   * options.tz (an IANA zone through Intl; Asia/Shanghai by default) or
+   * options.offset ("+08:00"); options.gender ('male' or 'female'),
+   * options.repeated ('earlier' or 'later') for a time the clock showed
+   * twice, options.longitude with options.solarTime ('clock', 'mean',
+   * 'true'), options.zi ('23' or '00'), options.qiyun ('second', 'minute',
+   * 'shichen'). The fields of `tavrel bazi --json`. */
+  function bazi(date, time, options = {}) {
+    const m = /^(\d{1,2}):(\d{2})(?::(\d{2}))?$/.exec(String(time));
+    if (!m || Number(m[1]) > 23 || Number(m[2]) > 59 || Number(m[3] || 0) > 59)
+      throw new TavrelError(`not a time: ${JSON.stringify(time)} (expected HH:MM or HH:MM:SS)`);
+    const choice = (v, list, what) => {
+      const i = list.indexOf(v === undefined ? list[0] : String(v));
+      if (i < 0) throw new TavrelError(`unknown ${what} ${JSON.stringify(v)} (${list.join(', ')})`);
+      return i;
+    };
+    const sex = choice(options.gender, ['male', 'female'], 'gender');
+    const solar = choice(options.solarTime, ['clock', 'mean', 'true'], 'solar time');
+    const zi = choice(options.zi, ['23', '00'], '子 hour convention');
+    const luck = choice(options.qiyun, ['second', 'minute', 'shichen'], 'way of counting luck');
+    if (solar && typeof options.longitude !== 'number') throw new TavrelError('mean and true solar time need the birthplace: give longitude');
+    // The civil time as if on a UTC clock, in the proleptic Gregorian
+    // calendar as Intl counts.
+    const local = dayNumber(date) * 864e5 + (Number(m[1]) * 3600 + Number(m[2]) * 60 + Number(m[3] || 0)) * 1000;
+    let offset;
+    if (options.offset !== undefined) {
+      const o = /^([+-])(\d{2}):(\d{2})$/.exec(String(options.offset));
+      if (!o) throw new TavrelError(`not an offset: ${JSON.stringify(options.offset)} (expected ±HH:MM)`);
+      offset = (o[1] === '-' ? -1 : 1) * (Number(o[2]) * 3600 + Number(o[3]) * 60) * 1000;
+    } else {
+      const zone = options.tz === undefined ? 'Asia/Shanghai' : String(options.tz);
+      // The offsets in force a day either side; each that maps back to
+      // this civil time is a reading of it.
+      const before = zoneOffset(zone, local - 864e5 - zoneOffset(zone, local)), after = zoneOffset(zone, local + 864e5 - zoneOffset(zone, local));
+      const readings = [...new Set([before, after])].filter((o) => zoneOffset(zone, local - o) === o).sort((a, b) => b - a);
+      if (readings.length === 0) {
+        // The instant the clocks moved, to the second.
+        let lo = local - Math.max(before, after), hi = local - Math.min(before, after);
+        while (hi - lo > 1000) {
+          const mid = lo + Math.floor((hi - lo) / 2000) * 1000;
+          if (zoneOffset(zone, mid) === before) lo = mid;
+          else hi = mid;
+        }
+        throw new TavrelError(`no such time in ${zone}: its clocks went from ${clockText(hi + before)} to ${clockText(hi + after)} ` +
+          `that day (UTC${offsetText(before)} to UTC${offsetText(after)})`);
+      }
+      if (readings.length === 2 && options.repeated !== 'earlier' && options.repeated !== 'later')
+        throw new TavrelError(`this time came twice in ${zone}, at UTC${offsetText(readings[0])} and again at ` +
+          `UTC${offsetText(readings[1])}: choose with repeated: 'earlier' or 'later', or give offset`);
+      offset = readings.length === 2 && options.repeated === 'later' ? readings[1] : readings[0];
+    }
+    return JSON.parse(answer(core.baziChart((local - offset) / 1000, offset / 1000,
+      typeof options.longitude === 'number' ? options.longitude : 120, sex, solar, zi, luck)));
+  }
+
   // ---- the almanac ----
 
   /** A day's almanac (黄历): the fields of `tavrel almanac --json` in camelCase. */
@@ -302,6 +385,6 @@ function makeApi(core) {
   return {
     TavrelError, CALENDARS, LANGUAGES, COUNTRIES, dayNumber, dateText, toLunar, toGregorian, toLunarBatch, toGregorianBatch,
     terms, festivals, moonPhases, festivalsOn, termOn, pillars, Arrangements, status, isWorkday, workdaysBetween,
-    addWorkdays, holidays, monthView, almanac, almanacEntries, almanacPage, pick, activities, activitySynonyms, ALMANAC_FIELDS,
+    addWorkdays, holidays, monthView, bazi, almanac, almanacEntries, almanacPage, pick, activities, activitySynonyms, ALMANAC_FIELDS,
   };
 }

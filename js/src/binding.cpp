@@ -299,6 +299,23 @@ val arrangementOf(int year, const Arrangements* a, int c) {
     return days;
 }
 
+// ---- the chart of a birth ----
+
+// The chart of an instant (seconds from 1970) on a clock of `offset`
+// seconds, as JSON text; the API parses it.
+val baziChart(double instant, int offset, double longitude, int sex, int time, int zi, int luck) {
+    tavrel::birth b;
+    b.instant = std::chrono::sys_seconds(std::chrono::seconds(static_cast<long long>(instant)));
+    b.utc_offset = offset;
+    b.longitude = longitude;
+    b.sex = tavrel::gender(sex & 1);
+    b.time = tavrel::solar_time(time >= 0 && time <= 2 ? time : 0);
+    b.zi = tavrel::zi_hour(zi & 1);
+    b.luck = tavrel::luck_convention(luck >= 0 && luck <= 2 ? luck : 0);
+    const auto c = tavrel::chart_of(b);
+    return c ? val(tavrel::chart_json(*c)) : failure(c.error());
+}
+
 // ---- the almanac ----
 
 // The same record as labelled entries, for a page: {key, label, value}, the
@@ -550,6 +567,7 @@ EMSCRIPTEN_BINDINGS(tavrel) {
     function("addWorkdays", &addWorkdays, allow_raw_pointers());
     function("arrangementOf", &arrangementOf, allow_raw_pointers());
     function("almanacOf", &almanacOf);
+    function("baziChart", &baziChart);
     function("pickDays", &pickDays, allow_raw_pointers());
     function("almanacKeys", &almanacKeys);
     function("monthViewOf", &monthViewOf, allow_raw_pointers());

@@ -75,6 +75,25 @@ test("Japan's and Korea's days off, as the command tells them", () => {
   assert.deepEqual(tavrel.COUNTRIES, ['cn', 'jp', 'kr']);
 });
 
+test('the chart of a birth, as the command casts it, on Intl clocks', () => {
+  const births = [
+    [['1990-05-20', '14:30', '--female'], ['1990-05-20', '14:30', { gender: 'female' }]],
+    [['1986-09-14', '01:30', '--later'], ['1986-09-14', '01:30', { repeated: 'later' }]],
+    [['1986-09-14', '01:30', '--earlier', '--tz', 'Asia/Shanghai'], ['1986-09-14', '01:30', { repeated: 'earlier', tz: 'Asia/Shanghai' }]],
+    [['2024-06-01', '01:30:15', '--longitude', '75.99', '--solar-time', 'true', '--zi', '00', '--qiyun', 'shichen'],
+      ['2024-06-01', '01:30:15', { longitude: 75.99, solarTime: 'true', zi: '00', qiyun: 'shichen' }]],
+    [['1960-03-01', '12:00', '--tz', 'America/New_York'], ['1960-03-01', '12:00', { tz: 'America/New_York' }]],
+    [['2000-01-01', '00:00', '--offset', '-03:30'], ['2000-01-01', '00:00', { offset: '-03:30' }]],
+  ];
+  for (const [args, [date, time, options]] of births)
+    assert.deepEqual(tavrel.bazi(date, time, options), command(['bazi', '--json', ...args])[0], args.join(' '));
+  throwsTavrel(() => tavrel.bazi('1986-05-04', '02:30'), /no such time in Asia\/Shanghai: its clocks went from 02:00 to 03:00/);
+  throwsTavrel(() => tavrel.bazi('1986-09-14', '01:30'), /came twice in Asia\/Shanghai, at UTC\+09:00 and again at UTC\+08:00/);
+  throwsTavrel(() => tavrel.bazi('2000-01-01', '12:00', { tz: 'Mars/Olympus' }), /unknown time zone/);
+  throwsTavrel(() => tavrel.bazi('2000-01-01', '12:00', { solarTime: 'true' }), /need the birthplace/);
+  throwsTavrel(() => tavrel.bazi('2000-01-01', '25:00'), /not a time/);
+});
+
 // The almanac: the command's record, keys in camelCase, and pick with the
 // words people write and a person's arrangements.
 const camel = (k) => k.replace(/_([a-z])/g, (_, c) => c.toUpperCase());
