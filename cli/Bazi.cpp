@@ -166,51 +166,85 @@ void appendChartPage(std::string& out, const tavrel::bazi_chart& c, const std::s
 
 }  // namespace
 
-int bazi(const std::vector<std::string>& args, size_t from, Io& io) {
-    const Arguments a = parseArguments(args, from, optionsOf("bazi"));
-    if (a.has("help")) return io.out += baziHelp(), kOk;
-    if (!a.error.empty()) return usage(io, "bazi", a.error);
-    if (a.has("male") && a.has("female")) return usage(io, "bazi", "give --male or --female, not both");
-    if (a.has("earlier") && a.has("later")) return usage(io, "bazi", "give --earlier or --later, not both");
-    if (a.has("tz") && a.has("offset")) return usage(io, "bazi", "give --tz or --offset, not both");
+namespace {
 
-    tavrel::birth base;
-    base.sex = a.has("female") ? tavrel::gender::female : tavrel::gender::male;
-    Clock clock;
+// The options bazi and pillars share for the moment and the time the day is
+// decided on: the clock, which of a repeated time, the solar time and
+// place, the 子 hour; kOk or a usage error of `command`.
+int readMoment(const Arguments& a, Io& io, const std::string& command, Clock& clock, tavrel::birth& base) {
+    if (a.has("earlier") && a.has("later")) return usage(io, command, "give --earlier or --later, not both");
+    if (a.has("tz") && a.has("offset")) return usage(io, command, "give --tz or --offset, not both");
     if (const auto o = a.value("offset")) {
         clock.fixed = parseOffset(*o);
-        if (!clock.fixed) return usage(io, "bazi", "not an offset: '" + *o + "' (expected ±HH:MM, such as +08:00)");
+        if (!clock.fixed) return usage(io, command, "not an offset: '" + *o + "' (expected ±HH:MM, such as +08:00)");
     }
     if (const auto z = a.value("tz")) clock.zoneName = *z;
     if (!clock.fixed && (!isZoneName(clock.zoneName) || !cctz::load_time_zone(clock.zoneName, &clock.zone)))
-        return usage(io, "bazi", "unknown time zone: '" + clock.zoneName + "' (an IANA name such as Asia/Shanghai)");
+        return usage(io, command, "unknown time zone: '" + clock.zoneName + "' (an IANA name such as Asia/Shanghai)");
     clock.repeat = a.has("earlier") ? Clock::Repeat::earlier : a.has("later") ? Clock::Repeat::later : Clock::Repeat::refuse;
     if (const auto t = a.value("solar-time")) {
         if (*t == "clock") base.time = tavrel::solar_time::clock;
         else if (*t == "mean") base.time = tavrel::solar_time::mean;
         else if (*t == "true") base.time = tavrel::solar_time::true_;
-        else return usage(io, "bazi", "invalid argument for --solar-time: '" + *t + "' (clock, mean, true)");
+        else return usage(io, command, "invalid argument for --solar-time: '" + *t + "' (clock, mean, true)");
     }
     if (const auto z = a.value("zi")) {
         if (*z == "23") base.zi = tavrel::zi_hour::early;
         else if (*z == "00" || *z == "0" || *z == "24") base.zi = tavrel::zi_hour::midnight;
-        else return usage(io, "bazi", "invalid argument for --zi: '" + *z + "' (23 or 00)");
+        else return usage(io, command, "invalid argument for --zi: '" + *z + "' (23 or 00)");
     }
+    if (const auto lon = a.value("longitude")) {
+        const std::optional<double> v = parseDegrees(*lon, 180);
+        if (!v) return usage(io, command, "not a longitude: '" + *lon + "' (degrees east, -180 to 180)");
+        base.longitude = *v;
+    } else if (base.time != tavrel::solar_time::clock) {
+        return usage(io, command, "mean and true solar time need the birthplace: give --longitude DEG");
+    }
+    if (const auto lat = a.value("latitude"); lat && !parseDegrees(*lat, 90))
+        return usage(io, command, "not a latitude: '" + *lat + "' (degrees north, -90 to 90)");
+    return kOk;
+}
+
+}  // namespace
+
+bool onAClock(const Arguments& a) {
+    for (const char* o : {"tz", "offset", "solar-time", "zi", "longitude", "earlier", "later"})
+        if (a.has(o)) return true;
+    return false;
+}
+
+int pillarsOnClock(const Arguments& a, Io& io, tavrel::sys_days date, const tavrel::time_of_day& time,
+                   tavrel::four_pillars& out) {
+    Clock clock;
+    tavrel::birth b;
+    if (const int status = readMoment(a, io, "pillars", clock, b); status != kOk) return status;
+    const std::string shown = tavrel::to_string(*tavrel::to_civil(date)) + " " + tavrel::clock_text(time.hour, time.minute);
+    const Parsed<Moment> m = resolve(date, time, clock);
+    if (!m) return badData(io, shown, m.error);
+    b.instant = m.value->instant;
+    b.utc_offset = m.value->offset;
+    const tavrel::result<tavrel::bazi_chart> c = tavrel::chart_of(b);
+    if (!c) return badData(io, shown, std::string(tavrel::describe(c.error())));
+    out = {c->pillars[0].pillar, c->pillars[1].pillar, c->pillars[2].pillar, c->pillars[3].pillar};
+    return kOk;
+}
+
+int bazi(const std::vector<std::string>& args, size_t from, Io& io) {
+    const Arguments a = parseArguments(args, from, optionsOf("bazi"));
+    if (a.has("help")) return io.out += baziHelp(), kOk;
+    if (!a.error.empty()) return usage(io, "bazi", a.error);
+    if (a.has("male") && a.has("female")) return usage(io, "bazi", "give --male or --female, not both");
+
+    tavrel::birth base;
+    base.sex = a.has("female") ? tavrel::gender::female : tavrel::gender::male;
+    Clock clock;
+    if (const int status = readMoment(a, io, "bazi", clock, base); status != kOk) return status;
     if (const auto q = a.value("qiyun")) {
         if (*q == "second") base.luck = tavrel::luck_convention::second;
         else if (*q == "minute") base.luck = tavrel::luck_convention::minute;
         else if (*q == "shichen") base.luck = tavrel::luck_convention::shichen;
         else return usage(io, "bazi", "invalid argument for --qiyun: '" + *q + "' (second, minute, shichen)");
     }
-    if (const auto lon = a.value("longitude")) {
-        const std::optional<double> v = parseDegrees(*lon, 180);
-        if (!v) return usage(io, "bazi", "not a longitude: '" + *lon + "' (degrees east, -180 to 180)");
-        base.longitude = *v;
-    } else if (base.time != tavrel::solar_time::clock) {
-        return usage(io, "bazi", "mean and true solar time need the birthplace: give --longitude DEG");
-    }
-    if (const auto lat = a.value("latitude"); lat && !parseDegrees(*lat, 90))
-        return usage(io, "bazi", "not a latitude: '" + *lat + "' (degrees north, -90 to 90)");
     const bool json = a.has("json");
     const std::string clockName = clock.fixed ? std::string() : clock.zoneName;
 

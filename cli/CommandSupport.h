@@ -69,4 +69,12 @@ int almanac(const std::vector<std::string>& args, size_t from, Io& io);
 int pick(const std::vector<std::string>& args, size_t from, Io& io);
 int bazi(const std::vector<std::string>& args, size_t from, Io& io);
 
+// pillars on a clock: whether its options name one (--tz, --offset,
+// --solar-time, --zi, --longitude, --earlier, --later), and the pillars of a
+// civil time read on it, the year and month by the instant against the
+// terms, the day and hour by the solar time chosen.
+bool onAClock(const Arguments& a);
+int pillarsOnClock(const Arguments& a, Io& io, tavrel::sys_days date, const tavrel::time_of_day& time,
+                   tavrel::four_pillars& out);
+
 }  // namespace cli

@@ -16,7 +16,9 @@ constexpr Option kCal[] = {{'3', "three"}, {0, "color", Option::optional, "words
 constexpr Option kConvert[] = {{'l', "lunar"}, kJson, kHelp};
 constexpr Option kTerms[] = {kJson, kHelp};
 constexpr Option kMoon[] = {kJson, kHelp};
-constexpr Option kPillars[] = {{'m', "lunar-months"}, kJson, kHelp};
+constexpr Option kPillars[] = {{'m', "lunar-months"}, {0, "tz", Option::required}, {0, "offset", Option::required},
+                               {0, "solar-time", Option::required, "words:clock mean true"}, {0, "zi", Option::required, "words:23 00"},
+                               {0, "longitude", Option::required}, {0, "earlier"}, {0, "later"}, kJson, kHelp};
 constexpr Option kAlmanac[] = {kJson, kHelp};
 constexpr Option kPick[] = {{0, "from", Option::required}, {0, "to", Option::required}, {0, "off"}, {0, "huangdao"},
                             kJson, kHolidays, {0, "activities"}, kHelp};

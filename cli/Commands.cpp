@@ -186,7 +186,7 @@ int pillars(const std::vector<std::string>& args, size_t from, Io& io) {
 
     const LocalMoment now = io.nowIn(io.calendar);
     tavrel::civil_date date = now.date;
-    int hour = now.hour, minute = now.minute;
+    int hour = now.hour, minute = now.minute, second = 0;
     if (!a.operands.empty()) {
         const Parsed<tavrel::sys_days> d = parseGregorian(a.operands[0]);
         if (!d) return badData(io, a.operands[0], d.error);
@@ -198,10 +198,24 @@ int pillars(const std::vector<std::string>& args, size_t from, Io& io) {
         if (!t) return badData(io, a.operands[1], t.error);
         hour = t.value->hour;
         minute = t.value->minute;
+        second = t.value->second;
     }
     const auto start = lunarMonths ? tavrel::pillar_start::lunar_months : tavrel::pillar_start::solar_terms;
-    const tavrel::result<tavrel::four_pillars> p = tavrel::pillars_of(date, hour, minute, start, io.calendar);
     const std::string when = tavrel::to_string(date) + " " + tavrel::clock_text(hour, minute);
+    tavrel::result<tavrel::four_pillars> p = tavrel::errc::bad_argument;
+    if (onAClock(a)) {
+        // A clock of the tz database, or the birthplace's solar time: the
+        // moment is an instant, as tavrel bazi reads it.
+        if (lunarMonths) return usage(io, "pillars", "--lunar-months reckons on the calendar's clock alone");
+        if (io.calendarGiven && io.calendar != tavrel::calendar::chinese)
+            return usage(io, "pillars", "a clock or solar time is read with the Chinese calendar's terms only");
+        tavrel::four_pillars onClock;
+        if (const int status = pillarsOnClock(a, io, *tavrel::to_days(date), {hour, minute, second}, onClock); status != kOk)
+            return status;
+        p = onClock;
+    } else {
+        p = tavrel::pillars_of(date, hour, minute, start, io.calendar);
+    }
     if (!p) return badData(io, when, std::string(tavrel::describe(p.error())));
     if (a.has("json")) {
         JsonWriter(io.out)

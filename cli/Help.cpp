@@ -71,8 +71,18 @@ std::string_view pillarsHelp() {
            "Pillar years and months begin at 立春 and at each month's first term.\n"
            "\n"
            "  -m, --lunar-months  begin them at the lunar new year and each lunar month\n"
+           "      --tz=ZONE       read the time on a clock of the tz database (such as\n"
+           "                      Asia/Shanghai, with its summer times) or\n"
+           "      --offset=±HH:MM a fixed one; --earlier or --later for a time the\n"
+           "                      clock showed twice\n"
+           "      --solar-time=TIME  decide the day and hour on clock time (default),\n"
+           "                      mean or true solar time at --longitude=DEG\n"
+           "      --zi=23|00      the day turns at 23:00 (default) or at midnight\n"
            "  -j, --json          one JSON object\n"
-           "  -h, --help          display this help and exit\n";
+           "  -h, --help          display this help and exit\n"
+           "\n"
+           "With any of these the year and month are decided on the instant against\n"
+           "the terms' instants, and TIME may give seconds, as tavrel bazi does.\n";
 }
 
 std::string_view icsHelp() {

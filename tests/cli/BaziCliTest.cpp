@@ -59,6 +59,22 @@ TEST(Bazi, SolarTimeAndConventions) {
     EXPECT_EQ(std::count(many.out.begin(), many.out.end(), '\n'), 2);
 }
 
+TEST(Bazi, PillarsOnAClock) {
+    // 1990-05-20 15:30 in Shanghai was summer time: 申 on the clock, but
+    // 14:30 of mean time at 120° E, 未.
+    EXPECT_NE(runTavrel({"pillars", "--tz", "Asia/Shanghai", "1990-05-20", "15:30"}).out.find("庚午年 辛巳月 乙酉日 甲申时"),
+              std::string::npos);
+    EXPECT_NE(runTavrel({"pillars", "--tz", "Asia/Shanghai", "--longitude", "120", "--solar-time", "mean", "1990-05-20", "15:30"})
+                  .out.find("庚午年 辛巳月 乙酉日 癸未时"),
+              std::string::npos);
+    // Kashgar's true solar time turns the day back; the day kept till midnight.
+    EXPECT_NE(runTavrel({"pillars", "--longitude", "75.99", "--solar-time", "true", "2024-06-01", "01:30"}).out.find("乙未日 丁亥时"),
+              std::string::npos);
+    EXPECT_NE(runTavrel({"pillars", "--zi", "00", "2024-03-10", "23:30"}).out.find("癸酉日 甲子时"), std::string::npos);
+    EXPECT_EQ(runTavrel({"pillars", "--tz", "Asia/Shanghai", "1986-05-04", "02:30"}).status, 1);
+    EXPECT_EQ(runTavrel({"pillars", "--lunar-months", "--zi", "00", "2024-03-10", "23:30"}).status, 2);
+}
+
 TEST(Bazi, BadUsage) {
     const struct {
         std::vector<std::string> args;
