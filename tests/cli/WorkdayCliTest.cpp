@@ -191,7 +191,7 @@ TEST(Holidays, AnUntidyFolder) {
 TEST(Commands, UnknownOnesAreNamed) {
     const auto r = runTavrel({"mar"});
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("unknown command 'mar' (commands: cal, convert, terms, moon, pillars, almanac, pick, workday, workdays, holidays, ics)"),
+    EXPECT_NE(r.err.find("unknown command 'mar' (commands: cal, convert, terms, moon, pillars, almanac, pick, bazi, workday, workdays, holidays, ics)"),
               std::string::npos) << r.err;
     EXPECT_EQ(runTavrel({"mar", "2024"}).status, 0);
     // A near miss is named with what was meant, for commands and options.
