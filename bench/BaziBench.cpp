@@ -32,6 +32,15 @@ void BM_Chart(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(tavrel::chart_of(list[i++ & 4095]));
 }
 
+// The chart as the faces take it: JSON text.
+void BM_ChartJson(benchmark::State& state) {
+    const auto list = births();
+    std::vector<tavrel::bazi_chart> charts;
+    for (const auto& b : list) charts.push_back(*tavrel::chart_of(b));
+    size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(tavrel::chart_json(charts[i++ & 4095]));
+}
+
 void BM_EquationOfTime(benchmark::State& state) {
     const auto list = births();
     size_t i = 0;
@@ -41,5 +50,6 @@ void BM_EquationOfTime(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_Chart)->ArgsProduct({{0, 1, 2}, {0, 1}})->ArgNames({"luck", "true_solar"});
+BENCHMARK(BM_ChartJson);
 BENCHMARK(BM_EquationOfTime);
 BENCHMARK_MAIN();

@@ -1,7 +1,7 @@
 // The chart as one JSON object, the one record the command, Python and
 // JavaScript give.
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "tavrel/bazi.h"
 
@@ -11,74 +11,131 @@ namespace {
 
 using std::chrono::sys_seconds;
 
-// Every text here is the program's own (pairs, names, numbers and dates),
-// with nothing to escape but for safety's sake a quote or a backslash.
-void quoted(std::string& out, std::string_view text) {
-    out += '"';
-    for (char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    out += '"';
-}
+// The record is of bounded size (some 1,700 bytes): written in place into
+// a string made large enough once, then cut to length.
+constexpr size_t kMostBytes = 4096;
 
-struct Object {
-    std::string& out;
-    bool first = true;
-    explicit Object(std::string& o) : out(o) { out += '{'; }
-    ~Object() { out += '}'; }
-    std::string& key(std::string_view k) {
-        if (!first) out += ',';
-        first = false;
-        quoted(out, k);
-        out += ':';
-        return out;
+struct Out {
+    std::string& s;
+    char* p;
+    explicit Out(std::string& out) : s(out) {
+        s.resize(kMostBytes);
+        p = s.data();
     }
-    void text(std::string_view k, std::string_view v) { quoted(key(k), v); }
-    void number(std::string_view k, long v) { key(k) += std::to_string(v); }
-    void flag(std::string_view k, bool v) { key(k) += v ? "true" : "false"; }
+    ~Out() { s.resize(size_t(p - s.data())); }
+    void put(char c) { *p++ = c; }
+    void put(std::string_view t) {
+        std::memcpy(p, t.data(), t.size());
+        p += t.size();
+    }
+    // Every text here is the program's own (pairs, names, numbers and
+    // dates), with nothing to escape but for safety's sake a quote or a
+    // backslash.
+    void quoted(std::string_view t) {
+        *p++ = '"';
+        for (char c : t) {
+            if (c == '"' || c == '\\') *p++ = '\\';
+            *p++ = c;
+        }
+        *p++ = '"';
+    }
+    void number(long v) {
+        char digits[24];
+        int n = 0;
+        const bool negative = v < 0;
+        unsigned long u = negative ? 0ul - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
+        do digits[n++] = char('0' + u % 10); while (u /= 10);
+        if (negative) *p++ = '-';
+        while (n) *p++ = digits[--n];
+    }
 };
 
-void pillarJson(std::string& out, const chart_pillar& p) {
+struct Object {
+    Out& out;
+    bool first = true;
+    explicit Object(Out& o) : out(o) { out.put('{'); }
+    ~Object() { out.put('}'); }
+    Out& key(std::string_view k) {
+        if (!first) out.put(',');
+        first = false;
+        out.quoted(k);
+        out.put(':');
+        return out;
+    }
+    void text(std::string_view k, std::string_view v) { key(k).quoted(v); }
+    void number(std::string_view k, long v) { key(k).number(v); }
+    void flag(std::string_view k, bool v) { key(k).put(v ? std::string_view("true") : std::string_view("false")); }
+};
+
+void pillarJson(Out& out, const chart_pillar& p) {
     Object o(out);
     o.text("pillar", p.pillar.name());
     o.text("stem_god", name(p.stem_god));
-    o.key("hidden") += '[';
+    o.key("hidden").put('[');
     for (int i = 0; i < p.hidden_count; ++i) {
-        if (i) out += ',';
+        if (i) out.put(',');
         Object h(out);
         h.text("stem", stem_branch(p.hidden[size_t(i)].stem).stem_name());
         h.text("god", name(p.hidden[size_t(i)].god));
     }
-    out += ']';
+    out.put(']');
     o.text("nayin", p.nayin);
     o.text("terrain", terrain_name(p.terrain));
     o.text("xun", p.xun.name());
-    o.key("void") += '[';
-    quoted(out, stem_branch(p.void_branches[0]).branch_name());
-    out += ',';
-    quoted(out, stem_branch(p.void_branches[1]).branch_name());
-    out += ']';
+    o.key("void").put('[');
+    out.quoted(stem_branch(p.void_branches[0]).branch_name());
+    out.put(',');
+    out.quoted(stem_branch(p.void_branches[1]).branch_name());
+    out.put(']');
+}
+
+}  // namespace
+
+namespace {
+
+void twoDigits(std::string& out, int n) {
+    out += char('0' + n / 10);
+    out += char('0' + n % 10);
 }
 
 }  // namespace
 
 std::string offset_text(int offset) {
     const int a = std::abs(offset);
-    char buf[16];
-    if (a % 60)
-        std::snprintf(buf, sizeof buf, "%c%02d:%02d:%02d", offset < 0 ? '-' : '+', a / 3600, a / 60 % 60, a % 60);
-    else
-        std::snprintf(buf, sizeof buf, "%c%02d:%02d", offset < 0 ? '-' : '+', a / 3600, a / 60 % 60);
-    return buf;
+    std::string out(1, offset < 0 ? '-' : '+');
+    twoDigits(out, a / 3600);
+    out += ':';
+    twoDigits(out, a / 60 % 60);
+    if (a % 60) {
+        out += ':';
+        twoDigits(out, a % 60);
+    }
+    return out;
 }
 
 std::string clock_time_text(std::int64_t seconds, char between) {
     const std::int64_t day = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
-    const std::int64_t s = seconds - day * 86400;
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%c%02d:%02d:%02d", between, int(s / 3600), int(s / 60 % 60), int(s % 60));
-    return to_string(*to_civil(sys_days(std::chrono::days(day)))) + buf;
+    const int s = int(seconds - day * 86400);
+    const civil_date d = *to_civil(sys_days(std::chrono::days(day)));
+    std::string out;
+    out.reserve(20);
+    if (d.year >= 0 && d.year <= 9999) {
+        twoDigits(out, d.year / 100);
+        twoDigits(out, d.year % 100);
+        out += '-';
+        twoDigits(out, d.month);
+        out += '-';
+        twoDigits(out, d.day);
+    } else {
+        out = to_string(d);
+    }
+    out += between;
+    twoDigits(out, s / 3600);
+    out += ':';
+    twoDigits(out, s / 60 % 60);
+    out += ':';
+    twoDigits(out, s % 60);
+    return out;
 }
 
 std::string moment_text(sys_seconds t, int utc_offset) {
@@ -86,9 +143,9 @@ std::string moment_text(sys_seconds t, int utc_offset) {
 }
 
 std::string chart_json(const bazi_chart& c) {
-    std::string out;
-    out.reserve(2048);
+    std::string text;
     {
+        Out out(text);
         Object o(out);
         o.text("birth", moment_text(c.of.instant, c.of.utc_offset));
         o.text("instant", clock_time_text(c.of.instant.time_since_epoch().count()) + "Z");
@@ -122,17 +179,17 @@ std::string chart_json(const bazi_chart& c) {
         }
         l.text("start_moment", moment_text(c.luck.moment, c.of.utc_offset));
         l.text("term", clock_time_text(c.luck.term.time_since_epoch().count()) + "Z");
-        l.key("pillars") += '[';
+        l.key("pillars").put('[');
         for (size_t i = 0; i < c.luck.pillars.size(); ++i) {
-            if (i) out += ',';
+            if (i) out.put(',');
             Object p(out);
             p.text("pillar", c.luck.pillars[i].pillar.name());
             p.number("year", c.luck.pillars[i].year);
             p.number("age", c.luck.pillars[i].age);
         }
-        out += ']';
+        out.put(']');
     }
-    return out;
+    return text;
 }
 
 }  // namespace tavrel

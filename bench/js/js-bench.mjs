@@ -37,6 +37,40 @@ const ours = perCall((i) => {
 }, 300000);
 console.log(`toLunar: ${ours.toFixed(2)} µs a call; lunar-javascript ${peer.toFixed(2)} µs; ${(peer / ours).toFixed(1)}× faster`);
 
+// The whole chart of a birth, the same fields read: the four pillars with
+// their gods, hidden stems, 纳音, phases and 旬空; 胎元, 胎息, 命宫, 身宫; the
+// start of luck and ten luck pillars. The birth on a fixed offset, as the
+// peer reckons (no zone to look up).
+const births = ymd.map(([y, m, d], i) => [y, m, d, i % 24, (i * 7) % 60, (i * 13) % 60]);
+const chartPeer = perCall((i) => {
+  const [y, m, d, h, mi, s] = births[i % 3000];
+  const e = Solar.fromYmdHms(y, m, d, h, mi, s).getLunar().getEightChar();
+  let n = 0;
+  for (const k of ['Year', 'Month', 'Day', 'Time'])
+    n += e[`get${k}`]().length + e[`get${k}ShiShenGan`]().length + e[`get${k}HideGan`]().length + e[`get${k}ShiShenZhi`]().length +
+      e[`get${k}NaYin`]().length + e[`get${k}DiShi`]().length + e[`get${k}Xun`]().length + e[`get${k}XunKong`]().length;
+  n += e.getTaiYuan().length + e.getTaiXi().length + e.getMingGong().length + e.getShenGong().length;
+  const yun = e.getYun(1);
+  n += yun.getStartYear() + yun.getStartMonth() + yun.getStartDay();
+  for (const dy of yun.getDaYun(11)) n += dy.getGanZhi().length + dy.getStartYear() + dy.getStartAge();
+  return n;
+}, 20000);
+const chartOurs = perCall((i) => {
+  const [y, m, d, h, mi, s] = births[i % 3000];
+  const c = tavrel.bazi(`${y}-${String(m).padStart(2, '0')}-${String(d).padStart(2, '0')}`, `${h}:${String(mi).padStart(2, '0')}:${String(s).padStart(2, '0')}`,
+                        { offset: '+08:00' });
+  let n = 0;
+  for (const k of ['year', 'month', 'day', 'hour']) {
+    const p = c.pillars[k];
+    n += p.pillar.length + p.stem_god.length + p.hidden.length + p.nayin.length + p.terrain.length + p.xun.length + p.void.length;
+  }
+  n += c.fetal_origin.length + c.fetal_breath.length + c.life_palace.length + c.body_palace.length + c.luck.start.years;
+  for (const f of c.luck.pillars) n += f.pillar.length + f.year + f.age;
+  return n;
+}, 100000);
+console.log(`bazi: ${chartOurs.toFixed(2)} µs a chart; lunar-javascript getEightChar() with the same fields ${chartPeer.toFixed(2)} µs; ` +
+            `${(chartPeer / chartOurs).toFixed(1)}× faster`);
+
 const million = new Int32Array(1_000_000).map((_, i) => 10957 + (i % 73000));
 tavrel.toLunarBatch(million);
 const runs = [];
