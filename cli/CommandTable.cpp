@@ -16,13 +16,13 @@ constexpr Option kCal[] = {{'3', "three"}, {0, "color", Option::optional, "words
 constexpr Option kConvert[] = {{'l', "lunar"}, kJson, kHelp};
 constexpr Option kTerms[] = {kJson, kHelp};
 constexpr Option kMoon[] = {kJson, kHelp};
-constexpr Option kPillars[] = {{'m', "lunar-months"}, {0, "tz", Option::required}, {0, "offset", Option::required},
+constexpr Option kPillars[] = {{'m', "lunar-months"}, {0, "tz", Option::required, "zones"}, {0, "offset", Option::required},
                                {0, "solar-time", Option::required, "words:clock mean true"}, {0, "zi", Option::required, "words:23 00"},
                                {0, "longitude", Option::required}, {0, "earlier"}, {0, "later"}, kJson, kHelp};
 constexpr Option kAlmanac[] = {kJson, kHelp};
 constexpr Option kPick[] = {{0, "from", Option::required}, {0, "to", Option::required}, {0, "off"}, {0, "huangdao"},
                             kJson, kHolidays, {0, "activities"}, kHelp};
-constexpr Option kBazi[] = {{0, "male"}, {0, "female"}, {0, "tz", Option::required}, {0, "offset", Option::required},
+constexpr Option kBazi[] = {{0, "male"}, {0, "female"}, {0, "tz", Option::required, "zones"}, {0, "offset", Option::required},
                             {0, "longitude", Option::required}, {0, "latitude", Option::required},
                             {0, "solar-time", Option::required, "words:clock mean true"}, {0, "zi", Option::required, "words:23 00"},
                             {0, "qiyun", Option::required, "words:second minute shichen"}, {0, "earlier"}, {0, "later"},
@@ -144,6 +144,10 @@ std::string completeValue(const Option& o, std::string_view cur) {
     if (o.completes.starts_with("words:"))
         return "            COMPREPLY=($(compgen -W '" + std::string(o.completes.substr(6)) + "' -- \"" + std::string(cur) +
                "\"))\n            return\n";
+    // The zones of the system's tz database, as the names cctz opens.
+    if (o.completes == "zones")
+        return "            COMPREPLY=($(compgen -W \"$(cd /usr/share/zoneinfo 2>/dev/null && find . -type f -name '[A-Z]*' "
+               "! -path './posix/*' ! -path './right/*' | sed 's|^\\./||')\" -- \"" + std::string(cur) + "\"))\n            return\n";
     return "            return\n";
 }
 
