@@ -190,6 +190,13 @@ std::array<stem_branch, 12> month_lucks(int year) {
     return out;
 }
 
+flow_year flow_of(const bazi_chart& c, int year) {
+    const std::int64_t local = c.of.instant.time_since_epoch().count() + c.of.utc_offset;
+    const int born = civilOf(local).date.year;
+    const int age = year - born + 1;
+    return {year, age, year_luck(year), minor_luck(c, age), month_lucks(year)};
+}
+
 stem_branch minor_luck(const bazi_chart& c, int age) {
     return stem_branch(c.pillars[3].pillar.index() + (c.luck.forward ? age : -age));
 }

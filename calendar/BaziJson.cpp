@@ -18,8 +18,8 @@ constexpr size_t kMostBytes = 4096;
 struct Out {
     std::string& s;
     char* p;
-    explicit Out(std::string& out) : s(out) {
-        s.resize(kMostBytes);
+    Out(std::string& out, size_t most) : s(out) {
+        s.resize(most);
         p = s.data();
     }
     ~Out() { s.resize(size_t(p - s.data())); }
@@ -142,10 +142,12 @@ std::string moment_text(sys_seconds t, int utc_offset) {
     return clock_time_text(t.time_since_epoch().count() + utc_offset) + offset_text(utc_offset);
 }
 
-std::string chart_json(const bazi_chart& c) {
+std::string chart_json(const bazi_chart& c, int fromYear, int toYear) {
     std::string text;
+    // A span of years adds some 200 bytes a year.
+    const size_t years = fromYear <= toYear ? size_t(toYear - fromYear + 1) : 0;
     {
-        Out out(text);
+        Out out(text, kMostBytes + 256 * years);
         Object o(out);
         o.text("birth", moment_text(c.of.instant, c.of.utc_offset));
         o.text("instant", clock_time_text(c.of.instant.time_since_epoch().count()) + "Z");
@@ -165,29 +167,50 @@ std::string chart_json(const bazi_chart& c) {
         o.text("life_palace", c.life_palace.name());
         o.text("body_palace", c.body_palace.name());
         o.key("luck");
-        Object l(out);
-        l.text("convention", key(c.luck.convention));
-        l.flag("forward", c.luck.forward);
         {
-            l.key("start");
-            Object s(out);
-            s.number("years", c.luck.years);
-            s.number("months", c.luck.months);
-            s.number("days", c.luck.days);
-            s.number("hours", c.luck.hours);
-            s.number("minutes", c.luck.minutes);
+            Object l(out);
+            l.text("convention", key(c.luck.convention));
+            l.flag("forward", c.luck.forward);
+            {
+                l.key("start");
+                Object s(out);
+                s.number("years", c.luck.years);
+                s.number("months", c.luck.months);
+                s.number("days", c.luck.days);
+                s.number("hours", c.luck.hours);
+                s.number("minutes", c.luck.minutes);
+            }
+            l.text("start_moment", moment_text(c.luck.moment, c.of.utc_offset));
+            l.text("term", clock_time_text(c.luck.term.time_since_epoch().count()) + "Z");
+            l.key("pillars").put('[');
+            for (size_t i = 0; i < c.luck.pillars.size(); ++i) {
+                if (i) out.put(',');
+                Object p(out);
+                p.text("pillar", c.luck.pillars[i].pillar.name());
+                p.number("year", c.luck.pillars[i].year);
+                p.number("age", c.luck.pillars[i].age);
+            }
+            out.put(']');
         }
-        l.text("start_moment", moment_text(c.luck.moment, c.of.utc_offset));
-        l.text("term", clock_time_text(c.luck.term.time_since_epoch().count()) + "Z");
-        l.key("pillars").put('[');
-        for (size_t i = 0; i < c.luck.pillars.size(); ++i) {
-            if (i) out.put(',');
-            Object p(out);
-            p.text("pillar", c.luck.pillars[i].pillar.name());
-            p.number("year", c.luck.pillars[i].year);
-            p.number("age", c.luck.pillars[i].age);
+        if (years) {
+            o.key("years").put('[');
+            for (int y = fromYear; y <= toYear; ++y) {
+                if (y != fromYear) out.put(',');
+                const flow_year f = flow_of(c, y);
+                Object e(out);
+                e.number("year", f.year);
+                e.number("age", f.age);
+                e.text("pillar", f.pillar.name());
+                e.text("minor_luck", f.minor.name());
+                e.key("months").put('[');
+                for (size_t m = 0; m < 12; ++m) {
+                    if (m) out.put(',');
+                    out.quoted(f.months[m].name());
+                }
+                out.put(']');
+            }
+            out.put(']');
         }
-        out.put(']');
     }
     return text;
 }

@@ -245,6 +245,16 @@ int bazi(const std::vector<std::string>& args, size_t from, Io& io) {
         else if (*q == "shichen") base.luck = tavrel::luck_convention::shichen;
         else return usage(io, "bazi", "invalid argument for --qiyun: '" + *q + "' (second, minute, shichen)");
     }
+    // --years FROM[-TO]: the years of a life (流年), with their minor luck and months.
+    std::pair<int, int> years{0, -1};
+    if (const auto y = a.value("years")) {
+        const size_t dash = y->find('-', 1);
+        const std::optional<int> from = parseInteger(y->substr(0, dash), -9999, 9999);
+        const std::optional<int> to = dash == std::string::npos ? from : parseInteger(y->substr(dash + 1), -9999, 9999);
+        if (!from || !to || *to < *from || *to - *from > 199)
+            return usage(io, "bazi", "not a span of years: '" + *y + "' (YEAR or FROM-TO, at most 200 years)");
+        years = {*from, *to};
+    }
     const bool json = a.has("json");
     const std::string clockName = clock.fixed ? std::string() : clock.zoneName;
 
@@ -261,8 +271,18 @@ int bazi(const std::vector<std::string>& args, size_t from, Io& io) {
         b.utc_offset = m.value->offset;
         const tavrel::result<tavrel::bazi_chart> c = tavrel::chart_of(b);
         if (!c) return badData(io, shown, std::string(tavrel::describe(c.error())));
-        if (json) io.out += tavrel::chart_json(*c) + "\n";
-        else appendChartPage(io.out, *c, clockName);
+        if (json) {
+            io.out += tavrel::chart_json(*c, years.first, years.second) + "\n";
+        } else {
+            appendChartPage(io.out, *c, clockName);
+            for (int y = years.first; y <= years.second; ++y) {
+                const tavrel::flow_year f = tavrel::flow_of(*c, y);
+                std::string months;
+                for (tavrel::stem_branch m : f.months) months += (months.empty() ? "" : " ") + std::string(m.name());
+                io.out += "流年 " + std::to_string(f.year) + " " + std::string(f.pillar.name()) + " " + std::to_string(f.age) +
+                          "岁  小运 " + std::string(f.minor.name()) + "  流月 " + months + "\n";
+            }
+        }
         flushAnswers(io);
         return kOk;
     };

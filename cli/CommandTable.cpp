@@ -26,7 +26,7 @@ constexpr Option kBazi[] = {{0, "male"}, {0, "female"}, {0, "tz", Option::requir
                             {0, "longitude", Option::required}, {0, "latitude", Option::required},
                             {0, "solar-time", Option::required, "words:clock mean true"}, {0, "zi", Option::required, "words:23 00"},
                             {0, "qiyun", Option::required, "words:second minute shichen"}, {0, "earlier"}, {0, "later"},
-                            kJson, kHelp};
+                            {0, "years", Option::required}, kJson, kHelp};
 constexpr Option kWorkday[] = {kJson, kHolidays, kHelp};
 constexpr Option kWorkdays[] = {kHolidays, kHelp};
 constexpr Option kHolidaysCommand[] = {kJson, kHolidays, kHelp};

@@ -256,6 +256,8 @@ std::string_view baziHelp() {
            "      --qiyun=HOW           how the start of luck is counted: second (default:\n"
            "                            3 days a year, to the second), minute, or shichen\n"
            "                            (whole days and 时辰)\n"
+           "      --years=FROM[-TO]     the years of the life (流年) with the age, minor\n"
+           "                            luck (小运) and months (流月) of each\n"
            "  -j, --json                one JSON object a birth\n"
            "  -h, --help                display this help and exit\n"
            "\n"

@@ -189,6 +189,8 @@ export interface BaziOptions {
   solarTime?: 'clock' | 'mean' | 'true';
   zi?: '23' | '00';
   qiyun?: 'second' | 'minute' | 'shichen';
+  /** The years of the life to list: [first, last]. */
+  years?: [number, number];
 }
 export interface BaziPillar {
   pillar: string;
@@ -218,6 +220,7 @@ export interface BaziChart {
     term: string;
     pillars: { pillar: string; year: number; age: number }[];
   };
+  years?: { year: number; age: number; pillar: string; minor_luck: string; months: string[] }[];
 }
 /** The whole chart (八字) of a birth at a date and "HH:MM[:SS]" on its clock (Intl's zones). */
 export function bazi(date: DateInput, time: string, options?: BaziOptions): BaziChart;

@@ -143,6 +143,18 @@ stem_branch minor_luck(const bazi_chart& c, int age);
 stem_branch year_luck(int year);
 std::array<stem_branch, 12> month_lucks(int year);
 
+// A year of a life (流年): the year's pillar from its 立春, the age (虚岁,
+// counted from the Gregorian year of birth on its clock), the minor luck of
+// that age and the months' pillars (流月) from 寅.
+struct flow_year {
+    int year;
+    int age;
+    stem_branch pillar;
+    stem_branch minor;
+    std::array<stem_branch, 12> months;
+};
+flow_year flow_of(const bazi_chart& c, int year);
+
 // The equation of time, apparent minus mean solar time, in seconds, at an
 // instant: between about −14 and +16.5 minutes over the year.
 double equation_of_time(std::chrono::sys_seconds instant);
@@ -156,7 +168,9 @@ std::string_view nayin(stem_branch p);
 // fetal_origin, fetal_breath, life_palace, body_palace, and luck
 // (convention, forward, start {years, months, days, hours, minutes},
 // start_moment, term, pillars [{pillar, year, age}]).
-std::string chart_json(const bazi_chart& c);
+// With from_year <= to_year, "years" too: a list of {year, age, pillar,
+// minor_luck, months} of the span.
+std::string chart_json(const bazi_chart& c, int from_year = 0, int to_year = -1);
 
 // "+08:00", "-03:30", or with seconds "+08:05:43"; seconds east of UTC.
 std::string offset_text(int utc_offset);

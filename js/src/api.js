@@ -306,7 +306,8 @@ function makeApi(core) {
    * options.repeated ('earlier' or 'later') for a time the clock showed
    * twice, options.longitude with options.solarTime ('clock', 'mean',
    * 'true'), options.zi ('23' or '00'), options.qiyun ('second', 'minute',
-   * 'shichen'). The fields of `tavrel bazi --json`. */
+   * 'shichen'), options.years ([first, last]: 流年, 小运 and 流月). The
+   * fields of `tavrel bazi --json`. */
   function bazi(date, time, options = {}) {
     const m = /^(\d{1,2}):(\d{2})(?::(\d{2}))?$/.exec(String(time));
     if (!m || Number(m[1]) > 23 || Number(m[2]) > 59 || Number(m[3] || 0) > 59)
@@ -351,8 +352,15 @@ function makeApi(core) {
           `UTC${offsetText(readings[1])}: choose with repeated: 'earlier' or 'later', or give offset`);
       offset = readings.length === 2 && options.repeated === 'later' ? readings[1] : readings[0];
     }
+    // options.years: [first, last], the years of the life (流年) to list.
+    let [first, last] = [0, -1];
+    if (options.years !== undefined) {
+      if (!Array.isArray(options.years) || options.years.length !== 2) throw new TypeError('years must be [first, last]');
+      [first, last] = [integer(options.years[0], 'first year'), integer(options.years[1], 'last year')];
+      if (last < first || last - first > 199) throw new TavrelError('years: at most 200, the first before the last');
+    }
     return JSON.parse(answer(core.baziChart((local - offset) / 1000, offset / 1000,
-      typeof options.longitude === 'number' ? options.longitude : 120, sex, solar, zi, luck)));
+      typeof options.longitude === 'number' ? options.longitude : 120, sex, solar, zi, luck, first, last)));
   }
 
   // ---- the almanac ----

@@ -303,7 +303,7 @@ val arrangementOf(int year, const Arrangements* a, int c) {
 
 // The chart of an instant (seconds from 1970) on a clock of `offset`
 // seconds, as JSON text; the API parses it.
-val baziChart(double instant, int offset, double longitude, int sex, int time, int zi, int luck) {
+val baziChart(double instant, int offset, double longitude, int sex, int time, int zi, int luck, int fromYear, int toYear) {
     tavrel::birth b;
     b.instant = std::chrono::sys_seconds(std::chrono::seconds(static_cast<long long>(instant)));
     b.utc_offset = offset;
@@ -313,7 +313,8 @@ val baziChart(double instant, int offset, double longitude, int sex, int time, i
     b.zi = tavrel::zi_hour(zi & 1);
     b.luck = tavrel::luck_convention(luck >= 0 && luck <= 2 ? luck : 0);
     const auto c = tavrel::chart_of(b);
-    return c ? val(tavrel::chart_json(*c)) : failure(c.error());
+    if (!c) return failure(c.error());
+    return val(tavrel::chart_json(*c, fromYear, toYear <= fromYear + 199 ? toYear : fromYear + 199));
 }
 
 // ---- the almanac ----

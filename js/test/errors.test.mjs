@@ -84,6 +84,7 @@ test('the chart of a birth, as the command casts it, on Intl clocks', () => {
       ['2024-06-01', '01:30:15', { longitude: 75.99, solarTime: 'true', zi: '00', qiyun: 'shichen' }]],
     [['1960-03-01', '12:00', '--tz', 'America/New_York'], ['1960-03-01', '12:00', { tz: 'America/New_York' }]],
     [['2000-01-01', '00:00', '--offset', '-03:30'], ['2000-01-01', '00:00', { offset: '-03:30' }]],
+    [['1990-05-20', '14:30', '--years', '2024-2026'], ['1990-05-20', '14:30', { years: [2024, 2026] }]],
   ];
   for (const [args, [date, time, options]] of births)
     assert.deepEqual(tavrel.bazi(date, time, options), command(['bazi', '--json', ...args])[0], args.join(' '));

@@ -388,7 +388,8 @@ py::list arrangementOf(int year, const tavrel::holiday_overlay* o, int c) {
 
 // ---- the chart of a birth ----
 
-std::string baziChart(std::int64_t instant, int offset, double longitude, int sex, int time, int zi, int luck) {
+std::string baziChart(std::int64_t instant, int offset, double longitude, int sex, int time, int zi, int luck, int fromYear,
+                      int toYear) {
     if (sex < 0 || sex > 1 || time < 0 || time > 2 || zi < 0 || zi > 1 || luck < 0 || luck > 2)
         throw py::value_error("not a choice of the chart");
     tavrel::birth b;
@@ -399,7 +400,8 @@ std::string baziChart(std::int64_t instant, int offset, double longitude, int se
     b.time = tavrel::solar_time(time);
     b.zi = tavrel::zi_hour(zi);
     b.luck = tavrel::luck_convention(luck);
-    return tavrel::chart_json(valueOf(tavrel::chart_of(b)));
+    if (fromYear <= toYear && toYear - fromYear > 199) throw py::value_error("at most 200 years");
+    return tavrel::chart_json(valueOf(tavrel::chart_of(b)), fromYear, toYear);
 }
 
 // ---- the almanac ----

@@ -496,7 +496,8 @@ def _choice(value, choices, what):
 
 
 def bazi(moment: _dt.datetime, gender: str = "male", tz=None, longitude: float | None = None,
-         solar_time: str = "clock", zi: str = "23", qiyun: str = "second", repeated: str | None = None) -> dict:
+         solar_time: str = "clock", zi: str = "23", qiyun: str = "second", repeated: str | None = None,
+         years: tuple[int, int] | None = None) -> dict:
     """The whole chart (八字) of a birth, the fields of `tavrel bazi --json`.
 
     `moment` is the civil time of birth: an aware datetime, or a naive one
@@ -505,7 +506,9 @@ def bazi(moment: _dt.datetime, gender: str = "male", tz=None, longitude: float |
     twice needs repeated="earlier" or "later". The day and hour are decided
     on `solar_time` ("clock", "mean" or "true", the last two at `longitude`
     degrees east), the day turning at 23:00 (zi="23") or midnight ("00");
-    the start of luck is counted by "second", "minute" or "shichen"."""
+    the start of luck is counted by "second", "minute" or "shichen". With
+    years=(first, last) the chart lists those years of the life too (流年,
+    with the age, 小运 and 流月 of each)."""
     import json
     import zoneinfo
 
@@ -537,8 +540,10 @@ def bazi(moment: _dt.datetime, gender: str = "male", tz=None, longitude: float |
     offset = moment.utcoffset()
     instant = (moment - offset).replace(tzinfo=None)
     seconds = (instant - _dt.datetime(1970, 1, 1)) // _dt.timedelta(seconds=1)
+    first, last = (int(years[0]), int(years[1])) if years is not None else (0, -1)
     return json.loads(_tavrel.bazi_chart(seconds, offset // _dt.timedelta(seconds=1),
-                                         float(longitude if longitude is not None else 120.0), sex, time, turn, luck))
+                                         float(longitude if longitude is not None else 120.0), sex, time, turn, luck,
+                                         first, last))
 
 
 # ---- the almanac ----

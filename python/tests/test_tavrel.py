@@ -353,6 +353,10 @@ def test_the_chart_of_a_birth_as_the_command_casts_it():
         want = json.loads(subprocess.run(args, capture_output=True, text=True, check=True).stdout)
         moment = dt.datetime.fromisoformat(f"{date} {time}")
         assert tavrel.bazi(moment, gender, **options) == want
+    # The years of a life, as --years gives them.
+    want = json.loads(subprocess.run([CLI, "bazi", "--json", "--years", "2024-2026", "1990-05-20", "14:30"],
+                                     capture_output=True, text=True, check=True).stdout)
+    assert tavrel.bazi(dt.datetime(1990, 5, 20, 14, 30), years=(2024, 2026)) == want
     # An aware moment is taken as it stands.
     aware = dt.datetime(1990, 5, 20, 14, 30, tzinfo=dt.timezone(dt.timedelta(hours=8)))
     assert tavrel.bazi(aware)["instant"] == "1990-05-20T06:30:00Z"

@@ -17,8 +17,8 @@ run() {  # OUT OPTION...
   "$tavrel" bazi --offset +08:00 --json "$@" <"$work/births.txt" >"$work/$out"
   "$tavrel" bazi --offset +08:00 --json --female "$@" <"$work/births.txt.female" >"$work/$out.female"
 }
-run zi23.jsonl --zi 23
-run zi00.jsonl --zi 00
+run zi23.jsonl --zi 23 --years 2000-2001
+run zi00.jsonl --zi 00 --years 2000-2001
 run minute.jsonl --qiyun minute
 run shichen.jsonl --qiyun shichen
 node "$here/check_bazi.js" check "$work/births.txt" 23 "$work/zi23.jsonl"

@@ -115,6 +115,14 @@ if (mode === 'check') {
     for (let i = 0; i < 10; ++i)
       fortunes.push({ pillar: month.next(limit.isForward() ? i + 1 : -i - 1).getName(), year: end.getYear() + 10 * i, age: end.getYear() - b.y + 1 + 10 * i });
     differ(b, 'luck.pillars', c.luck.pillars, fortunes);
+    // The years of the life asked for (--years): 流年, 流月 and 小运.
+    for (const f of c.years || []) {
+      if (f.age < 1) continue;
+      const year = tyme.SixtyCycleYear.fromYear(f.year);
+      differ(b, `years ${f.year}`, [f.pillar, f.months.join(' '), f.minor_luck],
+        [year.getSixtyCycle().getName(), year.getMonths().map((m) => m.getSixtyCycle().getName()).join(' '),
+          limit.getStartFortune().next(f.age - limit.getStartFortune().getAge()).getName()]);
+    }
     if (apart === 0)
       differ(b, 'tyme luck pillars', c.luck.pillars.map((f) => f.pillar + f.year + '/' + f.age),
         [...Array(10).keys()].map((i) => { const f = limit.getStartDecadeFortune().next(i); return f.getName() + f.getStartSixtyCycleYear().getYear() + '/' + f.getStartAge(); }));
