@@ -54,6 +54,7 @@ for (const [f, female] of [[charts, false], [charts + '.female', true]]) {
 
 let failures = 0;
 const termApart = new Map();  // seconds between the terms' instants → births
+let droppedSeconds = 0;  // births where lunar-javascript's sect 2 drops the term's seconds
 const differ = (b, field, mine, theirs) => {
   if (JSON.stringify(mine) === JSON.stringify(theirs)) return;
   if (++failures <= 30) console.error(`${text(b)} ${b.female ? 'F' : 'M'}: ${field} is ${JSON.stringify(mine)} here, ${JSON.stringify(theirs)} there`);
@@ -152,7 +153,19 @@ if (mode === 'luck') {
     ++compared;
     differ(b, `luck.start by ${arg}`, [s.years, s.months, s.days, s.hours],
       [limit.getYearCount(), limit.getMonthCount(), limit.getDayCount(), limit.getHourCount()]);
+    // lunar-javascript's own sects: sect 1 is the count by 时辰; sect 2 the
+    // count by minutes, but from the term's minute with its seconds dropped,
+    // which moves the count by a minute's worth (two hours) now and then:
+    // those births are set apart and counted.
+    const yun = Solar.fromYmdHms(b.y, b.m, b.d, b.h, b.mi, b.s).getLunar().getEightChar().getYun(b.female ? 0 : 1, arg === 'minute' ? 2 : 1);
+    const sect = [yun.getStartYear(), yun.getStartMonth(), yun.getStartDay(), yun.getStartHour()];
+    const mine = [s.years, s.months, s.days, s.hours];
+    if (JSON.stringify(mine) === JSON.stringify(sect)) return;
+    const minutes = (n) => n[0] * 4320 + n[1] * 360 + n[2] * 12 + n[3] / 2;
+    if (arg === 'minute' && Math.abs(minutes(mine) - minutes(sect)) <= 1) ++droppedSeconds;
+    else differ(b, `luck.start by ${arg} (lunar-javascript)`, mine, sect);
   });
-  console.log(`bazi: luck by ${arg}: ${compared} births whose terms agree to the second, ${failures} differences`);
+  console.log(`bazi: luck by ${arg}: ${compared} births whose terms agree to the second, ${failures} differences` +
+    (arg === 'minute' ? `; lunar-javascript differs by a minute in ${droppedSeconds}, having dropped the term's seconds` : ''));
 }
 process.exit(failures ? 1 : 0);
