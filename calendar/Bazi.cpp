@@ -83,14 +83,12 @@ stem_branch pairOf(int stem, int branch) { return stem_branch(6 * stem - 5 * bra
 
 double julianDay(sys_seconds t) { return double(t.time_since_epoch().count()) / kDay + 2440587.5; }
 
-// Term `number` of a year to the second: over 1900–2200 the tables' minute
-// and the second Swiss Ephemeris gives (tables/TermSeconds.h); beyond, the
-// model's instant, which lies within seconds of it near the present and
-// within minutes far from it.
-result<sys_seconds> termInstant(int year, int number) {
-    const result<solar_term> t = term_of(year, number);
-    if (!t) return t.error();
-    const sys_seconds minute = std::chrono::time_point_cast<seconds>(t->utc());
+// Term `number` of a year, `t` as term_of gives it, to the second: over
+// 1900–2200 the tables' minute and the second Swiss Ephemeris gives
+// (tables/TermSeconds.h); beyond, the model's instant, which lies within
+// seconds of it near the present and within minutes far from it.
+sys_seconds termInstant(int year, int number, const solar_term& t) {
+    const sys_seconds minute = std::chrono::time_point_cast<seconds>(t.utc());
     if (year >= tables::kTermSecondsFirstYear && year <= tables::kTermSecondsLastYear)
         return minute + seconds(tables::kTermSeconds[(year - tables::kTermSecondsFirstYear) * 24 + number - 1]);
     const double longitude = std::fmod(285.0 + 15.0 * (number - 1), 360.0) * std::numbers::pi / 180.0;
@@ -120,13 +118,12 @@ result<std::pair<Term, Term>> jieAround(sys_seconds instant) {
             const sys_seconds minute = std::chrono::time_point_cast<seconds>(t->utc());
             if (minute - seconds(90) > instant) continue;
             // Near the term's minute only its second tells.
-            const result<sys_seconds> exact = termInstant(y, n);
-            if (!exact) return exact.error();
-            if (*exact > instant) continue;
+            const sys_seconds exact = termInstant(y, n, *t);
+            if (exact > instant) continue;
             const int nextYear = n == 23 ? y + 1 : y, nextNumber = n == 23 ? 1 : n + 2;
-            const result<sys_seconds> after = termInstant(nextYear, nextNumber);
-            if (!after) return after.error();
-            return std::pair{Term{y, n, *exact}, Term{nextYear, nextNumber, *after}};
+            const result<solar_term> next = term_of(nextYear, nextNumber);
+            if (!next) return next.error();
+            return std::pair{Term{y, n, exact}, Term{nextYear, nextNumber, termInstant(nextYear, nextNumber, *next)}};
         }
     }
     return errc::out_of_range;

@@ -13,6 +13,7 @@
 #include "WorkdayMap.h"
 #include "tables/HolidayTable.h"
 #include "tables/KoreaDeclaredDays.h"
+#include "tavrel/describe.h"
 #include "tavrel/holidays.h"
 #include "tavrel/parse.h"
 
@@ -28,8 +29,6 @@ bool isWeekend(std::int32_t day) {
     const unsigned wd = weekdayOf(day);
     return wd == 0 || wd == 6;
 }
-
-day_reason byTheWeek(std::int32_t day) { return isWeekend(day) ? day_reason::weekend : day_reason::weekday; }
 
 // The day public offices first closed on every Saturday: before it a
 // Saturday is counted worked.
@@ -86,7 +85,7 @@ void addDaysInLieu(WorkdayMap& map, const StatutoryDays& statutory) {
 WorkdayMap buildChina() {
     WorkdayMap map(country::cn, dayCount(first_workday_day()), kLastDay);
     for (std::int32_t day = map.first; day <= map.last; ++day)
-        map.set(day, WorkdayMap::pack(byTheWeek(day), 0, false));
+        map.set(day, WorkdayMap::pack(byTheWeek(country::cn, day), 0, false));
 
     for (int year = map.firstYear; year <= map.lastYear; ++year) {
         const bool announced = year >= holidays::kAnnouncedFirstYear && year <= holidays::kAnnouncedLastYear;
@@ -97,7 +96,7 @@ WorkdayMap buildChina() {
             if (!map.serves(day)) continue;
             // Unannounced, a statutory day is off by the regulation alone;
             // announced, the arrangement below says what it was.
-            const day_reason reason = announced ? byTheWeek(day) : day_reason::holiday;
+            const day_reason reason = announced ? byTheWeek(country::cn, day) : day_reason::holiday;
             map.set(day, WorkdayMap::pack(reason, unsigned(s.which), true));
         }
         if (!announced) addDaysInLieu(map, statutory);
@@ -170,40 +169,35 @@ unsigned WorkdayMap::nameIndex(std::string_view key, std::string_view name) {
     return unsigned(names.size() - 1);
 }
 
-const WorkdayMap& WorkdayMap::builtin(country c) {
-    switch (c) {
-    case country::jp: {
-        static const WorkdayMap map = buildByLaw(country::jp);
-        return map;
-    }
-    case country::kr: {
-        static const WorkdayMap map = buildByLaw(country::kr);
-        return map;
-    }
-    case country::cn: break;
-    }
-    static const WorkdayMap map = buildChina();
-    return map;
+namespace {
+
+// A country's map and its bits, made on the first question about it.
+struct Builtin {
+    WorkdayMap map;
+    WorkdayBits bits;
+    explicit Builtin(WorkdayMap m) : map(std::move(m)), bits{map.first, map.last, map.work.data()} {}
+};
+
+template <country C>
+const Builtin& builtinOf() {
+    static const Builtin built(C == country::cn ? buildChina() : buildByLaw(C));
+    return built;
 }
 
-const WorkdayBits& builtin_workday_bits(country c) {
+const Builtin& builtinOf(country c) {
     switch (c) {
-    case country::jp: {
-        static const WorkdayMap& m = WorkdayMap::builtin(c);
-        static const WorkdayBits bits{m.first, m.last, m.work.data()};
-        return bits;
-    }
-    case country::kr: {
-        static const WorkdayMap& m = WorkdayMap::builtin(c);
-        static const WorkdayBits bits{m.first, m.last, m.work.data()};
-        return bits;
-    }
+    case country::jp: return builtinOf<country::jp>();
+    case country::kr: return builtinOf<country::kr>();
     case country::cn: break;
     }
-    static const WorkdayMap& m = WorkdayMap::builtin(country::cn);
-    static const WorkdayBits bits{m.first, m.last, m.work.data()};
-    return bits;
+    return builtinOf<country::cn>();
 }
+
+}  // namespace
+
+const WorkdayMap& WorkdayMap::builtin(country c) { return builtinOf(c).map; }
+
+const WorkdayBits& builtin_workday_bits(country c) { return builtinOf(c).bits; }
 
 std::string_view keptName(std::string_view text) {
     // Names of special days live as long as the program, so that a status
@@ -261,6 +255,8 @@ std::string_view workday_span(country c) {
     }
     return "";
 }
+
+std::string_view describe(errc e, country c) { return e == errc::no_workday_data ? workday_span(c) : describe(e); }
 
 std::string_view name(holiday h) {
     switch (h) {
@@ -404,7 +400,7 @@ void holiday_overlay::rebuild(country where) {
         for (std::int32_t d = first; d <= last; ++d)
             if (const std::uint16_t code = map->at(d);
                 WorkdayMap::reasonOf(code) == day_reason::holiday && !WorkdayMap::statutoryOf(code))
-                map->set(d, WorkdayMap::pack(detail::byTheWeek(d), 0, false));
+                map->set(d, WorkdayMap::pack(detail::byTheWeek(country::cn, d), 0, false));
     }
     for (const auto& [day, entry] : days) {
         const std::uint16_t was = map->at(day);

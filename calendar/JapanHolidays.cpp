@@ -1,14 +1,8 @@
 #include "JapanHolidays.h"
 
-#include <algorithm>
-
 #include "tavrel/terms.h"
 
 namespace tavrel::detail {
-
-void LawDays::sort() {
-    std::stable_sort(begin(), end(), [](const LawDay& a, const LawDay& b) { return a.day < b.day; });
-}
 
 namespace {
 

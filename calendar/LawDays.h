@@ -2,6 +2,7 @@
 // and Korea reckon them. Internal to the library.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -34,8 +35,10 @@ struct LawDays {
             if (d.day == day) return &d;
         return nullptr;
     }
-    // By date; a day two holidays share stays listed twice.
-    void sort();
+    // By date; a day two holidays share stays listed twice, in its order.
+    void sort() {
+        std::stable_sort(begin(), end(), [](const LawDay& a, const LawDay& b) { return a.day < b.day; });
+    }
 };
 
 // Day counts of the calendar's helpers.

@@ -62,7 +62,7 @@ result<month_view> month_view_of(int year, int month, calendar cal, language lan
             if (s && s->arranged()) {
                 cell.work = s->workday ? work_mark::work : work_mark::off;
                 cell.holiday = s->name;
-                cell.announced = s->announced;
+                cell.announced = !s->provisional();
             }
         }
         if (d == 1 || l->year != lastYear) view.title += " · " + lunar_year_text(l->year, lang, cal);

@@ -247,7 +247,7 @@ void addHolidays(const Request& r, IcsWriter& w) {
             e.summary = name;
             e.description = name + (jp ? "：" : ": ") + (e.days == 1 ? start : start + (jp ? "〜" : " ~ ") + end) +
                             (first.workday ? (jp ? "（出勤日）" : " (근무일)") : "") +
-                            (!first.announced && (!jp || first.key.ends_with("equinox_day"))
+                            (first.provisional()
                                  ? (jp ? "（国立天文台の発表前、計算による）" : " (선거일·임시공휴일 미정)")
                                  : "");
             e.category = jp ? "国民の祝日・休日" : "공휴일";

@@ -125,9 +125,7 @@ void appendMonth(std::string& out, int year, int month, const GridStyle& style) 
             if (c.work != tavrel::work_mark::none) unannounced = unannounced || !c.announced;
         } else if (c.work == tavrel::work_mark::off && !c.holiday.empty()) {
             daysOff.push_back(paint(std::string(c.holiday), kRed, style.color) + " " + monthDay(date, style.lang));
-            // In Japan only the equinox days are provisional.
-            unannounced = unannounced || (!c.announced && (style.country == tavrel::country::kr ||
-                                                          c.holiday == "春分の日" || c.holiday == "秋分の日"));
+            unannounced = unannounced || !c.announced;
         }
         if (c.term)
             terms.push_back(paint(std::string(c.term->name(style.lang)), kGreen, style.color) + " " + monthDay(date, style.lang) +

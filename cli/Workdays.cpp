@@ -15,9 +15,7 @@ namespace cli {
 
 namespace {
 
-std::string message(tavrel::errc e, tavrel::country c) {
-    return e == tavrel::errc::no_workday_data ? std::string(tavrel::workday_span(c)) : std::string(tavrel::describe(e));
-}
+std::string message(tavrel::errc e, tavrel::country c) { return std::string(tavrel::describe(e, c)); }
 
 // The weekday as the country's calendars print it: 周二, 火, 화.
 std::string weekdayOf(tavrel::sys_days day, tavrel::country c) {
@@ -73,12 +71,9 @@ std::string statusWord(const tavrel::day_status& s) {
 
 void appendStatusLine(std::string& out, const tavrel::day_status& s) {
     out += tavrel::to_string(*tavrel::to_civil(s.day)) + " " + weekdayOf(s.day, s.where) + " " + statusWord(s);
-    if (!s.announced) {
-        const int year = tavrel::to_civil(s.day)->year;
-        if (s.where == tavrel::country::cn) out += "  （" + unannouncedNote(year, s.where) + "，按法定节假日）";
-        else if (s.where == tavrel::country::kr || s.key.ends_with("equinox_day"))
-            out += "  （" + unannouncedNote(year, s.where) + "）";
-    }
+    if (s.provisional())
+        out += "  （" + unannouncedNote(tavrel::to_civil(s.day)->year, s.where) +
+               (s.where == tavrel::country::cn ? "，按法定节假日）" : "）");
     out += '\n';
 }
 

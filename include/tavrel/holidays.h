@@ -76,6 +76,9 @@ constexpr int first_workday_year_of(country c) { return c == country::jp ? 1948 
 // "working days in Japan are known from 1948-07-20 to 2200-12-31": the
 // reason for no_workday_data.
 std::string_view workday_span(country c);
+// The reason for an error of the working-day functions of a country: its
+// span for no_workday_data, else describe(e).
+std::string_view describe(errc e, country c);
 
 namespace detail {
 struct WorkdayMap;
@@ -142,6 +145,13 @@ struct day_status {
     // A day the year's arrangement lists: a day off or a make-up workday (休
     // or 班), as calendars mark them; not an ordinary weekday or weekend.
     bool arranged() const { return reason == day_reason::holiday || reason == day_reason::make_up; }
+    // The answer may change once the year is announced: any day of a
+    // Chinese or Korean year not announced, and Japan's equinox days of a
+    // year the Observatory has not announced (its other holidays are fixed
+    // by the law).
+    bool provisional() const {
+        return !announced && (where != country::jp || key == "vernal_equinox_day" || key == "autumnal_equinox_day");
+    }
     // A weekday off in place of a holiday that fell on a weekend: China's
     // 补假 in a year whose arrangement is not announced, Japan's 振替休日,
     // Korea's 대체공휴일.

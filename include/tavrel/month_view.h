@@ -39,8 +39,8 @@ struct month_cell {
     cell_mark mark;
     work_mark work;
     std::string_view holiday;  // the holiday a 休 or 班 belongs to, such as 春节 or 추석
-    bool announced;            // the 休 or 班 is the announced arrangement's, not the regulation's alone
-                               // (Japan: not a provisional equinox; Korea: declared days known)
+    bool announced;            // the 休 or 班 will stand: the announced arrangement's, not the regulation's
+                               // alone (day_status::provisional)
 };
 
 struct month_view {

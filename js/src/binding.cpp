@@ -255,9 +255,8 @@ tavrel::country countryOf(int c) { return c >= 0 && c < tavrel::kCountryCount ? 
 
 // An error in the country's words where its days are not known.
 val failure(tavrel::errc e, tavrel::country c) {
-    if (e != tavrel::errc::no_workday_data) return failure(e);
     val v = val::object();
-    v.set("error", std::string(tavrel::workday_span(c)));
+    v.set("error", std::string(tavrel::describe(e, c)));
     return v;
 }
 

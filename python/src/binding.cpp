@@ -273,7 +273,7 @@ tavrel::country countryOf(int c) {
 // A country's span, in the words of its error.
 template <class T>
 T countryValue(const tavrel::result<T>& r, tavrel::country c) {
-    if (!r && r.error() == tavrel::errc::no_workday_data) throw py::value_error(std::string(tavrel::workday_span(c)));
+    if (!r && r.error() == tavrel::errc::no_workday_data) throw py::value_error(std::string(tavrel::describe(r.error(), c)));
     return valueOf(r);
 }
 
