@@ -62,6 +62,15 @@ for run in zh-Hant:chinese:Asia/Taipei en:chinese:Asia/Shanghai ko:korean:Asia/S
   echo "khal: $(wc -l <"$work/$lang-khal.txt") events in $lang, each on its day and minute"
 done
 
+# khal's calendar holding one file alone, and the title of every event on
+# each day it shows from FROM to TO, "DATE TITLE" a line, sorted into OUT.
+khal_days() {  # ICS FROM TO OUT
+  rm -rf "$work/khal/cal" && mkdir -p "$work/khal/cal"
+  khal -c "$work/khal/config" import --batch "$1"
+  khal -c "$work/khal/config" list --format "{title}" --day-format "@{date}" "$2" "$3" |
+    awk '/^@/ {day = substr($0, 2); next} NF {print day, $0}' | sort >"$4"
+}
+
 # Days off and make-up days of 2022-2026 and of a person's 2027: khal puts
 # "春节 休" on every day off (a block that runs from 31 December into the new
 # year too) and "春节 补班" on every make-up day, exactly as tavrel holidays
@@ -77,10 +86,7 @@ for line in sys.stdin:
     name = d["holiday"] or "调休"
     print(d["date"], name + (" 补班" if d["workday"] else " 休"))
 ' | sort >"$work/holidays-expected.txt"
-rm -rf "$work/khal/cal" && mkdir -p "$work/khal/cal"
-khal -c "$work/khal/config" import --batch "$work/holidays.ics"
-khal -c "$work/khal/config" list --format "{title}" --day-format "@{date}" 2021-12-01 2028-01-01 |
-  awk '/^@/ {day = substr($0, 2); next} NF {print day, $0}' | sort >"$work/holidays-khal.txt"
+khal_days "$work/holidays.ics" 2021-12-01 2028-01-01 "$work/holidays-khal.txt"
 diff "$work/holidays-expected.txt" "$work/holidays-khal.txt" >&2 ||
   { echo "khal shows other days off than tavrel holidays lists" >&2; exit 1; }
 echo "khal: $(wc -l <"$work/holidays-khal.txt") days off and make-up days, each on its day"
@@ -97,10 +103,7 @@ for line in sys.stdin:
     d = json.loads(line)
     print(d["date"], d["holiday"])
 ' | sort >"$work/$country-expected.txt"
-  rm -rf "$work/khal/cal" && mkdir -p "$work/khal/cal"
-  khal -c "$work/khal/config" import --batch "$work/$country.ics"
-  khal -c "$work/khal/config" list --format "{title}" --day-format "@{date}" 2018-12-01 2028-01-01 |
-    awk '/^@/ {day = substr($0, 2); next} NF {print day, $0}' | sort >"$work/$country-khal.txt"
+  khal_days "$work/$country.ics" 2018-12-01 2028-01-01 "$work/$country-khal.txt"
   diff "$work/$country-expected.txt" "$work/$country-khal.txt" >&2 ||
     { echo "khal shows other days off in $country than tavrel holidays lists" >&2; exit 1; }
   echo "khal: $(wc -l <"$work/$country-khal.txt") days off in $country, each on its day"
