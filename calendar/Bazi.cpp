@@ -19,7 +19,6 @@ namespace {
 
 constexpr std::int64_t kDay = 86400;
 
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 // The element (木火土金水, [0:4]) of a stem, and its polarity (0 yang).
 constexpr int element(int stem) { return stem / 2; }
@@ -135,7 +134,7 @@ struct Civil {
 };
 
 Civil civilOf(std::int64_t localSeconds) {
-    const std::int64_t day = floorDiv(localSeconds, kDay);
+    const std::int64_t day = dayOfSecond(localSeconds);
     const std::int64_t s = localSeconds - day * kDay;
     return {*to_civil(sys_days(std::chrono::days(day))), int(s / 3600), int(s / 60 % 60), int(s % 60)};
 }
@@ -222,7 +221,7 @@ result<bazi_chart> chart_of(const birth& b) {
         if (b.time == solar_time::true_) local += std::llround(equation_of_time(b.instant));
     }
     c.solar = sys_seconds(seconds(local));
-    const std::int64_t day = floorDiv(local, kDay);
+    const std::int64_t day = dayOfSecond(local);
     const int hour = int((local - day * kDay) / 3600);
     const stem_branch turned = dayPair(day + (hour == 23 ? 1 : 0));
     const stem_branch dayPillar = b.zi == zi_hour::early ? turned : dayPair(day);

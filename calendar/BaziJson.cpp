@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Reckoning.h"
 #include "tavrel/bazi.h"
 
 namespace tavrel {
@@ -114,7 +115,7 @@ std::string offset_text(int offset) {
 }
 
 std::string clock_time_text(std::int64_t seconds, char between) {
-    const std::int64_t day = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
+    const std::int64_t day = detail::dayOfSecond(seconds);
     const int s = int(seconds - day * 86400);
     const civil_date d = *to_civil(sys_days(std::chrono::days(day)));
     std::string out;

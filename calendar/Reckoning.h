@@ -31,9 +31,14 @@ constexpr std::int32_t kHistoryFirstDay = -1029282;  // −0849-12-12 (Julian)
 constexpr int kHistoryFirstYear = -849;
 inline bool byRule(std::int32_t day) { return day < kHistoryFirstDay || day > kTableLastDay; }
 
-// The day (count from 1970-01-01) of a minute counted from its midnight.
-constexpr std::int64_t dayOfMinute(std::int64_t minute) { return minute >= 0 ? minute / 1440 : -((-minute + 1439) / 1440); }
+// a / b rounded down, for b > 0.
+constexpr std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+// The day (count from 1970-01-01) of a minute, or of a second, counted from
+// that day's midnight.
+constexpr std::int64_t dayOfMinute(std::int64_t minute) { return floorDiv(minute, 1440); }
+constexpr std::int64_t dayOfSecond(std::int64_t second) { return floorDiv(second, 86400); }
 static_assert(dayOfMinute(1439) == 0 && dayOfMinute(1440) == 1 && dayOfMinute(-1) == -1 && dayOfMinute(-1440) == -1);
+static_assert(dayOfSecond(86399) == 0 && dayOfSecond(-1) == -1 && dayOfSecond(-86400) == -1 && dayOfSecond(-86401) == -2);
 
 inline std::int32_t dayCount(sys_days d) { return std::int32_t(d.time_since_epoch().count()); }
 inline sys_days dayOf(std::int32_t n) { return sys_days(std::chrono::days(n)); }

@@ -21,9 +21,6 @@ namespace {
 using std::chrono::seconds;
 using std::chrono::sys_seconds;
 
-std::string offsetText(int offset) { return tavrel::offset_text(offset); }
-std::string civilText(std::int64_t localSeconds, char between = 'T') { return tavrel::clock_time_text(localSeconds, between); }
-
 // An offset written ±HH:MM (or ±HH), in seconds.
 std::optional<int> parseOffset(std::string_view text) {
     if (text.size() < 3 || (text[0] != '+' && text[0] != '-')) return std::nullopt;
@@ -87,16 +84,20 @@ Parsed<Moment> resolve(tavrel::sys_days date, const tavrel::time_of_day& t, cons
         const int before = clock.zone.lookup(found.trans - cctz::seconds(1)).offset;
         const int after = clock.zone.lookup(found.trans).offset;
         const std::int64_t trans = found.trans.time_since_epoch().count();
-        return {{}, "no such time in " + clock.zoneName + ": its clocks went from " + civilText(trans + before, ' ').substr(11, 5) +
-                        " to " + civilText(trans + after, ' ').substr(11, 5) + " that day (UTC" + offsetText(before) +
-                        " to UTC" + offsetText(after) + ")"};
+        return {{},
+                "no such time in " + clock.zoneName + ": its clocks went from " +
+                    tavrel::clock_time_text(trans + before, ' ').substr(11, 5) + " to " +
+                    tavrel::clock_time_text(trans + after, ' ').substr(11, 5) + " that day (UTC" +
+                    tavrel::offset_text(before) + " to UTC" + tavrel::offset_text(after) + ")"};
     }
     case cctz::time_zone::civil_lookup::REPEATED: {
         if (clock.repeat == Clock::Repeat::earlier) return {at(found.pre), {}};
         if (clock.repeat == Clock::Repeat::later) return {at(found.post), {}};
         const Moment first = at(found.pre), second = at(found.post);
-        return {{}, "this time came twice in " + clock.zoneName + ", at UTC" + offsetText(first.offset) + " and again at UTC" +
-                        offsetText(second.offset) + ": choose with --earlier or --later, or give --offset"};
+        return {{},
+                "this time came twice in " + clock.zoneName + ", at UTC" + tavrel::offset_text(first.offset) +
+                    " and again at UTC" + tavrel::offset_text(second.offset) +
+                    ": choose with --earlier or --later, or give --offset"};
     }
     }
     return {{}, "no such time"};
@@ -108,13 +109,14 @@ std::string branchName(int branch) { return std::string(tavrel::stem_branch(bran
 // The chart as a table a person reads in a terminal: a column a pillar.
 void appendChartPage(std::string& out, const tavrel::bazi_chart& c, const std::string& clockName) {
     const std::int64_t utc = c.of.instant.time_since_epoch().count();
-    out += civilText(utc + c.of.utc_offset, ' ') + " UTC" + offsetText(c.of.utc_offset) +
-           (clockName.empty() ? "" : "（" + clockName + "）") + (c.of.sex == tavrel::gender::male ? " 乾造（男）" : " 坤造（女）") + "\n";
+    out += tavrel::clock_time_text(utc + c.of.utc_offset, ' ') + " UTC" + tavrel::offset_text(c.of.utc_offset) +
+           (clockName.empty() ? "" : "（" + clockName + "）") +
+           (c.of.sex == tavrel::gender::male ? " 乾造（男）" : " 坤造（女）") + "\n";
     if (c.of.time != tavrel::solar_time::clock) {
         char lon[32];
         std::snprintf(lon, sizeof lon, "%s%.2f°", c.of.longitude >= 0 ? "东经" : "西经", std::abs(c.of.longitude));
         out += std::string(c.of.time == tavrel::solar_time::true_ ? "真太阳时 " : "平太阳时 ") +
-               civilText(c.solar.time_since_epoch().count(), ' ') + "（" + lon + "）\n";
+               tavrel::clock_time_text(c.solar.time_since_epoch().count(), ' ') + "（" + lon + "）\n";
     }
     auto row = [&](std::string_view label, auto cell) {
         std::string line = tavrel::pad_right(label, 6);
@@ -122,9 +124,10 @@ void appendChartPage(std::string& out, const tavrel::bazi_chart& c, const std::s
         while (!line.empty() && line.back() == ' ') line.pop_back();
         out += line + "\n";
     };
-    row("", [&](const tavrel::chart_pillar& p) {
-        return std::string(&p == &c.pillars[0] ? "年柱" : &p == &c.pillars[1] ? "月柱" : &p == &c.pillars[2] ? "日柱" : "时柱");
-    });
+    std::string heading = tavrel::pad_right("", 6);
+    for (std::string_view name : {"年柱", "月柱", "日柱", "时柱"}) heading += tavrel::pad_right(name, 16);
+    while (heading.back() == ' ') heading.pop_back();
+    out += heading + "\n";
     row("十神", [](const tavrel::chart_pillar& p) { return std::string(tavrel::name(p.stem_god)); });
     row("天干", [](const tavrel::chart_pillar& p) { return stemName(p.pillar.stem()); });
     row("地支", [](const tavrel::chart_pillar& p) { return branchName(p.pillar.branch()); });
@@ -135,7 +138,8 @@ void appendChartPage(std::string& out, const tavrel::bazi_chart& c, const std::s
     });
     row("副星", [](const tavrel::chart_pillar& p) {
         std::string s;
-        for (int i = 0; i < p.hidden_count; ++i) s += (i ? " " : "") + std::string(tavrel::name(p.hidden[size_t(i)].god));
+        for (int i = 0; i < p.hidden_count; ++i)
+            s += (i ? " " : "") + std::string(tavrel::name(p.hidden[size_t(i)].god));
         return s;
     });
     row("纳音", [](const tavrel::chart_pillar& p) { return std::string(p.nayin); });
@@ -143,15 +147,17 @@ void appendChartPage(std::string& out, const tavrel::bazi_chart& c, const std::s
     row("旬空", [](const tavrel::chart_pillar& p) {
         return std::string(p.xun.name()) + "旬 " + branchName(p.void_branches[0]) + branchName(p.void_branches[1]);
     });
-    auto withNayin = [](tavrel::stem_branch p) { return std::string(p.name()) + "（" + std::string(tavrel::nayin(p)) + "）"; };
-    out += "胎元 " + withNayin(c.fetal_origin) + "  胎息 " + withNayin(c.fetal_breath) + "  命宫 " + withNayin(c.life_palace) +
-           "  身宫 " + withNayin(c.body_palace) + "\n";
+    auto withNayin = [](tavrel::stem_branch p) {
+        return std::string(p.name()) + "（" + std::string(tavrel::nayin(p)) + "）";
+    };
+    out += "胎元 " + withNayin(c.fetal_origin) + "  胎息 " + withNayin(c.fetal_breath) + "  命宫 " +
+           withNayin(c.life_palace) + "  身宫 " + withNayin(c.body_palace) + "\n";
     const tavrel::luck_start& l = c.luck;
     static constexpr std::string_view kConventions[] = {"按秒", "按分", "按时辰"};
-    out += "起运 " + std::to_string(l.years) + "年" + std::to_string(l.months) + "个月" + std::to_string(l.days) + "天" +
-           std::to_string(l.hours) + "小时" + std::to_string(l.minutes) + "分（" + std::string(kConventions[int(l.convention)]) +
-           "，" + (l.forward ? "顺排" : "逆排") + "），交运 " + civilText(l.moment.time_since_epoch().count() + c.of.utc_offset, ' ') +
-           "\n";
+    out += "起运 " + std::to_string(l.years) + "年" + std::to_string(l.months) + "个月" + std::to_string(l.days) +
+           "天" + std::to_string(l.hours) + "小时" + std::to_string(l.minutes) + "分（" +
+           std::string(kConventions[int(l.convention)]) + "，" + (l.forward ? "顺排" : "逆排") + "），交运 " +
+           tavrel::clock_time_text(l.moment.time_since_epoch().count() + c.of.utc_offset, ' ') + "\n";
     std::string names = tavrel::pad_right("大运", 6), years = tavrel::pad_right("", 6), ages = tavrel::pad_right("", 6);
     for (const tavrel::luck_pillar& p : l.pillars) {
         names += tavrel::pad_right(p.pillar.name(), 7);
