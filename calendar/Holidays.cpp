@@ -199,6 +199,11 @@ const WorkdayMap& WorkdayMap::builtin(country c) { return builtinOf(c).map; }
 
 const WorkdayBits& builtin_workday_bits(country c) { return builtinOf(c).bits; }
 
+const std::uint64_t* builtin_workday_bits() {
+    static const std::uint64_t* const bits = builtinOf<country::cn>().bits.bits;
+    return bits;
+}
+
 std::string_view keptName(std::string_view text) {
     // Names of special days live as long as the program, so that a status
     // handed out stays good after its overlay is gone. There are only as many

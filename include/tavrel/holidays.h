@@ -90,7 +90,8 @@ struct WorkdayBits {
 };
 // The built-in answer of a country, made on first use.
 const WorkdayBits& builtin_workday_bits(country c);
-inline const std::uint64_t* builtin_workday_bits() { return builtin_workday_bits(country::cn).bits; }
+// Mainland China's, as one load after the first call: the common question.
+const std::uint64_t* builtin_workday_bits();
 // The text of a name, kept for the life of the program.
 std::string_view keptName(std::string_view text);
 }
