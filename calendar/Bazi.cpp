@@ -101,8 +101,8 @@ struct Term {
     sys_seconds at;
 };
 
-// The 节 at or before an instant, and the one after it.
-result<std::pair<Term, Term>> jieAround(sys_seconds instant) {
+// The 节 at or before an instant.
+result<Term> jieBefore(sys_seconds instant) {
     const int year = int(std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(instant)).year());
     // Terms fall in their year's order; the latest at or before the instant
     // is among this year's, next year's (far from now the Julian calendar
@@ -119,13 +119,18 @@ result<std::pair<Term, Term>> jieAround(sys_seconds instant) {
             // Near the term's minute only its second tells.
             const sys_seconds exact = termInstant(y, n, *t);
             if (exact > instant) continue;
-            const int nextYear = n == 23 ? y + 1 : y, nextNumber = n == 23 ? 1 : n + 2;
-            const result<solar_term> next = term_of(nextYear, nextNumber);
-            if (!next) return next.error();
-            return std::pair{Term{y, n, exact}, Term{nextYear, nextNumber, termInstant(nextYear, nextNumber, *next)}};
+            return Term{y, n, exact};
         }
     }
     return errc::out_of_range;
+}
+
+// The 节 after one.
+result<Term> jieAfter(const Term& t) {
+    const int year = t.number == 23 ? t.year + 1 : t.year, number = t.number == 23 ? 1 : t.number + 2;
+    const result<solar_term> next = term_of(year, number);
+    if (!next) return next.error();
+    return Term{year, number, termInstant(year, number, *next)};
 }
 
 struct Civil {
@@ -197,35 +202,61 @@ stem_branch minor_luck(const bazi_chart& c, int age) {
     return stem_branch(c.pillars[3].pillar.index() + (c.luck.forward ? age : -age));
 }
 
-result<bazi_chart> chart_of(const birth& b) {
+namespace {
+
+// What the moment decides: the last 节 before it, the four pillars, and the
+// solar time the day and hour were read on.
+struct Decided {
+    Term jie;
+    four_pillars pillars;
+    std::int64_t solar;  // seconds, as if on a UTC clock
+};
+
+result<Decided> decide(const birth& b) {
     if (!(b.longitude >= -180.0 && b.longitude <= 180.0) || b.utc_offset < -18 * 3600 || b.utc_offset > 18 * 3600)
         return errc::bad_argument;
-    bazi_chart c{};
-    c.of = b;
-
     // The year and month: the latest 节 at or before the instant.
-    const auto around = jieAround(b.instant);
-    if (!around) return around.error();
-    const auto& [prev, next] = *around;
+    const result<Term> jie = jieBefore(b.instant);
+    if (!jie) return jie.error();
     // 立春 (3) opens the year; 小寒 (1) opens its last month, 丑.
-    const int pillarYear = prev.number >= 3 ? prev.year : prev.year - 1;
-    const int monthsIn = prev.number >= 3 ? (prev.number - 3) / 2 : 11;
-    const stem_branch yearPillar = year_pair(pillarYear);
-    const stem_branch monthPillar = monthPair(yearPillar, monthsIn);
+    const int pillarYear = jie->number >= 3 ? jie->year : jie->year - 1;
+    const int monthsIn = jie->number >= 3 ? (jie->number - 3) / 2 : 11;
+    Decided d{*jie, {}, 0};
+    d.pillars.year = year_pair(pillarYear);
+    d.pillars.month = monthPair(d.pillars.year, monthsIn);
 
     // The day and hour on the solar time chosen.
     const std::int64_t utc = b.instant.time_since_epoch().count();
-    std::int64_t local = utc + b.utc_offset;
+    d.solar = utc + b.utc_offset;
     if (b.time != solar_time::clock) {
-        local = utc + std::llround(b.longitude * 240.0);  // four minutes a degree
-        if (b.time == solar_time::true_) local += std::llround(equation_of_time(b.instant));
+        d.solar = utc + std::llround(b.longitude * 240.0);  // four minutes a degree
+        if (b.time == solar_time::true_) d.solar += std::llround(equation_of_time(b.instant));
     }
-    c.solar = sys_seconds(seconds(local));
-    const std::int64_t day = dayOfSecond(local);
-    const int hour = int((local - day * kDay) / 3600);
+    const std::int64_t day = dayOfSecond(d.solar);
+    const int hour = int((d.solar - day * kDay) / 3600);
     const stem_branch turned = dayPair(day + (hour == 23 ? 1 : 0));
-    const stem_branch dayPillar = b.zi == zi_hour::early ? turned : dayPair(day);
-    const stem_branch hourPillar = hourPair(turned, shichenOf(hour));
+    d.pillars.day = b.zi == zi_hour::early ? turned : dayPair(day);
+    d.pillars.hour = hourPair(turned, shichenOf(hour));
+    return d;
+}
+
+}  // namespace
+
+result<four_pillars> pillars_of(const birth& b) {
+    const result<Decided> d = decide(b);
+    if (!d) return d.error();
+    return d->pillars;
+}
+
+result<bazi_chart> chart_of(const birth& b) {
+    const result<Decided> decided = decide(b);
+    if (!decided) return decided.error();
+    bazi_chart c{};
+    c.of = b;
+    c.solar = sys_seconds(seconds(decided->solar));
+    const std::int64_t utc = b.instant.time_since_epoch().count();
+    const stem_branch yearPillar = decided->pillars.year, monthPillar = decided->pillars.month;
+    const stem_branch dayPillar = decided->pillars.day, hourPillar = decided->pillars.hour;
 
     const int dayStem = dayPillar.stem();
     c.pillars = {pillarOf(yearPillar, dayStem, false), pillarOf(monthPillar, dayStem, false),
@@ -243,7 +274,13 @@ result<bazi_chart> chart_of(const birth& b) {
     luck_start& l = c.luck;
     l.convention = b.luck;
     l.forward = (yearPillar.stem() % 2 == 0) == (b.sex == gender::male);
-    l.term = l.forward ? next.at : prev.at;
+    if (l.forward) {
+        const result<Term> next = jieAfter(decided->jie);
+        if (!next) return next.error();
+        l.term = next->at;
+    } else {
+        l.term = decided->jie.at;
+    }
     const std::int64_t span = std::abs((l.term - b.instant).count());  // seconds
     switch (b.luck) {
     case luck_convention::second: {

@@ -229,9 +229,9 @@ int pillarsOnClock(const Arguments& a, Io& io, tavrel::sys_days date, const tavr
     if (!m) return badData(io, shown, m.error);
     b.instant = m.value->instant;
     b.utc_offset = m.value->offset;
-    const tavrel::result<tavrel::bazi_chart> c = tavrel::chart_of(b);
-    if (!c) return badData(io, shown, std::string(tavrel::describe(c.error())));
-    out = {c->pillars[0].pillar, c->pillars[1].pillar, c->pillars[2].pillar, c->pillars[3].pillar};
+    const tavrel::result<tavrel::four_pillars> p = tavrel::pillars_of(b);
+    if (!p) return badData(io, shown, std::string(tavrel::describe(p.error())));
+    out = *p;
     return kOk;
 }
 

@@ -43,6 +43,7 @@
 
 #include "date.h"
 #include "names.h"
+#include "pillars.h"
 
 namespace tavrel {
 
@@ -133,8 +134,13 @@ struct bazi_chart {
 
 // The chart of a birth. bad_argument for a longitude outside ±180° or an
 // offset beyond ±18 hours; out_of_range outside the years the terms are
-// known (−32768 to 32767).
+// known (−32768 to 32767), or where the start of luck would fall beyond
+// them.
 result<bazi_chart> chart_of(const birth& b);
+
+// The four pillars of a birth alone, decided as chart_of decides them; also
+// in the last years served, whose start of luck may fall beyond them.
+result<four_pillars> pillars_of(const birth& b);
 
 // The minor luck (小运) of an age (虚岁, 1 the year of birth).
 stem_branch minor_luck(const bazi_chart& c, int age);

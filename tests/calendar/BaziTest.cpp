@@ -151,6 +151,12 @@ TEST(Bazi, YearsFarFromNowAndBadBirths) {
         EXPECT_GT(c->luck.pillars[0].year, year - 1) << year;
         EXPECT_LE(c->luck.pillars[0].year, year + 11) << year;
     }
+    // In the last years served the pillars stand, and luck that would start
+    // beyond them is refused.
+    const tavrel::birth last = at(sys_days(year_month_day{std::chrono::year(32767), June, 1d}), 12, 0, 0);
+    ASSERT_TRUE(tavrel::pillars_of(last));
+    EXPECT_EQ(tavrel::pillars_of(last)->year, tavrel::year_pair(32767));
+    EXPECT_EQ(tavrel::chart_of(last).error(), tavrel::errc::out_of_range);
     tavrel::birth bad = at(sys_days(2024y / 1 / 1), 0, 0, 0);
     bad.longitude = 200;
     EXPECT_EQ(tavrel::chart_of(bad).error(), tavrel::errc::bad_argument);

@@ -72,6 +72,9 @@ TEST(Bazi, PillarsOnAClock) {
               std::string::npos);
     EXPECT_NE(runTavrel({"pillars", "--zi", "00", "2024-03-10", "23:30"}).out.find("癸酉日 甲子时"), std::string::npos);
     EXPECT_EQ(runTavrel({"pillars", "--tz", "Asia/Shanghai", "1986-05-04", "02:30"}).status, 1);
+    // The last years served: the pillars, though no chart's luck fits in them.
+    EXPECT_EQ(runTavrel({"pillars", "--offset", "+08:00", "32767-06-01", "12:00"}).out,
+              runTavrel({"pillars", "32767-06-01", "12:00"}).out);
     EXPECT_EQ(runTavrel({"pillars", "--lunar-months", "--zi", "00", "2024-03-10", "23:30"}).status, 2);
 }
 
