@@ -10,6 +10,7 @@
 #include "parse.h"
 #include "anniversary.h"
 #include "bazi.h"
+#include "places.h"
 #include "calendars.h"
 #include "date.h"
 #include "describe.h"

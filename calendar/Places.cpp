@@ -1,0 +1,123 @@
+// Finding a place by the name a person types.
+#include "tavrel/places.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "tables/PlaceTable.h"
+
+namespace tavrel {
+
+namespace {
+
+namespace table = detail::places;
+
+// One code point of UTF-8 at `i`, advancing `i`; U+FFFD for a broken byte.
+char32_t nextCodePoint(std::string_view s, size_t& i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const int length = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+    if (length == 0 || i + length > s.size()) return ++i, U'\uFFFD';
+    char32_t cp = length == 1 ? b : b & (0x7F >> length);
+    for (int k = 1; k < length; ++k) cp = cp << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    i += length;
+    return cp;
+}
+
+// The key a name is found by, folded as the table's keys were: ASCII letters
+// and digits lowered, accented Latin letters to their base letter, other
+// ASCII, combining marks and apostrophes dropped, everything else kept.
+std::string fold(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        const size_t start = i;
+        const char32_t cp = nextCodePoint(text, i);
+        if (cp < 0x80) {
+            const char c = static_cast<char>(cp);
+            if (c >= 'A' && c <= 'Z') out += static_cast<char>(c - 'A' + 'a');
+            else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) out += c;
+            continue;
+        }
+        if (cp >= 0x300 && cp <= 0x36F) continue;  // combining marks
+        if (cp == U'’' || cp == U'‘' || cp == U'ʼ' || cp == U'·') continue;
+        char base = 0;
+        if (cp >= 0xC0 && cp < 0xC0 + sizeof table::kLatinFold) base = table::kLatinFold[cp - 0xC0];
+        else if (cp >= 0x1E00 && cp < 0x1E00 + sizeof table::kLatinMoreFold) base = table::kLatinMoreFold[cp - 0x1E00];
+        if (base) out += base;
+        else out.append(text.substr(start, i - start));
+    }
+    return out;
+}
+
+bool hasKey(const table::PlaceRow& row, std::string_view key) {
+    if (key.empty()) return false;
+    std::string_view keys = row.keys;
+    for (size_t at = 0; at < keys.size();) {
+        const size_t end = keys.find('\n', at);
+        if (keys.substr(at, end - at) == key) return true;
+        at = end + 1;
+    }
+    return false;
+}
+
+place toPlace(const table::PlaceRow& row) {
+    return {row.name, row.zh, row.region, std::string_view(row.country, 2), table::kZones[row.zone],
+            row.longitude / 1e5, row.latitude / 1e5};
+}
+
+// A Chinese province written before the name, as in 安徽宿州 or 安徽省宿州市:
+// the rest after the province and its suffix, or nothing where the text
+// does not begin with the province.
+std::optional<std::string_view> afterProvince(std::string_view text, std::string_view region) {
+    if (region.empty() || !text.starts_with(region)) return std::nullopt;
+    text.remove_prefix(region.size());
+    for (std::string_view suffix : {"省", "市", "壮族自治区", "回族自治区", "维吾尔自治区", "自治区"})
+        if (text.starts_with(suffix)) return text.substr(suffix.size());
+    return text;
+}
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+}  // namespace
+
+std::span<const place> places() {
+    static const std::array<place, table::kPlaceCount> all = [] {
+        std::array<place, table::kPlaceCount> out;
+        for (int i = 0; i < table::kPlaceCount; ++i) out[i] = toPlace(table::kPlaces[i]);
+        return out;
+    }();
+    return all;
+}
+
+std::vector<place> places_named(std::string_view text) {
+    // "NAME, REGION" (either comma) narrows by province or country.
+    std::string_view name = text, region;
+    for (std::string_view comma : {",", "，"}) {
+        const size_t at = text.rfind(comma);
+        if (at != std::string_view::npos) {
+            name = text.substr(0, at);
+            region = text.substr(at + comma.size());
+            break;
+        }
+    }
+    const std::string key = fold(name), regionKey = fold(region);
+    std::vector<place> found;
+    for (const table::PlaceRow& row : table::kPlaces) {
+        bool named;
+        if (!region.empty()) {
+            const std::optional<std::string_view> rest = afterProvince(trimmed(region), row.region);
+            named = hasKey(row, key) && (regionKey == row.regionKey || (rest && rest->empty()));
+        } else {
+            const std::optional<std::string_view> rest = afterProvince(text, row.region);
+            named = hasKey(row, key) || (rest && hasKey(row, fold(*rest)));
+        }
+        if (named) found.push_back(toPlace(row));
+    }
+    return found;
+}
+
+}  // namespace tavrel
