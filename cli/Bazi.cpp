@@ -60,7 +60,26 @@ struct Clock {
     cctz::time_zone zone;
     std::string zoneName = "Asia/Shanghai";
     enum class Repeat { refuse, earlier, later } repeat = Repeat::refuse;
+    std::string placeName;  // the birthplace as found by --place, for the page
 };
+
+// The place --place names: exactly one, or a usage error's reason that
+// lists the places a shared name could mean.
+Parsed<tavrel::place> findPlace(const std::string& text) {
+    const std::vector<tavrel::place> found = tavrel::places_named(text);
+    if (found.size() == 1) return {found[0], {}};
+    if (found.empty())
+        return {{}, "unknown place: '" + text + "' (a city such as 成都 or Chengdu, 'London, GB'; or give --longitude DEG)"};
+    std::string list;
+    for (const tavrel::place& p : found) {
+        char where[48];
+        std::snprintf(where, sizeof where, "%.2f°%c", std::abs(p.longitude), p.longitude >= 0 ? 'E' : 'W');
+        // What names it alone: the Chinese name in China, the name and its country elsewhere.
+        const std::string alone = p.country == "CN" ? std::string(p.zh) : std::string(p.name) + ", " + std::string(p.country);
+        list += "\n  " + alone + "  (" + std::string(p.name) + ", " + std::string(p.region) + ", " + where + ")";
+    }
+    return {{}, "'" + text + "' names " + std::to_string(found.size()) + " places; give one of:" + list};
+}
 
 // The instant of a civil time on the clock, with the clock's offset then;
 // an error for a time the clock skipped or, unless told which, repeated.
@@ -107,7 +126,8 @@ std::string stemName(int stem) { return std::string(tavrel::stem_branch(stem).st
 std::string branchName(int branch) { return std::string(tavrel::stem_branch(branch).branch_name()); }
 
 // The chart as a table a person reads in a terminal: a column a pillar.
-void appendChartPage(std::string& out, const tavrel::bazi_chart& c, const std::string& clockName) {
+void appendChartPage(std::string& out, const tavrel::bazi_chart& c, const std::string& clockName,
+                     const std::string& placeName) {
     const std::int64_t utc = c.of.instant.time_since_epoch().count();
     out += tavrel::clock_time_text(utc + c.of.utc_offset, ' ') + " UTC" + tavrel::offset_text(c.of.utc_offset) +
            (clockName.empty() ? "" : "（" + clockName + "）") +
@@ -116,7 +136,8 @@ void appendChartPage(std::string& out, const tavrel::bazi_chart& c, const std::s
         char lon[32];
         std::snprintf(lon, sizeof lon, "%s%.2f°", c.of.longitude >= 0 ? "东经" : "西经", std::abs(c.of.longitude));
         out += std::string(c.of.time == tavrel::solar_time::true_ ? "真太阳时 " : "平太阳时 ") +
-               tavrel::clock_time_text(c.solar.time_since_epoch().count(), ' ') + "（" + lon + "）\n";
+               tavrel::clock_time_text(c.solar.time_since_epoch().count(), ' ') + "（" +
+               (placeName.empty() ? "" : placeName + "，") + lon + "）\n";
     }
     auto row = [&](std::string_view label, auto cell) {
         std::string line = tavrel::pad_right(label, 6);
@@ -180,6 +201,17 @@ namespace {
 int readMoment(const Arguments& a, Io& io, const std::string& command, Clock& clock, tavrel::birth& base) {
     if (a.has("earlier") && a.has("later")) return usage(io, command, "give --earlier or --later, not both");
     if (a.has("tz") && a.has("offset")) return usage(io, command, "give --tz or --offset, not both");
+    if (a.has("place") && a.has("longitude")) return usage(io, command, "give --place or --longitude, not both");
+    std::optional<tavrel::place> place;
+    if (const auto name = a.value("place")) {
+        Parsed<tavrel::place> p = findPlace(*name);
+        if (!p) return usage(io, command, p.error);
+        place = *p.value;
+        // The place's own clock, unless another is given: Beijing time anywhere in China.
+        if (!a.has("tz")) clock.zoneName = std::string(place->zone);
+        base.longitude = place->longitude;
+        clock.placeName = place->zh.empty() ? std::string(place->name) : std::string(place->zh);
+    }
     if (const auto o = a.value("offset")) {
         clock.fixed = parseOffset(*o);
         if (!clock.fixed) return usage(io, command, "not an offset: '" + *o + "' (expected ±HH:MM, such as +08:00)");
@@ -203,8 +235,8 @@ int readMoment(const Arguments& a, Io& io, const std::string& command, Clock& cl
         const std::optional<double> v = parseDegrees(*lon, 180);
         if (!v) return usage(io, command, "not a longitude: '" + *lon + "' (degrees east, -180 to 180)");
         base.longitude = *v;
-    } else if (base.time != tavrel::solar_time::clock) {
-        return usage(io, command, "mean and true solar time need the birthplace: give --longitude DEG");
+    } else if (!place && base.time != tavrel::solar_time::clock) {
+        return usage(io, command, "mean and true solar time need the birthplace: give --place NAME or --longitude DEG");
     }
     if (const auto lat = a.value("latitude"); lat && !parseDegrees(*lat, 90))
         return usage(io, command, "not a latitude: '" + *lat + "' (degrees north, -90 to 90)");
@@ -214,7 +246,7 @@ int readMoment(const Arguments& a, Io& io, const std::string& command, Clock& cl
 }  // namespace
 
 bool onAClock(const Arguments& a) {
-    for (const char* o : {"tz", "offset", "solar-time", "zi", "longitude", "earlier", "later"})
+    for (const char* o : {"tz", "offset", "solar-time", "zi", "place", "longitude", "earlier", "later"})
         if (a.has(o)) return true;
     return false;
 }
@@ -240,6 +272,16 @@ int bazi(const std::vector<std::string>& args, size_t from, Io& io) {
     if (a.has("help")) return io.out += baziHelp(), kOk;
     if (!a.error.empty()) return usage(io, "bazi", a.error);
     if (a.has("male") && a.has("female")) return usage(io, "bazi", "give --male or --female, not both");
+    if (a.has("places")) {
+        // One place a line: its name, Chinese name, region, clock, longitude and latitude.
+        for (const tavrel::place& p : tavrel::places()) {
+            char where[48];
+            std::snprintf(where, sizeof where, "\t%.5f\t%.5f\n", p.longitude, p.latitude);
+            io.out += std::string(p.name) + "\t" + std::string(p.zh) + "\t" + std::string(p.region) + "\t" +
+                      std::string(p.zone) + where;
+        }
+        return kOk;
+    }
 
     tavrel::birth base;
     base.sex = a.has("female") ? tavrel::gender::female : tavrel::gender::male;
@@ -280,7 +322,7 @@ int bazi(const std::vector<std::string>& args, size_t from, Io& io) {
         if (json) {
             io.out += tavrel::chart_json(*c, years.first, years.second) + "\n";
         } else {
-            appendChartPage(io.out, *c, clockName);
+            appendChartPage(io.out, *c, clockName, clock.placeName);
             for (int y = years.first; y <= years.second; ++y) {
                 const tavrel::flow_year f = tavrel::flow_of(*c, y);
                 std::string months;

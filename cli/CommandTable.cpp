@@ -18,12 +18,14 @@ constexpr Option kTerms[] = {kJson, kHelp};
 constexpr Option kMoon[] = {kJson, kHelp};
 constexpr Option kPillars[] = {{'m', "lunar-months"}, {0, "tz", Option::required, "zones"}, {0, "offset", Option::required},
                                {0, "solar-time", Option::required, "words:clock mean true"}, {0, "zi", Option::required, "words:23 00"},
-                               {0, "longitude", Option::required}, {0, "earlier"}, {0, "later"}, kJson, kHelp};
+                               {0, "place", Option::required, "places"}, {0, "longitude", Option::required},
+                               {0, "earlier"}, {0, "later"}, kJson, kHelp};
 constexpr Option kAlmanac[] = {kJson, kHelp};
 constexpr Option kPick[] = {{0, "from", Option::required}, {0, "to", Option::required}, {0, "off"}, {0, "huangdao"},
                             kJson, kHolidays, {0, "activities"}, kHelp};
 constexpr Option kBazi[] = {{0, "male"}, {0, "female"}, {0, "tz", Option::required, "zones"}, {0, "offset", Option::required},
-                            {0, "longitude", Option::required}, {0, "latitude", Option::required},
+                            {0, "place", Option::required, "places"}, {0, "longitude", Option::required},
+                            {0, "latitude", Option::required}, {0, "places"},
                             {0, "solar-time", Option::required, "words:clock mean true"}, {0, "zi", Option::required, "words:23 00"},
                             {0, "qiyun", Option::required, "words:second minute shichen"}, {0, "earlier"}, {0, "later"},
                             {0, "years", Option::required}, kJson, kHelp};
@@ -148,6 +150,15 @@ std::string completeValue(const Option& o, std::string_view cur) {
     if (o.completes == "zones")
         return "            COMPREPLY=($(compgen -W \"$(cd /usr/share/zoneinfo 2>/dev/null && find . -type f -name '[A-Z]*' "
                "! -path './posix/*' ! -path './right/*' | sed 's|^\\./||')\" -- \"" + std::string(cur) + "\"))\n            return\n";
+    // The places a birth may be given by, by their own and their Chinese
+    // names; matched by awk, not compgen, which would expand Ma'anshan's quote,
+    // and with their spaces and quotes escaped for the line.
+    if (o.completes == "places")
+        return "            local IFS=$'\\n' p\n"
+               "            COMPREPLY=($(\"${words[0]}\" bazi --places 2>/dev/null | cut -f1,2 | tr '\\t' '\\n' |\n"
+               "                awk -v p=\"" + std::string(cur) + "\" 'index($0, p) == 1'))\n"
+               "            for p in \"${!COMPREPLY[@]}\"; do COMPREPLY[p]=$(printf '%q' \"${COMPREPLY[p]}\"); done\n"
+               "            return\n";
     return "            return\n";
 }
 

@@ -78,6 +78,32 @@ TEST(Bazi, PillarsOnAClock) {
     EXPECT_EQ(runTavrel({"pillars", "--lunar-months", "--zi", "00", "2024-03-10", "23:30"}).status, 2);
 }
 
+TEST(Bazi, ABirthplaceByName) {
+    // 喀什 by name is Kashgar's longitude on Beijing time: the day turns back
+    // as with --longitude 75.99.
+    const auto kashgar = runTavrel({"bazi", "--json", "--place", "喀什", "--solar-time", "true", "2024-06-01", "01:30"});
+    EXPECT_EQ(kashgar.status, 0) << kashgar.err;
+    EXPECT_EQ(field(kashgar.out, "birth"), "2024-06-01T01:30:00+08:00");
+    EXPECT_NE(kashgar.out.find(R"("day":{"pillar":"乙未")"), std::string::npos) << kashgar.out;
+    // A city abroad brings its own clock, unless another is given.
+    EXPECT_EQ(field(runTavrel({"bazi", "--json", "--place", "New York", "2000-01-01", "12:00"}).out, "birth"),
+              "2000-01-01T12:00:00-05:00");
+    EXPECT_EQ(field(runTavrel({"bazi", "--json", "--place", "New York", "--offset", "+08:00", "2000-01-01", "12:00"}).out,
+                    "birth"),
+              "2000-01-01T12:00:00+08:00");
+    // The page names the place the solar time is taken at.
+    EXPECT_NE(runTavrel({"bazi", "--place", "Chengdu", "--solar-time", "mean", "1988-07-01", "08:15"})
+                  .out.find("平太阳时 1988-07-01 06:11:16（成都市，东经104.07°）"),
+              std::string::npos);
+    // At 23:18 true solar time in Ürümqi the day has turned to the next (子 hour).
+    EXPECT_EQ(runTavrel({"pillars", "--place", "乌鲁木齐", "--solar-time", "true", "2024-06-01", "01:30"}).out,
+              "2024-06-01 01:30 星期六\n甲辰年 己巳月 丙申日 戊子时（龙）\n");
+    // The list completion offers, a place a line.
+    const auto list = runTavrel({"bazi", "--places"});
+    EXPECT_EQ(list.status, 0);
+    EXPECT_NE(list.out.find("Chengdu\t成都市\t四川\tAsia/Shanghai\t104.0"), std::string::npos) << list.out.substr(0, 400);
+}
+
 TEST(Bazi, BadUsage) {
     const struct {
         std::vector<std::string> args;
@@ -93,6 +119,11 @@ TEST(Bazi, BadUsage) {
         {{"bazi", "--longitude", "190", "2000-01-01", "12:00"}, "not a longitude"},
         {{"bazi", "--male", "--female", "2000-01-01", "12:00"}, "not both"},
         {{"bazi", "2000-01-01"}, "give DATE TIME"},
+        {{"bazi", "--place", "Atlantis", "2000-01-01", "12:00"}, "unknown place: 'Atlantis'"},
+        // A name two places share lists both, each as it can be named alone.
+        {{"bazi", "--place", "Suzhou", "2000-01-01", "12:00"}, "'Suzhou' names 2 places; give one of:\n  苏州市"},
+        {{"bazi", "--place", "London", "2000-01-01", "12:00"}, "London, GB"},
+        {{"bazi", "--place", "成都", "--longitude", "104", "2000-01-01", "12:00"}, "give --place or --longitude, not both"},
     };
     for (const auto& k : cases) {
         const auto r = runTavrel(k.args);

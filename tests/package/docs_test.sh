@@ -37,7 +37,7 @@ for command in "" cal convert terms moon pillars almanac pick workday workdays h
 done
 
 # The completion as bash runs it: commands, options, values, and the
-# activities with the everyday words for them.
+# activities with the everyday words for them, zones and places.
 complete_line() {
   bash -c 'source /usr/share/bash-completion/bash_completion; source "$1"; shift
            COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}
@@ -45,7 +45,8 @@ complete_line() {
 }
 PATH="$(dirname "$tavrel"):$PATH"
 for want in "convert|tavrel conv" "--json|tavrel convert --j" "korean|tavrel --calendar ko" \
-            "搬家|tavrel pick 搬" "嫁娶|tavrel pick 嫁" "almanac|tavrel ics alm" "always|tavrel cal --color=al"; do
+            "搬家|tavrel pick 搬" "嫁娶|tavrel pick 嫁" "almanac|tavrel ics alm" "always|tavrel cal --color=al" \
+            "Asia/Tokyo|tavrel bazi --tz Asia/Tok" "乌鲁木齐市|tavrel bazi --place 乌鲁" "Chengdu|tavrel pillars --place Chengd"; do
   # shellcheck disable=SC2086
   got=$(complete_line ${want#*|})
   grep -qxF -- "${want%%|*}" <<<"$got" || fail "completing '${want#*|}' offers no '${want%%|*}': $got"
