@@ -2,6 +2,8 @@
 #include "tavrel/places.h"
 
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -118,6 +120,19 @@ std::vector<place> places_named(std::string_view text) {
         if (named) found.push_back(toPlace(row));
     }
     return found;
+}
+
+std::string describe_places(std::string_view text, const std::vector<place>& found) {
+    if (found.empty()) return "unknown place: '" + std::string(text) + "'";
+    std::string s = "'" + std::string(text) + "' names " + std::to_string(found.size()) + " places: ";
+    for (size_t i = 0; i < found.size(); ++i) {
+        const place& p = found[i];
+        char where[32];
+        std::snprintf(where, sizeof where, "%.2f°%c", std::abs(p.longitude), p.longitude >= 0 ? 'E' : 'W');
+        const std::string alone = p.country == "CN" ? std::string(p.zh) : std::string(p.name) + ", " + std::string(p.country);
+        s += (i ? ", " : "") + alone + " (" + std::string(p.name) + ", " + std::string(p.region) + ", " + where + ")";
+    }
+    return s;
 }
 
 }  // namespace tavrel

@@ -63,24 +63,14 @@ struct Clock {
     std::string placeName;  // the birthplace as found by --place, for the page
 };
 
-// The place --place names: exactly one, or a usage error's reason that
-// lists the places a shared name could mean.
+// The place --place names: exactly one, or a usage error's reason.
 Parsed<tavrel::place> findPlace(const std::string& text) {
     const std::vector<tavrel::place> found = tavrel::places_named(text);
     if (found.size() == 1) return {found[0], {}};
-    if (found.empty())
-        return {{}, "unknown place: '" + text + "' (a city such as 成都 or Chengdu, 'London, GB'; or give --longitude DEG)"};
-    std::string list;
-    for (const tavrel::place& p : found) {
-        char where[48];
-        std::snprintf(where, sizeof where, "%.2f°%c", std::abs(p.longitude), p.longitude >= 0 ? 'E' : 'W');
-        // What names it alone: the Chinese name in China, the name and its country elsewhere.
-        const std::string alone = p.country == "CN" ? std::string(p.zh) : std::string(p.name) + ", " + std::string(p.country);
-        list += "\n  " + alone + "  (" + std::string(p.name) + ", " + std::string(p.region) + ", " + where + ")";
-    }
-    return {{}, "'" + text + "' names " + std::to_string(found.size()) + " places; give one of:" + list};
+    std::string why = tavrel::describe_places(text, found);
+    if (found.empty()) why += " (a city such as 成都 or Chengdu, 'London, GB'; or give --longitude DEG)";
+    return {{}, why};
 }
-
 // The instant of a civil time on the clock, with the clock's offset then;
 // an error for a time the clock skipped or, unless told which, repeated.
 struct Moment {

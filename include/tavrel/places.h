@@ -11,6 +11,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,5 +33,11 @@ std::span<const place> places();
 // The places a text names; more than one when the name is shared (Suzhou,
 // Fuzhou), none when no place has it.
 std::vector<place> places_named(std::string_view text);
+
+// Why `found`, the places `text` names, is not one place, for an error:
+// "unknown place: 'Atlantis'", or "'Suzhou' names 2 places: 苏州市 (Suzhou,
+// 江苏, 120.60°E), 宿州市 (Suzhou, 安徽, 116.98°E)", each by a name that
+// finds it alone (the Chinese name in China, "London, GB" elsewhere).
+std::string describe_places(std::string_view text, const std::vector<place>& found);
 
 }  // namespace tavrel

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "tavrel/tavrel.h"
@@ -404,6 +405,24 @@ std::string baziChart(std::int64_t instant, int offset, double longitude, int se
     return tavrel::chart_json(valueOf(tavrel::chart_of(b)), fromYear, toYear);
 }
 
+// The places a text names (all with None), each a tuple: name, Chinese
+// name, region, country, zone, longitude, latitude; and why they are not one.
+py::list placesNamed(std::optional<std::string> text) {
+    py::list out;
+    auto add = [&](const tavrel::place& p) {
+        out.append(py::make_tuple(std::string(p.name), std::string(p.zh), std::string(p.region), std::string(p.country),
+                                  std::string(p.zone), p.longitude, p.latitude));
+    };
+    if (!text) {
+        for (const tavrel::place& p : tavrel::places()) add(p);
+    } else {
+        for (const tavrel::place& p : tavrel::places_named(*text)) add(p);
+    }
+    return out;
+}
+
+std::string describePlaces(const std::string& text) { return tavrel::describe_places(text, tavrel::places_named(text)); }
+
 // ---- the almanac ----
 
 // The almanac's record as nested dicts: each record a dict in the record's
@@ -561,6 +580,8 @@ PYBIND11_MODULE(_tavrel, m) {
     m.def("arrangement_of", &arrangementOf, py::arg("year"), py::arg("overlay").none(true), py::arg("country") = 0);
     m.def("almanac_of", &almanacOf);
     m.def("bazi_chart", &baziChart);
+    m.def("places", &placesNamed, py::arg("text") = py::none());
+    m.def("describe_places", &describePlaces);
     m.def("pick_days", &pickDays, py::arg("activity"), py::arg("a"), py::arg("b"), py::arg("off"), py::arg("huangdao"),
           py::arg("overlay").none(true), py::arg("lang"), py::arg("country") = 0);
     m.def("almanac_activities", &almanacActivities);

@@ -38,7 +38,7 @@ __all__ = [
     "LunarDate", "CivilDate", "DayStatus", "Holidays",
     "to_lunar", "to_gregorian", "civil", "terms", "festivals", "pillars",
     "is_workday", "status_of", "workdays_between", "add_workdays", "arrangement", "holidays", "COUNTRIES",
-    "parse_date", "parse_lunar", "bazi", "Record", "Almanac", "almanac", "pick", "ACTIVITIES", "ACTIVITY_SYNONYMS", "ALMANAC_FIELDS",
+    "parse_date", "parse_lunar", "bazi", "Place", "place", "places", "Record", "Almanac", "almanac", "pick", "ACTIVITIES", "ACTIVITY_SYNONYMS", "ALMANAC_FIELDS",
     "LUNAR_DTYPE", "STATUS_DTYPE", "CALENDARS", "LANGUAGES",
 ]
 __version__ = "2.0.0"
@@ -495,9 +495,47 @@ def _choice(value, choices, what):
     return choices.index(value)
 
 
+class Place(_NamedTuple):
+    """A place a birth may be given by: its name as GeoNames writes it, its
+    Chinese name (or ""), its Chinese province or ISO country code, its
+    country, the zone its clocks keep (Asia/Shanghai in all China), and its
+    longitude east and latitude north in degrees."""
+    name: str
+    zh: str
+    region: str
+    country: str
+    zone: str
+    longitude: float
+    latitude: float
+
+
+def places(name: str | None = None) -> list[Place]:
+    """The places `name` names, as `tavrel bazi --place` finds them (成都,
+    Chengdu, 延吉, "Suzhou, Anhui", "London, GB"): one, several where places
+    share the name, none where no place has it; every place without a name:
+    China's prefecture-level divisions and cities of 300,000 people or more
+    elsewhere (GeoNames, CC BY)."""
+    return [Place(*p) for p in _tavrel.places(name)]
+
+
+def place(name: str) -> Place:
+    """The one place `name` names; a ValueError that lists them where
+    several share it, or says none has it."""
+    return _one_place(name)
+
+
+def _one_place(name: str) -> Place:
+    if not isinstance(name, str):
+        raise TypeError(f"a place is named by a str, not {type(name).__name__}")
+    found = places(name)
+    if len(found) != 1:
+        raise ValueError(_tavrel.describe_places(name))
+    return found[0]
+
+
 def bazi(moment: _dt.datetime, gender: str = "male", tz=None, longitude: float | None = None,
          solar_time: str = "clock", zi: str = "23", qiyun: str = "second", repeated: str | None = None,
-         years: tuple[int, int] | None = None) -> dict:
+         years: tuple[int, int] | None = None, place: str | Place | None = None) -> dict:
     """The whole chart (八字) of a birth, the fields of `tavrel bazi --json`.
 
     `moment` is the civil time of birth: an aware datetime, or a naive one
@@ -508,7 +546,9 @@ def bazi(moment: _dt.datetime, gender: str = "male", tz=None, longitude: float |
     degrees east), the day turning at 23:00 (zi="23") or midnight ("00");
     the start of luck is counted by "second", "minute" or "shichen". With
     years=(first, last) the chart lists those years of the life too (流年,
-    with the age, 小运 and 流月 of each)."""
+    with the age, 小运 and 流月 of each). `place` gives the birthplace by
+    name (see places()) in place of `longitude`, and its clock when `tz` does
+    not give one."""
     import json
     import zoneinfo
 
@@ -518,8 +558,14 @@ def bazi(moment: _dt.datetime, gender: str = "male", tz=None, longitude: float |
     time = _choice(solar_time, _SOLAR_TIMES, "solar time")
     turn = _choice(str(zi), ("23", "00"), "子 hour convention")
     luck = _choice(qiyun, _QIYUN, "way of counting luck")
+    if place is not None:
+        if longitude is not None:
+            raise ValueError("give place= or longitude=, not both")
+        where = place if isinstance(place, Place) else _one_place(place)
+        longitude = where.longitude
+        tz = tz if tz is not None else where.zone
     if time and longitude is None:
-        raise ValueError("mean and true solar time need the birthplace: give longitude=")
+        raise ValueError("mean and true solar time need the birthplace: give place= or longitude=")
     if moment.tzinfo is None:
         zone = tz if isinstance(tz, _dt.tzinfo) else zoneinfo.ZoneInfo(tz or "Asia/Shanghai")
         name = getattr(zone, "key", str(zone))

@@ -368,6 +368,27 @@ def test_the_chart_of_a_birth_as_the_command_casts_it():
         tavrel.bazi(dt.datetime(2000, 1, 1), solar_time="true")
 
 
+def test_a_birthplace_by_name_as_the_command_finds_it():
+    for name, options in [("喀什", ["--solar-time", "true"]), ("New York", []), ("Suzhou, Anhui", ["--solar-time", "mean"])]:
+        want = json.loads(subprocess.run([CLI, "bazi", "--json", "--place", name, *options, "2024-06-01", "01:30"],
+                                         capture_output=True, text=True, check=True).stdout)
+        solar = options[1] if options else "clock"
+        assert tavrel.bazi(dt.datetime(2024, 6, 1, 1, 30), place=name, solar_time=solar) == want
+    # New York's own clock, unless another is given.
+    assert tavrel.bazi(dt.datetime(2000, 1, 1, 12), place="New York")["birth"] == "2000-01-01T12:00:00-05:00"
+    assert tavrel.bazi(dt.datetime(2000, 1, 1, 12), place="New York", tz="Asia/Tokyo")["birth"].endswith("+09:00")
+    urumqi = tavrel.place("乌鲁木齐")
+    assert (urumqi.name, urumqi.zh, urumqi.zone, round(urumqi.longitude, 2)) == ("Ürümqi", "乌鲁木齐市", "Asia/Shanghai", 87.6)
+    assert [p.zh for p in tavrel.places("Suzhou")] == ["苏州市", "宿州市"]
+    assert len(tavrel.places()) > 1000 and tavrel.places("Atlantis") == []
+    with pytest.raises(ValueError, match="'Fuzhou' names 2 places: 福州市 \\(Fuzhou, 福建, 119.31°E\\), 抚州市"):
+        tavrel.bazi(dt.datetime(2000, 1, 1), place="Fuzhou")
+    with pytest.raises(ValueError, match="unknown place: 'Atlantis'"):
+        tavrel.place("Atlantis")
+    with pytest.raises(ValueError, match="not both"):
+        tavrel.bazi(dt.datetime(2000, 1, 1), place="成都", longitude=104.0)
+
+
 def test_the_almanac_as_the_command_tells_it():
     a = tavrel.almanac(dt.date(2024, 12, 8))
     assert a.duty == "破" and a.god == "司命" and a.god_type == "黄道"

@@ -121,7 +121,7 @@ TEST(Bazi, BadUsage) {
         {{"bazi", "2000-01-01"}, "give DATE TIME"},
         {{"bazi", "--place", "Atlantis", "2000-01-01", "12:00"}, "unknown place: 'Atlantis'"},
         // A name two places share lists both, each as it can be named alone.
-        {{"bazi", "--place", "Suzhou", "2000-01-01", "12:00"}, "'Suzhou' names 2 places; give one of:\n  苏州市"},
+        {{"bazi", "--place", "Suzhou", "2000-01-01", "12:00"}, "'Suzhou' names 2 places: 苏州市 (Suzhou, 江苏, 120.60°E), 宿州市 (Suzhou, 安徽, 116.98°E)"},
         {{"bazi", "--place", "London", "2000-01-01", "12:00"}, "London, GB"},
         {{"bazi", "--place", "成都", "--longitude", "104", "2000-01-01", "12:00"}, "give --place or --longitude, not both"},
     };
