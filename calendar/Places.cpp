@@ -53,6 +53,7 @@ std::string fold(std::string_view text) {
 
 bool hasKey(const table::PlaceRow& row, std::string_view key) {
     if (key.empty()) return false;
+    if (key == row.zh || key == fold(row.name)) return true;
     std::string_view keys = row.keys;
     for (size_t at = 0; at < keys.size();) {
         const size_t end = keys.find('\n', at);

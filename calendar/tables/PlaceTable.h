@@ -13,7 +13,7 @@ struct PlaceRow {
     const char* zh;         // the Chinese name, or ""
     const char* region;     // a Chinese province (江苏) or the ISO country code
     const char* regionKey;  // the region folded: "jiangsu", "us"
-    const char* keys;       // every folded name it is found by, each ending in '\n'
+    const char* keys;       // the folded names it is found by besides its name and Chinese name, each ending in '\n'
     char country[3];        // ISO 3166 code
     std::uint16_t zone;     // in kZones
     std::int32_t longitude;  // 1e-5 degree, east
