@@ -25,7 +25,7 @@ std::optional<calendar> calendar_from_key(std::string_view text) {
     return std::nullopt;
 }
 
-int utc_offset(calendar cal, std::chrono::sys_time<std::chrono::minutes> instant) {
+int utc_offset(calendar cal, std::chrono::sys_time<minutes64> instant) {
     return detail::offsetAt(detail::zoneOf(cal), instant.time_since_epoch().count());
 }
 

@@ -17,6 +17,8 @@
 #include <optional>
 #include <string_view>
 
+#include "date.h"
+
 namespace tavrel {
 
 enum class calendar : std::uint8_t { chinese, korean, vietnamese };
@@ -28,6 +30,6 @@ std::optional<calendar> calendar_from_key(std::string_view key);
 
 // The calendar's civil time at an instant, in minutes east of UTC: 480 for
 // the Chinese; 540, 510 or 480 for the Korean; 420 or 480 for the Vietnamese.
-int utc_offset(calendar cal, std::chrono::sys_time<std::chrono::minutes> instant);
+int utc_offset(calendar cal, std::chrono::sys_time<minutes64> instant);
 
 }  // namespace tavrel

@@ -117,6 +117,10 @@ int days_in_month(int year, int month);
 constexpr sys_days first_day() { return sys_days(std::chrono::days(-12688042)); }
 constexpr sys_days last_day() { return sys_days(std::chrono::days(11248737)); }
 
+// Minutes counted in 64 bits everywhere: std::chrono::minutes may hold only
+// 32 (in WebAssembly), which reach no further than 4,082 years from 1970.
+using minutes64 = std::chrono::duration<std::int64_t, std::ratio<60>>;
+
 // The calendar's civil clock: UTC+8, on which its days, terms and pillars
 // are reckoned, whatever zone the computer keeps. Like std::chrono's
 // local_t, utc8_clock names a scale and cannot be read; a reading of the
@@ -125,7 +129,7 @@ constexpr sys_days last_day() { return sys_days(std::chrono::days(11248737)); }
 struct utc8_clock {};
 template <class Duration>
 using utc8_time = std::chrono::time_point<utc8_clock, Duration>;
-using utc8_minutes = utc8_time<std::chrono::minutes>;
+using utc8_minutes = utc8_time<minutes64>;
 
 template <class Duration>
 constexpr utc8_time<Duration> to_utc8(std::chrono::sys_time<Duration> t) {

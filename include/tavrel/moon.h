@@ -33,8 +33,8 @@ struct moon_phase_time {
     std::int64_t lunation;
     int utc_offset = 480;  // minutes east of UTC
 
-    std::chrono::sys_time<std::chrono::minutes> utc() const {
-        return std::chrono::sys_time<std::chrono::minutes>(day) + std::chrono::minutes(hour * 60 + minute - utc_offset);
+    std::chrono::sys_time<minutes64> utc() const {
+        return std::chrono::sys_time<minutes64>(day) + minutes64(hour * 60 + minute - utc_offset);
     }
 };
 

@@ -27,8 +27,8 @@ struct solar_term {
     // even ones (大寒, 雨水, …, 冬至) are the principal terms.
     bool begins_month() const { return number % 2 == 1; }
     // The moment as UTC.
-    std::chrono::sys_time<std::chrono::minutes> utc() const {
-        return std::chrono::sys_time<std::chrono::minutes>(day) + std::chrono::minutes(hour * 60 + minute - utc_offset);
+    std::chrono::sys_time<minutes64> utc() const {
+        return std::chrono::sys_time<minutes64>(day) + minutes64(hour * 60 + minute - utc_offset);
     }
 };
 

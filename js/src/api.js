@@ -359,8 +359,46 @@ function makeApi(core) {
       [first, last] = [integer(options.years[0], 'first year'), integer(options.years[1], 'last year')];
       if (last < first || last - first > 199) throw new TavrelError('years: at most 200, the first before the last');
     }
-    return JSON.parse(answer(core.baziChart((local - offset) / 1000, offset / 1000,
-      typeof options.longitude === 'number' ? options.longitude : 120, sex, solar, zi, luck, first, last)));
+    const lon = typeof options.longitude === 'number' ? options.longitude : 120;
+    if (first > last) {
+      const chart = chartOf(answer(core.baziNumbers((local - offset) / 1000, offset / 1000, lon, sex, solar, zi, luck)));
+      if (chart) return chart;
+    }
+    return JSON.parse(answer(core.baziChart((local - offset) / 1000, offset / 1000, lon, sex, solar, zi, luck, first, last)));
+  }
+
+  // The record of `tavrel bazi --json` from the chart's numbers, or null
+  // where a year falls outside 0–9999 and the library's text is wanted.
+  let baziWords = null;
+  const two = (v) => (v < 10 ? '0' : '') + v;
+  function chartOf(n) {
+    for (let t = 0; t < 30; t += 6) if (n[t] < 0 || n[t] > 9999) return null;
+    const w = baziWords || (baziWords = core.baziNames());
+    const time = (t) => `${String(n[t]).padStart(4, '0')}-${two(n[t + 1])}-${two(n[t + 2])}T${two(n[t + 3])}:${two(n[t + 4])}:${two(n[t + 5])}`;
+    const o = n[30], a = Math.abs(o);
+    const zone = `${o < 0 ? '-' : '+'}${two(Math.floor(a / 3600))}:${two(Math.floor(a / 60) % 60)}${a % 60 ? ':' + two(a % 60) : ''}`;
+    const pillars = {};
+    let k = 32;
+    for (const key of ['year', 'month', 'day', 'hour']) {
+      const hidden = [];
+      for (let h = 0; h < n[k + 2]; ++h) hidden.push({ stem: w.stems[n[k + 3 + h]], god: w.gods[n[k + 6 + h]] });
+      pillars[key] = {
+        pillar: w.pairs[n[k]], stem_god: w.gods[n[k + 1]], hidden, nayin: w.nayin[n[k]], terrain: w.terrain[n[k + 9]],
+        xun: w.pairs[n[k + 10]], void: [w.branches[n[k + 11]], w.branches[n[k + 12]]],
+      };
+      k += 13;
+    }
+    const luck = [];
+    for (let i = 0; i < 10; ++i) luck.push({ pillar: w.pairs[n[95 + 3 * i]], year: n[96 + 3 * i], age: n[97 + 3 * i] });
+    return {
+      birth: time(0) + zone, instant: time(6) + 'Z', solar_time: time(12), gender: n[31] ? 'female' : 'male', pillars,
+      fetal_origin: w.pairs[n[84]], fetal_breath: w.pairs[n[85]], life_palace: w.pairs[n[86]], body_palace: w.pairs[n[87]],
+      luck: {
+        convention: w.conventions[n[88]], forward: n[89] === 1,
+        start: { years: n[90], months: n[91], days: n[92], hours: n[93], minutes: n[94] },
+        start_moment: time(18) + zone, term: time(24) + 'Z', pillars: luck,
+      },
+    };
   }
 
   // ---- the almanac ----

@@ -316,6 +316,86 @@ val baziChart(double instant, int offset, double longitude, int sex, int time, i
     return val(tavrel::chart_json(*c, fromYear, toYear <= fromYear + 199 ? toYear : fromYear + 199));
 }
 
+// The chart as numbers, for the API to dress in the names of baziNames()
+// without a JSON text between (parsing one took 14 µs of a chart's 24):
+// five times of six fields (birth and 交运 on the clock; the instant, the
+// solar time and the term as UTC), the offset and gender; a pillar each of
+// year, month, day and hour (its 干支, ten god, hidden count, stems and
+// gods, 地势, 旬 and 旬空); 胎元, 胎息, 命宫, 身宫; the luck's convention,
+// direction, start, and ten pillars of three. A view of the module's
+// memory: read it before the next call.
+constexpr int kChartNumbers = 32 + 4 * 13 + 4 + 7 + 30;
+std::int32_t chartNumbers[kChartNumbers];
+
+val baziNumbers(double instant, int offset, double longitude, int sex, int time, int zi, int luck) {
+    tavrel::birth b;
+    b.instant = std::chrono::sys_seconds(std::chrono::seconds(static_cast<long long>(instant)));
+    b.utc_offset = offset;
+    b.longitude = longitude;
+    b.sex = tavrel::gender(sex & 1);
+    b.time = tavrel::solar_time(time >= 0 && time <= 2 ? time : 0);
+    b.zi = tavrel::zi_hour(zi & 1);
+    b.luck = tavrel::luck_convention(luck >= 0 && luck <= 2 ? luck : 0);
+    const auto r = tavrel::chart_of(b);
+    if (!r) return failure(r.error());
+    const tavrel::bazi_chart& c = *r;
+    std::int32_t* n = chartNumbers;
+    auto time6 = [&](std::int64_t seconds) {
+        const std::int64_t day = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
+        const int sec = int(seconds - day * 86400);
+        const tavrel::civil_date d = *tavrel::to_civil(tavrel::sys_days(std::chrono::days(day)));
+        for (int v : {d.year, d.month, d.day, sec / 3600, sec / 60 % 60, sec % 60}) *n++ = v;
+    };
+    const std::int64_t at = c.of.instant.time_since_epoch().count();
+    time6(at + c.of.utc_offset);
+    time6(at);
+    time6(c.solar.time_since_epoch().count());
+    time6(c.luck.moment.time_since_epoch().count() + c.of.utc_offset);
+    time6(c.luck.term.time_since_epoch().count());
+    *n++ = c.of.utc_offset;
+    *n++ = int(c.of.sex);
+    for (const tavrel::chart_pillar& p : c.pillars) {
+        *n++ = p.pillar.index();
+        *n++ = int(p.stem_god);
+        *n++ = p.hidden_count;
+        for (const tavrel::hidden_stem& h : p.hidden) *n++ = h.stem;
+        for (const tavrel::hidden_stem& h : p.hidden) *n++ = int(h.god);
+        *n++ = p.terrain;
+        *n++ = p.xun.index();
+        *n++ = p.void_branches[0];
+        *n++ = p.void_branches[1];
+    }
+    for (tavrel::stem_branch p : {c.fetal_origin, c.fetal_breath, c.life_palace, c.body_palace}) *n++ = p.index();
+    for (int v : {int(c.luck.convention), int(c.luck.forward), c.luck.years, c.luck.months, c.luck.days, c.luck.hours,
+                  c.luck.minutes})
+        *n++ = v;
+    for (const tavrel::luck_pillar& p : c.luck.pillars) {
+        *n++ = p.pillar.index();
+        *n++ = p.year;
+        *n++ = p.age;
+    }
+    return val(emscripten::typed_memory_view(kChartNumbers, chartNumbers));
+}
+
+// The words the numbers stand for: the sixty 干支, stems, branches, ten
+// gods, the 纳音 of each 干支, the twelve phases and the conventions.
+val baziNames() {
+    val o = val::object();
+    auto list = [&](const char* key, int count, auto word) {
+        val a = val::array();
+        for (int i = 0; i < count; ++i) a.call<void>("push", std::string(word(i)));
+        o.set(key, a);
+    };
+    list("pairs", 60, [](int i) { return tavrel::stem_branch(i).name(); });
+    list("stems", 10, [](int i) { return tavrel::stem_branch(i).stem_name(); });
+    list("branches", 12, [](int i) { return tavrel::stem_branch(i).branch_name(); });
+    list("gods", 11, [](int i) { return tavrel::name(tavrel::ten_god(i)); });
+    list("nayin", 60, [](int i) { return tavrel::nayin(tavrel::stem_branch(i)); });
+    list("terrain", 12, [](int i) { return tavrel::terrain_name(i); });
+    list("conventions", 3, [](int i) { return tavrel::key(tavrel::luck_convention(i)); });
+    return o;
+}
+
 // ---- the almanac ----
 
 // The same record as labelled entries, for a page: {key, label, value}, the
@@ -568,6 +648,8 @@ EMSCRIPTEN_BINDINGS(tavrel) {
     function("arrangementOf", &arrangementOf, allow_raw_pointers());
     function("almanacOf", &almanacOf);
     function("baziChart", &baziChart);
+    function("baziNumbers", &baziNumbers);
+    function("baziNames", &baziNames);
     function("pickDays", &pickDays, allow_raw_pointers());
     function("almanacKeys", &almanacKeys);
     function("monthViewOf", &monthViewOf, allow_raw_pointers());

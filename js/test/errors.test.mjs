@@ -85,6 +85,11 @@ test('the chart of a birth, as the command casts it, on Intl clocks', () => {
     [['1960-03-01', '12:00', '--tz', 'America/New_York'], ['1960-03-01', '12:00', { tz: 'America/New_York' }]],
     [['2000-01-01', '00:00', '--offset', '-03:30'], ['2000-01-01', '00:00', { offset: '-03:30' }]],
     [['1990-05-20', '14:30', '--years', '2024-2026'], ['1990-05-20', '14:30', { years: [2024, 2026] }]],
+    // Far years, where WebAssembly's std::chrono::minutes of 32 bits once ran out (beyond 6051 and before -2112).
+    [['12000-06-01', '12:00', '--offset', '+08:00'], ['12000-06-01', '12:00', { offset: '+08:00' }]],
+    [['--offset', '+08:00', '--longitude', '110', '--solar-time', 'true', '--', '-5000-06-01', '12:00'],
+      ['-5000-06-01', '12:00', { offset: '+08:00', longitude: 110, solarTime: 'true' }]],
+    [['0800-06-01', '12:00', '--offset', '+08:00'], ['0800-06-01', '12:00', { offset: '+08:00' }]],
   ];
   for (const [args, [date, time, options]] of births)
     assert.deepEqual(tavrel.bazi(date, time, options), command(['bazi', '--json', ...args])[0], args.join(' '));
