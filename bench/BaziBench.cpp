@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tavrel/bazi.h"
+#include "tavrel/places.h"
 
 namespace {
 
@@ -47,9 +48,18 @@ void BM_EquationOfTime(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(tavrel::equation_of_time(list[i++ & 4095].instant));
 }
 
+// A birthplace by the names people type: Chinese, pinyin, a foreign city
+// with its country, and a name two places share.
+void BM_PlaceByName(benchmark::State& state) {
+    const char* names[] = {"乌鲁木齐", "Chengdu", "London, GB", "Suzhou"};
+    size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(tavrel::places_named(names[i++ & 3]));
+}
+
 }  // namespace
 
 BENCHMARK(BM_Chart)->ArgsProduct({{0, 1, 2}, {0, 1}})->ArgNames({"luck", "true_solar"});
 BENCHMARK(BM_ChartJson);
 BENCHMARK(BM_EquationOfTime);
+BENCHMARK(BM_PlaceByName);
 BENCHMARK_MAIN();

@@ -29,31 +29,48 @@ char32_t nextCodePoint(std::string_view s, size_t& i) {
 // The key a name is found by, folded as the table's keys were: ASCII letters
 // and digits lowered, accented Latin letters to their base letter, other
 // ASCII, combining marks and apostrophes dropped, everything else kept.
-std::string fold(std::string_view text) {
-    std::string out;
+// Each piece of the key goes to `emit` as it is made.
+template <class Emit>
+void foldEach(std::string_view text, Emit emit) {
     for (size_t i = 0; i < text.size();) {
         const size_t start = i;
         const char32_t cp = nextCodePoint(text, i);
         if (cp < 0x80) {
             const char c = static_cast<char>(cp);
-            if (c >= 'A' && c <= 'Z') out += static_cast<char>(c - 'A' + 'a');
-            else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) out += c;
+            if (c >= 'A' && c <= 'Z') emit(std::string_view(&"abcdefghijklmnopqrstuvwxyz"[c - 'A'], 1));
+            else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) emit(text.substr(start, 1));
             continue;
         }
         if (cp >= 0x300 && cp <= 0x36F) continue;  // combining marks
         if (cp == U'’' || cp == U'‘' || cp == U'ʼ' || cp == U'·') continue;
-        char base = 0;
-        if (cp >= 0xC0 && cp < 0xC0 + sizeof table::kLatinFold) base = table::kLatinFold[cp - 0xC0];
-        else if (cp >= 0x1E00 && cp < 0x1E00 + sizeof table::kLatinMoreFold) base = table::kLatinMoreFold[cp - 0x1E00];
-        if (base) out += base;
-        else out.append(text.substr(start, i - start));
+        const char* base = nullptr;
+        if (cp >= 0xC0 && cp < 0xC0 + sizeof table::kLatinFold) base = &table::kLatinFold[cp - 0xC0];
+        else if (cp >= 0x1E00 && cp < 0x1E00 + sizeof table::kLatinMoreFold) base = &table::kLatinMoreFold[cp - 0x1E00];
+        if (base && *base) emit(std::string_view(base, 1));
+        else emit(text.substr(start, i - start));
     }
+}
+
+std::string fold(std::string_view text) {
+    std::string out;
+    foldEach(text, [&](std::string_view piece) { out += piece; });
     return out;
+}
+
+// Whether `text` folds to `key`, without making its fold.
+bool foldsTo(std::string_view text, std::string_view key) {
+    size_t at = 0;
+    bool same = true;
+    foldEach(text, [&](std::string_view piece) {
+        same = same && key.substr(at, piece.size()) == piece;
+        at += piece.size();
+    });
+    return same && at == key.size();
 }
 
 bool hasKey(const table::PlaceRow& row, std::string_view key) {
     if (key.empty()) return false;
-    if (key == row.zh || key == fold(row.name)) return true;
+    if (key == row.zh || foldsTo(row.name, key)) return true;
     std::string_view keys = row.keys;
     for (size_t at = 0; at < keys.size();) {
         const size_t end = keys.find('\n', at);
