@@ -300,9 +300,9 @@ val arrangementOf(int year, const Arrangements* a, int c) {
 
 // ---- the chart of a birth ----
 
-// The chart of an instant (seconds from 1970) on a clock of `offset`
-// seconds, as JSON text; the API parses it.
-val baziChart(double instant, int offset, double longitude, int sex, int time, int zi, int luck, int fromYear, int toYear) {
+// A birth at an instant (seconds from 1970) on a clock of `offset` seconds,
+// the choices by their index, an index out of range taken as the first.
+tavrel::birth birthOf(double instant, int offset, double longitude, int sex, int time, int zi, int luck) {
     tavrel::birth b;
     b.instant = std::chrono::sys_seconds(std::chrono::seconds(static_cast<long long>(instant)));
     b.utc_offset = offset;
@@ -311,7 +311,12 @@ val baziChart(double instant, int offset, double longitude, int sex, int time, i
     b.time = tavrel::solar_time(time >= 0 && time <= 2 ? time : 0);
     b.zi = tavrel::zi_hour(zi & 1);
     b.luck = tavrel::luck_convention(luck >= 0 && luck <= 2 ? luck : 0);
-    const auto c = tavrel::chart_of(b);
+    return b;
+}
+
+// The chart of a birth as JSON text; the API parses it.
+val baziChart(double instant, int offset, double longitude, int sex, int time, int zi, int luck, int fromYear, int toYear) {
+    const auto c = tavrel::chart_of(birthOf(instant, offset, longitude, sex, time, zi, luck));
     if (!c) return failure(c.error());
     return val(tavrel::chart_json(*c, fromYear, toYear <= fromYear + 199 ? toYear : fromYear + 199));
 }
@@ -328,22 +333,15 @@ constexpr int kChartNumbers = 32 + 4 * 13 + 4 + 7 + 30;
 std::int32_t chartNumbers[kChartNumbers];
 
 val baziNumbers(double instant, int offset, double longitude, int sex, int time, int zi, int luck) {
-    tavrel::birth b;
-    b.instant = std::chrono::sys_seconds(std::chrono::seconds(static_cast<long long>(instant)));
-    b.utc_offset = offset;
-    b.longitude = longitude;
-    b.sex = tavrel::gender(sex & 1);
-    b.time = tavrel::solar_time(time >= 0 && time <= 2 ? time : 0);
-    b.zi = tavrel::zi_hour(zi & 1);
-    b.luck = tavrel::luck_convention(luck >= 0 && luck <= 2 ? luck : 0);
-    const auto r = tavrel::chart_of(b);
+    const auto r = tavrel::chart_of(birthOf(instant, offset, longitude, sex, time, zi, luck));
     if (!r) return failure(r.error());
     const tavrel::bazi_chart& c = *r;
     std::int32_t* n = chartNumbers;
     auto time6 = [&](std::int64_t seconds) {
-        const std::int64_t day = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
-        const int sec = int(seconds - day * 86400);
-        const tavrel::civil_date d = *tavrel::to_civil(tavrel::sys_days(std::chrono::days(day)));
+        const std::chrono::sys_seconds t{std::chrono::seconds(seconds)};
+        const tavrel::sys_days day = std::chrono::floor<std::chrono::days>(t);
+        const int sec = int((t - day).count());
+        const tavrel::civil_date d = *tavrel::to_civil(day);
         for (int v : {d.year, d.month, d.day, sec / 3600, sec / 60 % 60, sec % 60}) *n++ = v;
     };
     const std::int64_t at = c.of.instant.time_since_epoch().count();
