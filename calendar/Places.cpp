@@ -125,11 +125,12 @@ std::vector<place> places_named(std::string_view text) {
         }
     }
     const std::string key = fold(name), regionKey = fold(region);
+    const std::string_view regionText = trimmed(region);
     std::vector<place> found;
     for (const table::PlaceRow& row : table::kPlaces) {
         bool named;
         if (!region.empty()) {
-            const std::optional<std::string_view> rest = afterProvince(trimmed(region), row.region);
+            const std::optional<std::string_view> rest = afterProvince(regionText, row.region);
             named = hasKey(row, key) && (regionKey == row.regionKey || (rest && rest->empty()));
         } else {
             const std::optional<std::string_view> rest = afterProvince(text, row.region);
