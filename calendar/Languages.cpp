@@ -2,6 +2,7 @@
 // tables/LanguageNames.h.
 #include <cctype>
 
+#include "IssuedMonths.h"
 #include "tables/LanguageNames.h"
 #include "tavrel/describe.h"
 #include "tavrel/festivals.h"
@@ -131,14 +132,20 @@ std::string_view stem_branch::animal(language lang, calendar cal) const {
     return of(lang).zodiac[branch()];
 }
 
+stem_branch lunar_date::year_pair() const { return tavrel::year_pair(detail::issuedYear(*this)); }
+
 std::string lunar_date::month_name(language lang) const {
     if (month < 1 || month > 12) return {};
+    if (const detail::IssuedName issued = detail::issuedName(*this); issued != detail::IssuedName::none)
+        return std::string(detail::issuedText(issued, lang, false));
     const std::string_view plain = of(lang).months[month - 1];
     return leap ? fill(of(lang).leap, plain) : std::string(plain);
 }
 
 std::string lunar_date::month_label(language lang) const {
     if (month < 1 || month > 12) return {};
+    if (const detail::IssuedName issued = detail::issuedName(*this); issued != detail::IssuedName::none)
+        return std::string(detail::issuedText(issued, lang, true));
     const std::string_view plain = of(lang).shortMonths[month - 1];
     return leap ? fill(of(lang).shortLeap, plain) : std::string(plain);
 }
@@ -154,7 +161,7 @@ std::string to_string(const lunar_date& date, language lang) {
 std::string lunar_day_text(const lunar_date& date, language lang) {
     // Asked for every day a script converts: an ordinary month's name is
     // taken as it stands, without a string of its own.
-    if (date.leap || date.month < 1 || date.month > 12)
+    if (date.leap || date.month < 1 || date.month > 12 || date.year <= 762)
         return fill(textOf(lang, Text::lunar_day), date.month_name(lang), date.day_name(lang));
     // A Chinese day ("十一月廿九") fits the string's own 15 bytes, so that
     // nothing is allocated; the other languages reserve once.
@@ -187,7 +194,8 @@ std::string lunar_year_text(int lunarYear, language lang, calendar cal) {
 }
 
 std::string lunar_date_text(const lunar_date& date, language lang, calendar cal) {
-    return fill(textOf(lang, Text::date_text), lunar_year_text(date.year, lang, cal), date.month_name(lang), date.day_name(lang));
+    return fill(textOf(lang, Text::date_text), lunar_year_text(detail::issuedYear(date), lang, cal), date.month_name(lang),
+                date.day_name(lang));
 }
 
 std::array<std::string, 4> pillar_texts(const four_pillars& p, language lang) {

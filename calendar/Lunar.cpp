@@ -1,12 +1,12 @@
-// Gregorian day to lunar date: the tables for 1900–2200, the engine's
-// historical reckoning for −849…1899, the month rule on the library's model
+// Gregorian day to lunar date: the tables for 1900–2200, the calendar as
+// issued for −721…1899, the month rule on the library's model
 // for every other year.
 #include "tavrel/lunar.h"
 
 #include <array>
 
 #include "CalendarOf.h"
-#include "HistoryIndex.h"
+#include "ChineseHistory.h"
 #include "KoreanHistory.h"
 #include "Reckoning.h"
 #include "RuleCalendar.h"
@@ -68,7 +68,7 @@ lunar_date fromTable(std::int32_t n) {
     }
     // Vietnam kept China's calendar before 1900.
     if (byRule(n)) return rulecal::lunarDateOf(n, offsetBefore(cal));
-    return HistoryIndex::get().dateOf(n);
+    return history::dateOf(n);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 // reads, so the answer is exact by construction. The years the month rule
 // reckons are read from its own months, the same way.
 //
-// The historical reckoning's years are read from its own index of months
-// (HistoryIndex.h). For lunar year 2200, half in the tables and half in the
+// The years of the calendar as issued are read from its table
+// (ChineseHistory.h). For lunar year 2200, half in the tables and half in the
 // rule, the forward map is the only truth, and the day is found by a secant
 // search over it: guess a day, read its lunar date, and move by the
 // months and days still missing, until the forward map gives the date asked
@@ -19,7 +19,7 @@
 
 #include "Astronomy.h"
 #include "CalendarOf.h"
-#include "HistoryIndex.h"
+#include "ChineseHistory.h"
 #include "KoreanHistory.h"
 #include "MonthIndex.h"
 #include "Reckoning.h"
@@ -45,9 +45,9 @@ long roundAway(double x) { return x < 0 ? -std::lround(-x) : std::lround(x); }
 
 int clampYear(int y) { return y < kFirstYear ? kFirstYear : y > kLastYear ? kLastYear : y; }
 
-// The days a lunar year of the engine's reckoning may lie on: its own, from
-// the first day it reckons; the rule's days before carry some of the same
-// labels (lunar year −849's first months), and are not its answers.
+// The days a lunar year of the calendar as issued may lie on: its own, from
+// the first day it reckons; the rule's days before may carry some of the
+// same labels, and are not its answers.
 std::int64_t firstDayFor(int lunarYear, calendar cal) {
     return lunarYear >= kHistoryFirstYear && cal != calendar::korean ? kHistoryFirstDay : dayCount(first_day());
 }
@@ -143,7 +143,7 @@ result<sys_days> to_gregorian(lunar_date want, calendar cal) {
         if (want.year < kKoreanHistoryFirstYear) return ruled(offsetBefore(cal));
     } else {
         if (want.year < kHistoryFirstYear) return ruled(offsetBefore(cal));
-        if (want.year < kTableFirstYear) return HistoryIndex::get().dayOf(want);
+        if (want.year < kTableFirstYear) return history::dayOf(want);
     }
     const result<sys_days> found = search(want, cal);
     if (found) return found;
@@ -151,6 +151,7 @@ result<sys_days> to_gregorian(lunar_date want, calendar cal) {
 }
 
 result<lunar_year> lunar_year_of(int year, calendar cal) {
+    if (cal != calendar::korean && year >= kHistoryFirstYear && year <= kHistoryLastYear) return history::yearOf(year);
     const result<sys_days> start = to_gregorian({year, 1, 1, false}, cal);
     if (!start) return start.error();
     lunar_year y{};

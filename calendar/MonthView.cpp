@@ -1,6 +1,7 @@
 // A Gregorian month as a calendar page shows it.
 #include "tavrel/month_view.h"
 
+#include "IssuedMonths.h"
 #include "MonthLabel.h"
 #include "tavrel/describe.h"
 #include "tavrel/holidays.h"
@@ -10,6 +11,7 @@ namespace tavrel {
 namespace detail {
 
 std::string cellMonthLabel(const lunar_date& l, language lang) {
+    if (issuedName(l) != IssuedName::none) return l.month_label(lang);
     if (lang == language::zh_hans || lang == language::zh_hant) {
         const bool hant = lang == language::zh_hant;
         std::string name = l.month == 11 ? "冬月" : l.month == 12 ? (hant ? "臘月" : "腊月") : l.month_name(lang);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "Yidate.h"
+#include "tables/ChineseHistoryTable.h"
 #include "tables/Tables.h"
 #include "tavrel/date.h"
 #include "tavrel/names.h"
@@ -22,13 +23,10 @@ constexpr std::int32_t kGregorianStart = -141427;
 static_assert(std::chrono::sys_days(std::chrono::year(kTableFirstYear) / 1 / 1).time_since_epoch().count() == kTableFirstDay);
 static_assert(std::chrono::sys_days(std::chrono::year(kTableLastYear) / 12 / 31).time_since_epoch().count() == kTableLastDay);
 
-// Where each reckoning holds sway: the tables over their days; the engine's
-// historical reckoning from its lunar year −849, whose 正月 (a 建子 month, the
-// rule's 十一月) begins on 12 December −849, to 1899; the month rule on the
-// library's own model before and after. At both seams the two reckonings
-// begin a month on the same day, so that no day is lost or told twice.
-constexpr std::int32_t kHistoryFirstDay = -1029282;  // −0849-12-12 (Julian)
-constexpr int kHistoryFirstYear = -849;
+// Where each reckoning holds sway: the tables over their days; the calendar
+// as issued (tables/ChineseHistoryTable.h) from its lunar year −721, whose
+// 正月 begins on 14 February −721, to 1899; the month rule on the library's
+// own model before and after.
 inline bool byRule(std::int32_t day) { return day < kHistoryFirstDay || day > kTableLastDay; }
 
 // a / b rounded down, for b > 0.

@@ -7,36 +7,44 @@
 //
 // Every year is reckoned one of three ways:
 //  - 1900–2200: tables made from an ephemeris by the rule below.
-//  - Lunar years −849…1899: the engine's historical reckoning, from a
-//    new-moon series and the leap months the historical calendars had, its
-//    months kept in order: each month begins where the series says, and
-//    follows the one before as the next month or as a leap month of the
-//    same number; a year begins with its 正月 and is numbered by the civil
-//    year in which that 正月 begins (before about −240 the 正月 was the 子
-//    month, begun in December). Where the engine's numbers do not follow
-//    (a 闰十二月 where 正月 begins, as in 1001; a number skipped; a month's
-//    last day under another number, as on 1 February 1612), the order
-//    stands. The renumberings are kept as they were: in January −255 the
-//    count moves from the 子 month to the 寅 month (二月 is followed by
-//    十二月, and 正月 comes two months later); Wang Mang's
-//    calendar made the 丑 month 正月 from 15 January 9 (十二月 of 8 never
-//    came) until 正月 of 24 fell back to the 寅 month, and Wei did the same
-//    from 4 January 238 to 240; the month between, counted 正月 twice, is
-//    told as 闰十二月 of the year before. Every day has one lunar date and
+//  - Lunar years −721 (鲁隐公元年) to 1899: China's calendar as it was
+//    issued, month by month (tables/ChineseHistoryTable.h): the months of
+//    lunar-javascript 1.7.7, whose data are 寿星万年历's, fitted to
+//    張培瑜's reconstruction of the calendars of record, corrected where
+//    the package does not follow its own source
+//    (tools/tablegen/history/corrections.txt):
+//     - Before the reform of 太初 the extra month of a long year came at the
+//       year's end: 十三月 in 春秋 and 战国 (told as a second 十二月,
+//       named "十三月"); 后九月 under 秦 and 汉, whose year began with 十月
+//       (a second 九月, named "后九月"). The lunar year still turns at 正月;
+//       the 汉 year that begins with 十月 is an era year. The principal-term
+//       rule places the leap month from lunar year −103.
+//     - 王莽's calendar made the 丑 month 正月 from 15 January 9 (十二月 of 8
+//       never came), and 景初 did the same from 237 (三月 of 237 never came:
+//       its months run 正月, 二月, 四月); where each count returned to the
+//       寅 month, a second 十二月 (后十二月) came before 正月: 31 December
+//       23 and 12 January 240. 青龙五年正月 begins on 13 February 237.
+//     - 武周 (689–700) began the year with the 子 month, named 正月, then
+//       腊月 (the 丑 month), then 一月 … 十月, with the leap month of 697 a
+//       second 十月 at the year's end; 唐肃宗 named the months of 761–762
+//       by their branch, 建子月 (2 December 761) first, to 建辰月. These
+//       months keep the 寅 year's numbers in lunar_date (the 子 month is
+//       11, the 丑 month 12) and take their names as issued from
+//       month_name; year_pair() gives the 干支 of the year they belong to,
+//       the next one for the 子 and 丑 months.
+//    A lunar year holds 11 to 13 months. Every day has one lunar date and
 //    every lunar date one day.
-//  - Every other year, from −32768 up to the historical reckoning and from
-//    2201 to 32767: the month rule of the calendar since 1645 on the library's own model of the
+//  - Every other year, from −32768 up to 正月 of −721 and from 2201 to
+//    32767: the month rule of the calendar since 1645 on the library's own model of the
 //    Sun and the Moon (a month begins on the day of its new moon in UTC+8;
 //    the month of the winter solstice is month 11; in a span of 13 months
 //    from one month 11 to the next, the first without a principal term is
-//    the leap month). From 18979 on, where month 1 begins in the December
-//    before as often as in January, the years simply run on, one a year;
-//    the last days of 32767 lie in lunar year 32768.
-// The rule gives way to the historical reckoning on 12 December −849, when
-// that reckoning's lunar year −849 begins (with a 建子 month, the rule's
-// month 11); the rule's months 1–10 of −849 before that day keep their
-// dates, which to_gregorian gives to the historical year's days. Elsewhere
-// the two conversions are exact inverses.
+//    the leap month). Before 722 BC there is no calendar on record; the
+//    rule's 十二月 of −722 ends on 13 February −721, the day before the
+//    issued calendar's first 正月. From 18979 on, where month 1 begins in
+//    the December before as often as in January, the years simply run on,
+//    one a year; the last days of 32767 lie in lunar year 32768.
+// The two conversions are exact inverses.
 #pragma once
 
 #include <array>
@@ -62,7 +70,9 @@ struct lunar_date {
     // read as another date; it does not compile.
     lunar_date(int, int, bool, int) = delete;
 
-    stem_branch year_pair() const { return tavrel::year_pair(year); }
+    // The 干支 of the year the month belongs to: of `year`, but for the
+    // months of 武周 and 唐肃宗 that began their year before 正月.
+    stem_branch year_pair() const;
     std::string_view animal(language lang = language::zh_hans) const { return year_pair().animal(lang); }
     // In a language: "闰二月", "Leap Second Month", "윤2월", "tháng 2 Nhuận".
     std::string month_name(language lang = language::zh_hans) const;
@@ -97,8 +107,8 @@ struct lunar_month {
 
 struct lunar_year {
     int year;
-    int leap_month;   // 0 when the year has none
-    int month_count;  // 12 or 13
+    int leap_month;   // the month a second month of its number follows, or 0
+    int month_count;  // 12 or 13; 11 to 13 before 1900
     std::array<lunar_month, 13> months;  // in order; the first month_count hold
 
     sys_days new_year() const { return months[0].first_day; }
@@ -106,8 +116,8 @@ struct lunar_year {
     sys_days end() const { return months[month_count - 1].first_day + std::chrono::days(months[month_count - 1].length); }
 };
 
-// The months of a lunar year; out_of_range or not_found where the reckoning
-// gives none.
+// The months of a lunar year (11 to 13 in the calendar as issued, 12 or 13
+// elsewhere); out_of_range or not_found where the reckoning gives none.
 result<lunar_year> lunar_year_of(int year, calendar cal = calendar::chinese);
 
 }  // namespace tavrel

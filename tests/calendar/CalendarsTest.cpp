@@ -162,7 +162,7 @@ TEST(Calendars, MoonAndTermListingsKeepEachCalendarsDays) {
     for (calendar cal : {calendar::korean, calendar::vietnamese}) {
         for (int y = 1900; y <= 2200; ++y) check(cal, y);
         for (int y = 2201; y <= kLastYear; y += 101) check(cal, y);
-        for (int y = kFirstYear; y < -849; y += 101) check(cal, y);
+        for (int y = kFirstYear; y < -721; y += 101) check(cal, y);
     }
     for (int y = kFirstYear; y < 1391; y += 101) check(calendar::korean, y);
 }

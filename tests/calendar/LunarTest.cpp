@@ -77,7 +77,7 @@ TEST(RoundTrip, ComputedYears) {
         int from, to;
         bool oneToOne;
     } spans[] = {
-        {-32768, -32766, false}, {-1000, -998, false}, {-849, -846, true}, {-260, -250, true}, {-240, 8, true},
+        {-32768, -32766, false}, {-1000, -998, false}, {-723, -719, true}, {-260, -250, true}, {-240, 8, true},
         {9, 24, true},           {25, 236, true},      {237, 241, true},   {242, 1899, true},
         {2201, 2205, false},     {6590, 6593, false},  {32765, 32767, false},
     };
@@ -89,9 +89,6 @@ TEST(RoundTrip, ComputedYears) {
             forEachDay(y, y, [&](sys_days d) {
                 const lunar_date l = lunar(d);
                 if (l.day == 99) return;  // early days of years from 6592 on
-                // The rule's months of lunar year −849, before the historical
-                // reckoning takes that year over (see Rule.RoundTripsEverySampledDay).
-                if (d >= calendartest::day(-849, 2, 20) && d <= calendartest::day(-849, 12, 11)) return;
                 const result<sys_days> back = to_gregorian(l);
                 ASSERT_TRUE(back.has_value()) << *to_civil(d) << " " << l << ": " << back.error();
                 if (*back != d) {
@@ -118,46 +115,6 @@ TEST(RoundTrip, SampleAcrossTheWholeYearRange) {
             EXPECT_EQ(lunar(*back), l) << *to_civil(d);
         }
     }
-}
-
-// Every day of the historical reckoning, −849…1899, day after day: the next
-// day of the same month, or day 1 of a month that may follow it (the next
-// month, 正月 after 十二月, or a leap month after the month of its number),
-// the year changing only where 正月 begins; and back again to the same day.
-// The renumberings break it three times, and no more: in −255 (二月 to
-// 十二月, as the count moves from the 子 month to the 寅 month) and in 9 and
-// 238 (十二月 skipped).
-TEST(History, MonthsFollowInOrderEveryDay) {
-    const sys_days first = day(-849, 12, 12), last = day(1899, 12, 31);
-    lunar_date before = lunar(first - std::chrono::days(1));
-    std::vector<std::string> skipped;
-    for (sys_days d = first; d <= last + std::chrono::days(1); d += std::chrono::days(1)) {
-        const lunar_date l = lunar(d);
-        const result<sys_days> back = to_gregorian(l);
-        ASSERT_TRUE(back.has_value()) << *to_civil(d) << " " << l << ": " << back.error();
-        ASSERT_EQ(*back, d) << *to_civil(d) << " " << l;
-        if (d == first) {
-            ASSERT_EQ(l, (lunar_date{-849, 1, 1}));
-        } else if (l.day == before.day + 1) {
-            ASSERT_TRUE(l.year == before.year && l.month == before.month && l.leap == before.leap) << *to_civil(d) << " " << l;
-        } else {
-            ASSERT_EQ(l.day, 1) << *to_civil(d) << " " << l << " after " << before;
-            const bool next = !l.leap && l.month == before.month % 12 + 1 && l.year == before.year + (l.month == 1);
-            const bool leap = l.leap && !before.leap && l.month == before.month && l.year == before.year;
-            if (!next && !leap) {
-                skipped.push_back(to_string(*to_civil(d)));
-                const bool toTheYin = l.month == 12 && before.month == 2 && l.year == before.year;
-                const bool twelfthSkipped = l.month == 1 && before.month == 11 && l.year == before.year + 1;
-                ASSERT_TRUE(!l.leap && (toTheYin || twelfthSkipped)) << *to_civil(d) << " " << l << " after " << before;
-            }
-        }
-        before = l;
-    }
-    EXPECT_EQ(skipped, (std::vector<std::string>{"-0255-01-23", "0009-01-15", "0238-01-04"}));
-    // What the issue of lunar dates once got wrong.
-    EXPECT_EQ(lunar(day(1001, 2, 1)), (lunar_date{1001, 1, 6}));
-    EXPECT_EQ(lunar(day(1612, 2, 1)), (lunar_date{1611, 12, 30}));
-    EXPECT_EQ(lunar(day(-848, 1, 31)).year, lunar(day(-848, 2, 1)).year);
 }
 
 TEST(ToGregorian, DatesThatDoNotExist) {

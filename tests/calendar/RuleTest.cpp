@@ -1,6 +1,6 @@
 // The month rule on the library's model: against the tables it was made to
 // continue, its invariants over every era it serves, and its seams with the
-// tables and with the historical reckoning.
+// tables and with the calendar as issued.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -157,9 +157,8 @@ void checkYear(int y, bool windowed) {
             EXPECT_EQ(m.first_day + std::chrono::days(m.length), ly->months[size_t(i + 1)].first_day);
         }
     }
-    // (Lunar year −849 is the historical reckoning's, which begins later.)
     const result<lunar_year> next = lunar_year_of(y + 1);
-    if (next && y + 1 != detail::kHistoryFirstYear) {
+    if (next) {
         EXPECT_EQ(ly->end(), next->new_year());
     }
 
@@ -205,27 +204,20 @@ TEST(Rule, InvariantsHoldOverEveryEra) {
     for (int y : {kLastYear - 1, kLastYear}) checkYear(y, false);
 }
 
-// Every sampled day goes to its lunar date and back. The one span that does
-// not: the rule's months of lunar year −849 before the historical reckoning
-// takes over (20 February … 11 December −849), whose dates that reckoning
-// gives to later days.
+// Every sampled day goes to its lunar date and back, the days on both sides
+// of each seam too.
 TEST(Rule, RoundTripsEverySampledDay) {
-    const sys_days seamFrom = day(-849, 2, 20), seamTo = day(-849, 12, 11);
     auto trip = [&](int year) {
         for (sys_days d = day(year, 1, 1); d <= day(year, 12, 31); d += std::chrono::days(1)) {
-            if (d >= seamFrom && d <= seamTo) continue;
             const lunar_date l = *to_lunar(d);
             const result<sys_days> back = to_gregorian(l);
             ASSERT_TRUE(back.has_value()) << to_string(*to_civil(d)) << ": " << describe(back.error());
             ASSERT_EQ(*back, d) << to_string(*to_civil(d));
         }
     };
-    for (int y = kFirstYear; y <= -850; y += 997) trip(y);
-    for (int y : {-32768, -32767, -852, -851, -850, 2200, 2201, 2202, 18978, 18979, 18980, 32766, 32767}) trip(y);
+    for (int y = kFirstYear; y <= -722; y += 997) trip(y);
+    for (int y : {-32768, -32767, -723, -722, -721, -720, 2200, 2201, 2202, 18978, 18979, 18980, 32766, 32767}) trip(y);
     for (int y = 2203; y <= kLastYear; y += 991) trip(y);
-    // The span the historical reckoning takes over.
-    const lunar_date inSeam = *to_lunar(day(-849, 6, 1));
-    EXPECT_NE(*to_gregorian(inSeam), day(-849, 6, 1));
 }
 
 // Each seam: the last day of one reckoning and the first of the next are
@@ -236,16 +228,15 @@ TEST(Rule, SeamsJoinWithoutAJump) {
     EXPECT_EQ(first.year, last.year);
     EXPECT_EQ(first.month, last.month);
     EXPECT_EQ(first.day, last.day + 1);
-    // Rule → history: a month of the rule ends where the historical
-    // reckoning's lunar year −849 begins.
+    // Rule → the calendar as issued: the rule's 十二月 of −722 ends the day
+    // before 正月 of −721 begins, with no day 30.
     const sys_days seam = detail::dayOf(detail::kHistoryFirstDay);
     const lunar_date before = *to_lunar(seam - std::chrono::days(1)), at = *to_lunar(seam);
-    EXPECT_EQ(to_string(*to_civil(seam)), "-0849-12-12");
-    EXPECT_TRUE((at == lunar_date{-849, 1, 1})) << to_string(at);
-    // The rule's month ends the day before, 29 or 30 days long.
-    EXPECT_TRUE(before.day == 29 || before.day == 30) << to_string(before);
-    EXPECT_EQ(to_lunar(seam - std::chrono::days(before.day))->day, 1);
-    EXPECT_EQ(*to_gregorian({-849, 1, 1}), seam);
+    EXPECT_EQ(to_string(*to_civil(seam)), "-0721-02-14");
+    EXPECT_TRUE((at == lunar_date{-721, 1, 1})) << to_string(at);
+    EXPECT_TRUE((before == lunar_date{-722, 12, 29})) << to_string(before);
+    EXPECT_EQ(to_gregorian({-722, 12, 30}).error(), errc::short_month);
+    EXPECT_EQ(*to_gregorian({-721, 1, 1}), seam);
 }
 
 }  // namespace

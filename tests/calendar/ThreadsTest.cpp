@@ -20,7 +20,7 @@ using namespace std::chrono;
 std::string sweep(int seed, const tavrel::holiday_overlay& shared) {
     std::string digest;
     for (int k = 0; k < 40; ++k) {
-        // Near (the tables), far (the model) and old (the historical reckoning).
+        // Near (the tables), far (the model) and old (the calendar as issued).
         for (int year : {1900 + (seed * 37 + k * 11) % 300, 2201 + (seed * 997 + k * 131) % 30000,
                          -30000 + (seed * 419 + k * 53) % 28000, 1000 + (seed + k) % 800}) {
             const sys_days day = *tavrel::to_days({year, 1 + k % 12, 1 + (seed + k) % 28});
