@@ -92,6 +92,21 @@ void BM_ToLunarKoreanHistory(benchmark::State& state) {
 }
 void BM_ToGregorianComputed(benchmark::State& s) { toGregorian(s, computedDays()); }
 
+// China's calendar as issued, every day of lunar years −721…1899, each way.
+const std::vector<tavrel::sys_days>& issuedDays() {
+    static const auto v = daysOf(-720, 1899, 1);
+    return v;
+}
+void BM_ToLunarIssued(benchmark::State& state) {
+    const auto& days = issuedDays();
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tavrel::to_lunar(days[i]));
+        if (++i == days.size()) i = 0;
+    }
+}
+void BM_ToGregorianIssued(benchmark::State& s) { toGregorian(s, issuedDays()); }
+
 // ICU: set the Chinese fields, read the time.
 void BM_IcuChineseFieldsToTime(benchmark::State& state) {
     bench::IcuChinese icu;
@@ -211,6 +226,8 @@ BENCHMARK(BM_ToGregorianTable);
 BENCHMARK(BM_ToLunarTableOf)->Arg(1)->Arg(2);
 BENCHMARK(BM_ToGregorianTableOf)->Arg(1)->Arg(2);
 BENCHMARK(BM_ToLunarKoreanHistory);
+BENCHMARK(BM_ToLunarIssued);
+BENCHMARK(BM_ToGregorianIssued);
 BENCHMARK(BM_IcuChineseFieldsToTime);
 BENCHMARK(BM_ToGregorianComputed);
 BENCHMARK(BM_TermsOfYearTable);
