@@ -40,7 +40,8 @@ inline constexpr ZoneSpan kChineseZone[] = {{kEverMinute, 480}};
 // stood at UTC+8:30 from April 1908: the new moons of 30 April 1908 (23:33
 // UTC+8) and 20 December 1911 (23:40) begin their months on those days, not
 // the next. Years before 1391, which the Institute does not publish, are
-// reckoned at UTC+8 as well, the time of the Chinese calendars Goryeo kept.
+// China's calendar as issued, which Goryeo kept, and before −721 the rule
+// at UTC+8 as well.
 inline constexpr ZoneSpan kKoreanZone[] = {
     {kEverMinute, 480},
     {utcMinuteOfMidnight(1912, 1, 1, 540), 540},

@@ -62,11 +62,9 @@ lunar_date fromTable(std::int32_t n) {
 // stays a leaf.
 [[gnu::noinline]] lunar_date beyondTables(std::int32_t n, calendar cal) {
     if (n > kTableLastDay) return rulecal::lunarDateOf(n, offsetAfter(cal));
-    if (cal == calendar::korean) {
-        if (n >= korean::kFirstDay) return korean::dateOf(n);
-        return rulecal::lunarDateOf(n, offsetBefore(cal));
-    }
-    // Vietnam kept China's calendar before 1900.
+    if (cal == calendar::korean && n >= korean::kFirstDay) return korean::dateOf(n);
+    // Vietnam kept China's calendar before 1900, and Korea the calendars
+    // China issued before its own records from 1391.
     if (byRule(n)) return rulecal::lunarDateOf(n, offsetBefore(cal));
     return history::dateOf(n);
 }

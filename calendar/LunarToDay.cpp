@@ -48,12 +48,12 @@ int clampYear(int y) { return y < kFirstYear ? kFirstYear : y > kLastYear ? kLas
 // The days a lunar year of the calendar as issued may lie on: its own, from
 // the first day it reckons; the rule's days before may carry some of the
 // same labels, and are not its answers.
-std::int64_t firstDayFor(int lunarYear, calendar cal) {
-    return lunarYear >= kHistoryFirstYear && cal != calendar::korean ? kHistoryFirstDay : dayCount(first_day());
+std::int64_t firstDayFor(int lunarYear) {
+    return lunarYear >= kHistoryFirstYear ? kHistoryFirstDay : dayCount(first_day());
 }
 
-std::int32_t clampDay(std::int64_t n, int lunarYear, calendar cal) {
-    const std::int64_t lo = firstDayFor(lunarYear, cal), hi = dayCount(last_day());
+std::int32_t clampDay(std::int64_t n, int lunarYear) {
+    const std::int64_t lo = firstDayFor(lunarYear), hi = dayCount(last_day());
     return std::int32_t(n < lo ? lo : n > hi ? hi : n);
 }
 
@@ -61,7 +61,7 @@ std::int32_t clampDay(std::int64_t n, int lunarYear, calendar cal) {
 // around the lunar year, one probe a month.
 result<sys_days> walk(const lunar_date& want, calendar cal) {
     const std::int32_t first =
-        std::int32_t(std::max<std::int64_t>(dayCountOf({clampYear(want.year - 1), 1, 1}), firstDayFor(want.year, cal)));
+        std::int32_t(std::max<std::int64_t>(dayCountOf({clampYear(want.year - 1), 1, 1}), firstDayFor(want.year)));
     const std::int32_t last = dayCountOf({clampYear(want.year + 1), 12, 31});
     for (std::int32_t n = first; n <= last;) {
         const lunar_date got = *to_lunar(dayOf(n), cal);
@@ -83,7 +83,7 @@ result<sys_days> search(const lunar_date& want, calendar cal) {
                      std::lround((want.month - 1 + (want.leap ? 0.5 : 0.0)) * astro::kSynodicMonth) + want.day - 1;
     std::int32_t seen[4] = {0, 0, 0, 0};
     for (int step = 0; step < 16; ++step) {
-        const std::int32_t probe = clampDay(n, want.year, cal);
+        const std::int32_t probe = clampDay(n, want.year);
         const result<lunar_date> got = to_lunar(dayOf(probe), cal);
         if (got && *got == want) return dayOf(probe);
         if (!got) break;
@@ -138,20 +138,18 @@ result<sys_days> to_gregorian(lunar_date want, calendar cal) {
         return d;
     };
     if (want.year > kTableLastYear) return ruled(offsetAfter(cal));
-    if (cal == calendar::korean) {
-        if (want.year >= kKoreanHistoryFirstYear && want.year <= kKoreanHistoryLastYear) return korean::dayOf(want);
-        if (want.year < kKoreanHistoryFirstYear) return ruled(offsetBefore(cal));
-    } else {
-        if (want.year < kHistoryFirstYear) return ruled(offsetBefore(cal));
-        if (want.year < kTableFirstYear) return history::dayOf(want);
-    }
+    if (cal == calendar::korean && want.year >= kKoreanHistoryFirstYear && want.year <= kKoreanHistoryLastYear)
+        return korean::dayOf(want);
+    if (want.year < kHistoryFirstYear) return ruled(offsetBefore(cal));
+    if (want.year < kTableFirstYear) return history::dayOf(want);
     const result<sys_days> found = search(want, cal);
     if (found) return found;
     return whyMissing(want, cal);
 }
 
 result<lunar_year> lunar_year_of(int year, calendar cal) {
-    if (cal != calendar::korean && year >= kHistoryFirstYear && year <= kHistoryLastYear) return history::yearOf(year);
+    if (year >= kHistoryFirstYear && year <= (cal == calendar::korean ? kKoreanHistoryFirstYear - 1 : kHistoryLastYear))
+        return history::yearOf(year);
     const result<sys_days> start = to_gregorian({year, 1, 1, false}, cal);
     if (!start) return start.error();
     lunar_year y{};

@@ -6,7 +6,8 @@
 //  - korean: as the Korea Astronomy and Space Science Institute publishes
 //    it: its own months for 1391–1899; UTC+8 until 1912, UTC+9 from 1912,
 //    UTC+8:30 from 21 March 1954 to 9 August 1961, UTC+9 since. Before 1391
-//    the month rule at UTC+8.
+//    Korea kept the calendars China issued, and the Chinese reckoning of
+//    those years serves (the month rule at UTC+8 before −721).
 //  - vietnamese: UTC+8 through 1967, UTC+7 from 1968. Before 1900 Vietnam
 //    kept China's calendar, and the Chinese reckoning of those years serves.
 // Terms and moon phases are told in the calendar's civil time.

@@ -164,7 +164,6 @@ TEST(Calendars, MoonAndTermListingsKeepEachCalendarsDays) {
         for (int y = 2201; y <= kLastYear; y += 101) check(cal, y);
         for (int y = kFirstYear; y < -721; y += 101) check(cal, y);
     }
-    for (int y = kFirstYear; y < 1391; y += 101) check(calendar::korean, y);
 }
 
 TEST(Calendars, KeysReadBack) {

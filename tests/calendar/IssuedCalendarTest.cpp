@@ -141,3 +141,24 @@ TEST(IssuedCalendar, NamesInEveryLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+// Korea kept the calendars China issued before its own records (1391), and
+// Vietnam before 1900: the same months, with the same names.
+TEST(IssuedCalendar, KoreaAndVietnamKeptIt) {
+    for (int y = -721; y < 1900; y += 13) {
+        const sys_days d = day(y, 6, 1);
+        const lunar_date china = lunar(d);
+        EXPECT_EQ(*to_lunar(d, calendar::vietnamese), china) << y;
+        if (y < 1391) {
+            EXPECT_EQ(*to_lunar(d, calendar::korean), china) << y;
+            EXPECT_EQ(*to_gregorian(china, calendar::korean), d) << y;
+        }
+    }
+    const lunar_date zheng = *to_lunar(day(689, 12, 18), calendar::korean);
+    EXPECT_EQ(zheng.month_name(language::ko), "정월");
+    EXPECT_EQ(lunar_year_of(1390, calendar::korean)->end(), *to_gregorian({1391, 1, 1}, calendar::korean));
+}
+
+}  // namespace
