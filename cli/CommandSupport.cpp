@@ -15,6 +15,11 @@ int badData(Io& io, const std::string& input, const std::string& message) {
     return kBadData;
 }
 
+void note(Io& io, const std::string& message) {
+    io.err += "tavrel: note: " + message + "\n";
+    if (io.flushErr) io.flushErr();
+}
+
 LocalMoment Io::now() const {
     const tavrel::utc8_minutes moment = tavrel::to_utc8(std::chrono::floor<std::chrono::minutes>(utcNow));
     const auto day = std::chrono::floor<std::chrono::days>(moment);

@@ -19,6 +19,10 @@ int usage(Io& io, const std::string& command, const std::string& message);
 // "tavrel: 'INPUT': MESSAGE"; returns kBadData.
 int badData(Io& io, const std::string& input, const std::string& message);
 
+// "tavrel: note: MESSAGE" on standard error, for an answer given with a
+// caveat; the status stays 0.
+void note(Io& io, const std::string& message);
+
 // Hands the answers over when enough have gathered, or when no more input is
 // waiting: a program that writes one date and waits for its line must get it.
 void flushAnswers(Io& io);

@@ -13,7 +13,7 @@ constexpr Option kJson{'j', "json"};
 constexpr Option kHolidays{0, "holidays", Option::required, "file:txt"};
 
 constexpr Option kCal[] = {{'3', "three"}, {0, "color", Option::optional, "words:auto always never"}, kHolidays, kHelp};
-constexpr Option kConvert[] = {{'l', "lunar"}, kJson, kHelp};
+constexpr Option kConvert[] = {{'l', "lunar"}, {'e', "era"}, kJson, kHelp};
 constexpr Option kTerms[] = {kJson, kHelp};
 constexpr Option kMoon[] = {kJson, kHelp};
 constexpr Option kPillars[] = {{'m', "lunar-months"}, {0, "tz", Option::required, "zones"}, {0, "offset", Option::required},

@@ -89,13 +89,22 @@ int convert(const std::vector<std::string>& args, size_t from, Io& io) {
     const Arguments a = parseArguments(args, from, optionsOf("convert"));
     if (a.has("help")) return io.out += convertHelp(), kOk;
     if (!a.error.empty()) return usage(io, "convert", a.error);
-    const bool lunar = a.has("lunar"), json = a.has("json");
+    const bool lunar = a.has("lunar"), json = a.has("json"), eras = a.has("era");
 
     auto answer = [&](const std::string& input) {
-        const Parsed<tavrel::sys_days> d = lunar ? parseLunar(input, io.calendar) : parseGregorian(input);
+        Parsed<tavrel::sys_days> d;
+        if (!lunar && tavrel::looks_like_era(input)) {
+            // An era date, as the records write it.
+            const tavrel::parsed<tavrel::era_reading> r = tavrel::from_era(trim(input));
+            if (!r) return badData(io, std::string(trim(input)), r.error);
+            if (!r.value->note.empty()) note(io, r.value->note);
+            d.value = r.value->day;
+        } else {
+            d = lunar ? parseLunar(input, io.calendar) : parseGregorian(input);
+        }
         if (!d) return badData(io, std::string(trim(input)), d.error);
-        if (json) appendDayJson(io.out, *d.value, io.calendar, io.lang);
-        else appendDayLine(io.out, *d.value, io.calendar, io.lang);
+        if (json) appendDayJson(io.out, *d.value, io.calendar, io.lang, eras);
+        else appendDayLine(io.out, *d.value, io.calendar, io.lang, eras);
         flushAnswers(io);
         return kOk;
     };

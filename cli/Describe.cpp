@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Json.h"
 #include "LineBuffer.h"
 
 namespace cli {
@@ -20,7 +21,7 @@ std::string dateTimeText(const tavrel::civil_date& date, int hour, int minute, i
            tavrel::clock_text(east / 60, east % 60);
 }
 
-void appendDayLine(std::string& out, tavrel::sys_days day, tavrel::calendar cal, tavrel::language lang) {
+void appendDayLine(std::string& out, tavrel::sys_days day, tavrel::calendar cal, tavrel::language lang, bool eras) {
     const tavrel::day_description d = *tavrel::describe_day(day, cal);
     // In a language that puts spaces between words, the names that follow
     // are set apart by commas.
@@ -40,10 +41,20 @@ void appendDayLine(std::string& out, tavrel::sys_days day, tavrel::calendar cal,
         out += ' ';
         out += tavrel::clock_text(d.term->hour, d.term->minute);
     }
+    if (eras) {
+        // Each regime's date; one the sources used beyond its reign in
+        // brackets.
+        for (const tavrel::era_date& e : tavrel::era_dates(day, lang)) {
+            out += e.beyond_reign ? " (" : " ";
+            if (e.era.empty() || !e.dynasty.ends_with(e.era)) out += e.dynasty;
+            out += e.text;
+            if (e.beyond_reign) out += ')';
+        }
+    }
     out += '\n';
 }
 
-void appendDayJson(std::string& out, tavrel::sys_days day, tavrel::calendar cal, tavrel::language lang) {
+void appendDayJson(std::string& out, tavrel::sys_days day, tavrel::calendar cal, tavrel::language lang, bool eras) {
     const tavrel::day_description d = *tavrel::describe_day(day, cal);
     // Built in place. Every text below is a number or one of the program's
     // own names, none of which holds a character JSON would escape.
@@ -71,9 +82,30 @@ void appendDayJson(std::string& out, tavrel::sys_days day, tavrel::calendar cal,
     } else {
         line.put("null");
     }
-    line.put("}\n");
+    if (!eras) line.put("}\n");
     if (line.overflowed()) throw std::length_error("a day's answer longer than its buffer");
     line.appendTo(out);
+    if (eras) {
+        out += R"(,"eras":[)";
+        bool first = true;
+        for (const tavrel::era_date& e : tavrel::era_dates(day, lang)) {
+            JsonWriter j(out);
+            if (!first) out += ',';
+            first = false;
+            j.beginObject()
+                .member("dynasty", e.dynasty)
+                .member("emperor", e.emperor)
+                .member("era", e.era)
+                .member("year", e.year)
+                .member("month", e.month)
+                .member("leap", e.leap)
+                .member("day", e.day)
+                .member("text", e.text)
+                .member("beyond_reign", e.beyond_reign)
+                .endObject();
+        }
+        out += "]}\n";
+    }
 }
 
 }  // namespace cli

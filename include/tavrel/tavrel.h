@@ -14,6 +14,7 @@
 #include "calendars.h"
 #include "date.h"
 #include "describe.h"
+#include "eras.h"
 #include "festivals.h"
 #include "holidays.h"
 #include "language.h"

@@ -202,4 +202,10 @@ ${lines.join('\n')}
 }  // namespace tavrel::detail
 `;
 fs.writeFileSync(path.join(out, 'ChineseHistoryTable.h'), header);
+// The months for the era generator, which runs next: first day (from
+// 1970-01-01), days, lunar year, number, second of its number.
+fs.writeFileSync(
+  path.join(out, 'issued-months.json'),
+  JSON.stringify(months.map((m) => [m.start - kUnixJd, m.length, m.year, m.month, m.leap ? 1 : 0])),
+);
 fs.writeFileSync(path.join(out, 'ChineseHistoryTable.cpp'), source);

@@ -1,0 +1,137 @@
+#include "EraCalendar.h"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "IssuedMonths.h"
+#include "Reckoning.h"
+#include "tavrel/lunar.h"
+
+namespace tavrel::detail::eras {
+
+namespace {
+
+// A month of the calendar as issued, or of Korea's, around a day.
+Month calendarMonth(std::int32_t day, calendar cal) {
+    const lunar_date l = *to_lunar(detail::dayOf(day), cal);
+    const std::int32_t first = day - l.day + 1;
+    const result<lunar_date> last = to_lunar(detail::dayOf(first + 29), cal);
+    const int length = last && last->day == 30 ? 30 : 29;
+    MonthKind kind = l.leap ? MonthKind::leap : MonthKind::plain;
+    int number = l.month;
+    switch (cal == calendar::chinese ? issuedName(l) : IssuedName::none) {
+        case IssuedName::laterNinth:
+        case IssuedName::laterTwelfth: kind = MonthKind::later; break;
+        case IssuedName::zhouZheng: number = 1; break;
+        case IssuedName::zhouLa: kind = MonthKind::la; break;
+        case IssuedName::zhouOne: kind = MonthKind::yi; break;
+        case IssuedName::jianZi:
+        case IssuedName::jianChou:
+        case IssuedName::jianYin:
+        case IssuedName::jianMao:
+        case IssuedName::jianChen:
+            kind = MonthKind::branch;
+            number = (l.month + 1) % 12;  // 寅 is month 1
+            break;
+        case IssuedName::thirteenth:
+        case IssuedName::none: break;
+    }
+    return {first, length, number, kind};
+}
+
+// Records by the days they hold, 1024 days a bucket.
+constexpr std::int32_t kBucketDays = 1024;
+struct Buckets {
+    std::int32_t firstDay = 0;
+    std::vector<std::vector<std::uint16_t>> lists;
+    Buckets() {
+        std::int32_t lo = kEraRecords[0].firstDay, hi = lo;
+        for (const EraRecord& r : kEraRecords) lo = std::min(lo, r.firstDay), hi = std::max(hi, r.lastDay);
+        firstDay = lo;
+        lists.resize(size_t((hi - lo) / kBucketDays + 1));
+        for (std::uint16_t i = 0; i < std::size(kEraRecords); ++i)
+            for (std::int32_t b = (kEraRecords[i].firstDay - lo) / kBucketDays; b <= (kEraRecords[i].lastDay - lo) / kBucketDays; ++b)
+                lists[size_t(b)].push_back(i);
+    }
+};
+
+constexpr const char* kDigits[] = {"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+constexpr const char* kMonthNumbers[] = {"", "正", "二", "三", "四", "五", "六", "七", "八", "九", "十", "十一", "十二"};
+constexpr const char* kBranches[] = {"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
+
+}  // namespace
+
+Month monthAt(const EraRecord& era, std::int32_t day) {
+    const EraRegime& regime = kEraRegimes[era.regime];
+    if (regime.korea) return calendarMonth(day, calendar::korean);
+    const EraMonth* begin = kEraMonths + regime.monthBegin;
+    const EraMonth* end = begin + regime.monthCount;
+    const EraMonth* after = std::upper_bound(begin, end, day, [](std::int32_t d, const EraMonth& m) { return d < m.firstDay; });
+    if (after != begin) {
+        const EraMonth& m = after[-1];
+        if (day < m.firstDay + m.length) return {m.firstDay, m.length, m.number, MonthKind(m.kind)};
+    }
+    return calendarMonth(day, calendar::chinese);
+}
+
+int yearAt(const EraRecord& era, std::int32_t day) {
+    if (kEraRegimes[era.regime].korea) return to_lunar(detail::dayOf(day), calendar::korean)->year - era.baseYear + 1;
+    const std::int32_t* begin = kEraYearStarts + era.yearStart;
+    const std::int32_t* at = std::upper_bound(begin, begin + era.yearCount, day);
+    return era.firstYear + int(at - begin) - 1;
+}
+
+bool yearSpan(const EraRecord& era, int year, std::int32_t& first, std::int32_t& end) {
+    if (kEraRegimes[era.regime].korea) {
+        const result<sys_days> a = to_gregorian({era.baseYear + year - 1, 1, 1}, calendar::korean);
+        const result<sys_days> b = to_gregorian({era.baseYear + year, 1, 1}, calendar::korean);
+        if (!a || !b) return false;
+        first = std::max(dayCount(*a), era.firstDay);
+        end = std::min(dayCount(*b), era.lastDay + 1);
+        return first < end;
+    }
+    const int k = year - era.firstYear;
+    if (k < 0 || k >= era.yearCount) return false;
+    first = kEraYearStarts[era.yearStart + std::uint32_t(k)];
+    end = k + 1 < era.yearCount ? kEraYearStarts[era.yearStart + std::uint32_t(k) + 1] : era.lastDay + 1;
+    return true;
+}
+
+std::span<const std::uint16_t> recordsAt(std::int32_t day) {
+    static const Buckets buckets;
+    if (day < buckets.firstDay) return {};
+    const size_t b = size_t((day - buckets.firstDay) / kBucketDays);
+    if (b >= buckets.lists.size()) return {};
+    return buckets.lists[b];
+}
+
+std::string yearText(int year) {
+    if (year == 1) return "元";
+    std::string out;
+    if (year >= 100) {
+        out += kDigits[year / 100];
+        out += "百";
+        year %= 100;
+        if (year == 0) return out;
+        if (year < 10) return out + "零" + kDigits[year];
+    }
+    if (year >= 20 || (year >= 10 && !out.empty())) out += kDigits[year / 10];
+    if (year >= 10) out += "十";
+    out += kDigits[year % 10];
+    return out;
+}
+
+std::string monthText(const Month& m, bool hant) {
+    switch (m.kind) {
+        case MonthKind::plain: return std::string(kMonthNumbers[m.number]) + "月";
+        case MonthKind::leap: return std::string(hant ? "閏" : "闰") + kMonthNumbers[m.number] + "月";
+        case MonthKind::later: return std::string(hant ? "後" : "后") + kMonthNumbers[m.number] + "月";
+        case MonthKind::la: return hant ? "臘月" : "腊月";
+        case MonthKind::yi: return "一月";
+        case MonthKind::branch: return std::string("建") + kBranches[m.number] + "月";
+    }
+    return {};
+}
+
+}  // namespace tavrel::detail::eras

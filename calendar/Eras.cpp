@@ -1,0 +1,75 @@
+// The era dates of a day.
+#include <algorithm>
+
+#include "EraCalendar.h"
+#include "Reckoning.h"
+#include "tables/LanguageNames.h"
+#include "tavrel/eras.h"
+#include "tavrel/lunar.h"
+
+namespace tavrel {
+
+using namespace detail;
+using namespace detail::eras;
+
+namespace {
+
+std::string_view dayWord(int day, bool traditional) {
+    return lunar_date{2000, 1, day}.day_name(traditional ? language::zh_hant : language::zh_hans);
+}
+
+}  // namespace
+
+namespace detail::eras {
+
+// The Republic counts its years from 1912 (民国元年) in the Gregorian
+// calendar, and Taiwan still does.
+
+era_date dateIn(const EraRecord& r, std::int32_t day, bool traditional) {
+    const Month m = monthAt(r, day);
+    era_date out;
+    out.dynasty = regimeName(r, traditional);
+    const EraEmperor& e = kEraEmperors[r.emperor];
+    out.emperor = traditional ? e.hant : e.hans;
+    out.era = traditional ? r.hant : r.hans;
+    out.year = yearAt(r, day);
+    out.month = m.kind == MonthKind::branch ? (m.number + 10) % 12 + 1 : m.number;
+    out.leap = m.kind == MonthKind::leap || m.kind == MonthKind::later;
+    out.day = day - m.first + 1;
+    out.beyond_reign = day < r.standardFirst || day > r.standardLast;
+    out.text = (out.era.empty() ? out.emperor : out.era) + yearText(out.year) + "年" + monthText(m, traditional) +
+               std::string(dayWord(out.day, traditional));
+    return out;
+}
+
+era_date republicDate(const civil_date& c, bool traditional) {
+    era_date out;
+    out.dynasty = traditional ? "中華民國" : "中华民国";
+    out.era = traditional ? "民國" : "民国";
+    out.year = c.year - kRepublicFirstYear + 1;
+    out.month = c.month;
+    out.day = c.day;
+    out.text = out.era + (out.year == 1 ? std::string("元") : std::to_string(out.year)) + "年" + std::to_string(c.month) + "月" +
+               std::to_string(c.day) + "日";
+    return out;
+}
+
+}  // namespace detail::eras
+
+std::vector<era_date> era_dates(sys_days d, language lang) {
+    std::vector<era_date> out;
+    const std::int32_t day = dayCount(d);
+    const bool traditional = hant(lang);
+    std::vector<const EraRecord*> found;
+    for (std::uint16_t i : recordsAt(day))
+        if (kEraRecords[i].firstDay <= day && day <= kEraRecords[i].lastDay) found.push_back(&kEraRecords[i]);
+    // By the regime's first day, as the table lists regimes.
+    std::stable_sort(found.begin(), found.end(), [](const EraRecord* a, const EraRecord* b) {
+        return kEraEmperors[a->emperor].regime < kEraEmperors[b->emperor].regime;
+    });
+    for (const EraRecord* r : found) out.push_back(dateIn(*r, day, traditional));
+    if (const result<civil_date> c = to_civil(d); c && c->year >= kRepublicFirstYear) out.push_back(republicDate(*c, traditional));
+    return out;
+}
+
+}  // namespace tavrel

@@ -1,0 +1,445 @@
+// Writes calendar/tables/EraTable.{h,cpp}: the eras (年号) of China, −220 to
+// 1912, and the reign years of Korea's kings from 1391, from the DDBC Time
+// Authority Database (ddbc/, CC BY-SA 3.0).
+//
+// An era is told in the months its own regime kept. Those are the months of
+// the calendar as issued (history.js writes them to OUT_DIR first) except
+// where DDBC gives a regime other months (吴, 蜀, 北魏 …): those months are
+// stored with the regime. The era's years begin where DDBC begins them, so
+// that a year of 秦 and 汉 begins with 十月 and 太初元年 has fifteen months.
+// Korea's reign years are told in the Korean calendar and turn at its 正月.
+//
+//   node eras.js OUT_DIR
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const { execFileSync } = require('child_process');
+const { LunarYear } = require('lunar-javascript');
+
+const out = process.argv[2];
+if (!out) {
+  console.error('usage: node eras.js OUT_DIR');
+  process.exit(2);
+}
+const kUnixJd = 2440588;
+
+// ---- The SQL dumps ----------------------------------------------------------
+
+function tables(file) {
+  const text = fs.readFileSync(path.join(__dirname, 'ddbc', file), 'utf8');
+  const result = {};
+  for (const m of text.matchAll(/^INSERT INTO `(\w+)` VALUES (.*);$/gm)) {
+    const rows = (result[m[1]] ||= []);
+    const body = m[2];
+    let i = 0;
+    while (i < body.length) {
+      if (body[i] !== '(') { ++i; continue; }
+      const row = [];
+      ++i;
+      for (;;) {
+        if (body[i] === "'") {
+          let s = '';
+          for (++i; body[i] !== "'"; ++i) s += body[i] === '\\' ? body[++i] : body[i];
+          row.push(s);
+          ++i;
+        } else {
+          const end = body.slice(i).search(/[,)]/);
+          const v = body.slice(i, i + end);
+          row.push(v === 'NULL' ? null : Number(v));
+          i += end;
+        }
+        if (body[i] === ')') { ++i; break; }
+        ++i;  // ','
+      }
+      rows.push(row);
+    }
+  }
+  return result;
+}
+
+// ---- Simplified forms, by OpenCC ------------------------------------------
+
+function simplified(words) {
+  const text = execFileSync('opencc', ['-c', 't2s.json'], { input: words.join('\n') + '\n', encoding: 'utf8' });
+  const lines = text.split('\n');
+  return new Map(words.map((w, i) => [w, lines[i]]));
+}
+
+// ---- The calendar as issued -------------------------------------------------
+
+// [first day, days, lunar year, number, second of its number] from history.js,
+// then the months of 1900–1913, where the tables agree with the package.
+const issued = JSON.parse(fs.readFileSync(path.join(out, 'issued-months.json'), 'utf8'));
+for (let y = 1900; y <= 1913; ++y)
+  for (const m of LunarYear.fromYear(y).getMonths())
+    if (m.getYear() === y)
+      issued.push([m.getFirstJulianDay() - kUnixJd, m.getDayCount(), y, Math.abs(m.getMonth()), m.getMonth() < 0 ? 1 : 0]);
+issued.sort((a, b) => a[0] - b[0]);
+const issuedStarts = issued.map((m) => m[0]);
+function issuedAt(day) {
+  let lo = 0, hi = issued.length - 1;
+  while (lo < hi) {
+    const mid = (lo + hi + 1) >> 1;
+    if (issuedStarts[mid] <= day) lo = mid;
+    else hi = mid - 1;
+  }
+  return issued[lo];
+}
+
+// A month's name as DDBC writes it. Mirrors calendar/IssuedMonths.cpp.
+const numerals = ['', '正', '二', '三', '四', '五', '六', '七', '八', '九', '十', '十一', '十二'];
+const branches = '子丑寅卯辰巳午未申酉戌亥';
+function issuedLabel([, , year, month, leap]) {
+  if (leap) {
+    if (month === 9 && year >= -221 && year <= -104) return '後九';
+    if (month === 12 && (year === 23 || year === 239)) return '後十二';
+    return '閏' + numerals[month];
+  }
+  if (year >= 689 && year <= 699 && month >= 11) return month === 11 ? '正' : '臘';
+  if (year >= 690 && year <= 700 && month === 1) return '一';
+  if (year === 761 && month >= 11) return branches[month - 11];
+  if (year === 762 && month <= 3) return branches[month + 1];
+  return numerals[month];
+}
+
+// How a month's name is stored: its number and kind.
+const Kind = { plain: 0, leap: 1, later: 2, la: 3, yi: 4, branch: 5 };
+function parseLabel(label) {
+  if (label.startsWith('閏')) return { number: numerals.indexOf(label.slice(1)), kind: Kind.leap };
+  if (label.startsWith('後')) return { number: numerals.indexOf(label.slice(1)), kind: Kind.later };
+  if (label === '臘') return { number: 12, kind: Kind.la };
+  if (label === '一') return { number: 1, kind: Kind.yi };
+  if (branches.includes(label)) return { number: branches.indexOf(label), kind: Kind.branch };
+  const number = numerals.indexOf(label);
+  if (number < 1) throw new Error(`a month named ${label}`);
+  return { number, kind: Kind.plain };
+}
+
+// ---- Regimes, emperors, eras ------------------------------------------------
+
+const kFirstKoreanDay = -211432;  // lunar 1391-01-01 in the Korean calendar
+const regimes = [], emperors = [], eras = [], names = [], overrides = [], yearStarts = [];
+const hant = new Set();
+
+function load(file, country) {
+  const t = tables(file);
+  const namesOf = (rows) => {
+    const byId = new Map();
+    // The names in Chinese characters, not the Hangul (one name's language
+    // is left unknown).
+    for (const [id, name, ranking, language] of rows) {
+      if (language === 10) continue;
+      if (!byId.has(id)) byId.set(id, []);
+      byId.get(id).push({ name, ranking });
+    }
+    for (const list of byId.values()) list.sort((a, b) => a.ranking - b.ranking);
+    return byId;
+  };
+  const dynastyNames = namesOf(t.t_dynasty_names);
+  const emperorNames = namesOf(t.t_emperor_names);
+  const eraNames = namesOf(t.t_era_names);
+  const emperorDynasty = new Map(t.t_emperor.map(([id, dynasty]) => [id, dynasty]));
+  const eraEmperor = new Map(t.t_era.map(([id, emperor]) => [id, emperor]));
+  const monthsOf = new Map();
+  for (const row of t.t_month) {
+    const fix = fixes.get(row[0]);
+    if (fix) row[fix.field] = fix.value;
+    const [, year, , name, , era, first, last, , startFrom, status] = row;
+    if (!monthsOf.has(era)) monthsOf.set(era, []);
+    monthsOf.get(era).push({ year, name, first: first - kUnixJd, last: last - kUnixJd, start: first - kUnixJd - (startFrom - 1), status });
+  }
+  for (const list of monthsOf.values()) list.sort((a, b) => a.first - b.first);
+  return { dynastyNames, emperorNames, eraNames, emperorDynasty, eraEmperor, monthsOf, country };
+}
+
+// fixes.txt: t_month id → the field mended.
+const columns = { name: 3, start_from: 9 };
+const fixes = new Map(
+  fs.readFileSync(path.join(__dirname, 'fixes.txt'), 'utf8')
+    .split('\n')
+    .filter((l) => l.trim() && !l.startsWith('#'))
+    .map((l) => {
+      const [id, field, value] = l.trim().split(/\s+/);
+      if (!(field in columns)) throw new Error(`fixes.txt: ${l}`);
+      return [Number(id), { field: columns[field], value: field === 'name' ? value : Number(value) }];
+    }),
+);
+
+const chinese = load('authority_time_chinese.sql', 'cn');
+const korean = load('authority_time_korean.sql', 'kr');
+
+const regimeIndex = new Map(), emperorIndex = new Map();
+// aliases.txt: a regime's DDBC name → the other names sources write.
+const aliases = new Map(
+  fs.readFileSync(path.join(__dirname, 'aliases.txt'), 'utf8')
+    .split('\n')
+    .filter((l) => l.trim() && !l.startsWith('#'))
+    .map((l) => {
+      const [name, ...others] = l.trim().split(/\s+/);
+      return [name, others];
+    }),
+);
+const aliased = new Set();
+function regimeOf(source, dynasty) {
+  const key = source.country + dynasty;
+  if (!regimeIndex.has(key)) {
+    const list = source.dynastyNames.get(dynasty).map((n) => n.name);
+    for (const n of [...list]) if (aliases.has(n)) list.push(...aliases.get(n)), aliased.add(n);
+    regimeIndex.set(key, regimes.length);
+    regimes.push({ names: list, country: source.country, months: new Map() });
+    list.forEach((n) => hant.add(n));
+  }
+  return regimeIndex.get(key);
+}
+function emperorOf(source, emperor) {
+  const key = source.country + emperor;
+  if (!emperorIndex.has(key)) {
+    const list = source.emperorNames.get(emperor);
+    emperorIndex.set(key, emperors.length);
+    emperors.push({ names: list.map((n) => n.name), regime: regimeOf(source, source.emperorDynasty.get(emperor)) });
+    list.forEach((n) => hant.add(n.name));
+  }
+  return emperorIndex.get(key);
+}
+
+// Splits an era's months into runs of consecutive days whose years do not
+// go back (an era counted again from 元年 is a run of its own).
+function runs(months) {
+  const out = [[months[0]]];
+  for (let i = 1; i < months.length; ++i) {
+    const prev = out[out.length - 1];
+    const last = prev[prev.length - 1];
+    if (months[i].first === last.last + 1 && months[i].year >= last.year) prev.push(months[i]);
+    else out.push([months[i]]);
+  }
+  return out;
+}
+
+const problems = [];
+for (const source of [chinese, korean]) {
+  for (const [era, allMonths] of source.monthsOf) {
+    let months = allMonths;
+    if (source.country === 'kr') months = months.filter((m) => m.last >= kFirstKoreanDay);
+    // The Republic's years are Gregorian, and the library tells them itself.
+    if (source.dynastyNames.get(source.emperorDynasty.get(source.eraEmperor.get(era)))[0].name === '民國') continue;
+    if (!months.length) continue;
+    const emperor = emperorOf(source, source.eraEmperor.get(era));
+    const regime = emperors[emperor].regime;
+    // An era without a name (one month run of 唐德宗's) is a reign's years.
+    const eraName = (source.eraNames.get(era) || [{ name: '（無年號）' }]).map((n) => n.name);
+    eraName.forEach((n) => hant.add(n));
+    for (const run of runs(months)) {
+      const first = Math.max(run[0].first, source.country === 'kr' ? kFirstKoreanDay : -Infinity);
+      const standard = run.filter((m) => m.status === 'S');
+      const record = {
+        emperor,
+        regime,
+        names: eraName,
+        first,
+        last: run[run.length - 1].last,
+        standardFirst: standard.length ? standard[0].first : 0,
+        standardLast: standard.length ? standard[standard.length - 1].last : -1,
+        firstYear: run[0].year,
+        yearStart: yearStarts.length,
+        years: 0,
+        baseYear: 0,
+      };
+      if (source.country === 'cn') {
+        // The months the regime kept, where they are not the issued ones. An
+        // era that names a month otherwise than the rest of its regime (唐肃宗's
+        // months named by branch) keeps its months apart.
+        const conflicts = (r) => run.some((m) => {
+          const seen = regimes[r].months.get(m.start);
+          return seen && seen.name !== m.name;
+        });
+        if (conflicts(record.regime)) {
+          record.regime = regimes.length;
+          regimes.push({ ...regimes[regime], months: new Map(), copyOf: regime });
+        }
+        const own = regimes[record.regime].months;
+        for (const m of run) {
+          const seen = own.get(m.start);
+          own.set(m.start, { start: m.start, last: Math.max(m.last, seen ? seen.last : m.last), name: m.name });
+        }
+        // The first day of each year of the era.
+        let year = run[0].year;
+        yearStarts.push(first);
+        for (const m of run) {
+          if (m.year === year) continue;
+          if (m.year !== year + 1) problems.push(`${eraName[0]}: year ${m.year} after ${year}`);
+          year = m.year;
+          yearStarts.push(m.first);
+        }
+        record.years = yearStarts.length - record.yearStart;
+      } else {
+        // Korea: a reign year is the Korean calendar's lunar year. The
+        // Institute's 正月 falls on DDBC's, or within a day of it.
+        const firstYearMonth = run.find((m) => m.name === '正');
+        if (!firstYearMonth) problems.push(`${eraName[0]}: no 正月`);
+        else record.baseYear = new Date((firstYearMonth.first + 15) * 864e5).getUTCFullYear() - firstYearMonth.year + 1;
+      }
+      eras.push(record);
+    }
+  }
+}
+
+// Regimes in the order of their first days, as a day's era dates list them.
+{
+  const firstOf = regimes.map(() => Infinity);
+  for (const e of eras) firstOf[e.regime] = Math.min(firstOf[e.regime], e.first);
+  const order = regimes.map((_, i) => i).sort((a, b) => firstOf[a] - firstOf[b] || a - b);
+  const to = new Map(order.map((old, i) => [old, i]));
+  const sorted = order.map((old) => regimes[old]);
+  for (const r of sorted) if (r.copyOf !== undefined) r.copyOf = to.get(r.copyOf);
+  for (const e of emperors) e.regime = to.get(e.regime);
+  for (const e of eras) e.regime = to.get(e.regime);
+  regimes.splice(0, regimes.length, ...sorted);
+}
+
+// A regime's months against the issued ones: keep those that differ.
+for (const r of regimes) {
+  if (r.country !== 'cn') continue;
+  const list = [...r.months.values()].sort((a, b) => a.start - b.start);
+  r.overrideStart = overrides.length;
+  for (const m of list) {
+    const i = issuedAt(m.start);
+    const days = m.last - m.start + 1;
+    const same = i[0] === m.start && issuedLabel(i) === m.name && (days === i[1] || m.last < i[0] + i[1] - 1);
+    if (same) continue;
+    // A month whose end DDBC does not tell (the regime's last) keeps the
+    // issued length.
+    const next = list.find((n) => n.start > m.start);
+    const length = next && next.start - m.start <= 30 ? next.start - m.start : days >= 29 ? days : i[0] + i[1] - m.start;
+    if (length < 29 || length > 30) {
+      if (length < 1 || length > 30) problems.push(`${r.names[0]}: a month of ${length} days from day ${m.start}`);
+    }
+    overrides.push({ start: m.start, length, ...parseLabel(m.name) });
+  }
+  r.overrideCount = overrides.length - r.overrideStart;
+}
+for (const name of aliases.keys()) if (!aliased.has(name)) problems.push(`aliases.txt: no regime ${name}`);
+if (problems.length) {
+  console.error(problems.slice(0, 40).join('\n'));
+  console.error(`${problems.length} problems`);
+}
+
+// ---- The table -----------------------------------------------------------
+
+const hans = simplified([...hant]);
+const q = (text) => JSON.stringify(text);  // a C++ literal of the same UTF-8 bytes
+const isReign = (name) => name.startsWith('（');
+
+// The words a date may name: every name of a regime, an emperor or an era,
+// in both scripts, sorted by their bytes for a binary search.
+const words = [];
+const addWord = (text, kind, index) => words.push({ text, kind, index });
+regimes.forEach((r, i) => {
+  if (r.copyOf !== undefined) return;
+  for (const n of r.names) for (const t of new Set([n, hans.get(n)])) addWord(t, 0, i);
+});
+emperors.forEach((e, i) => {
+  for (const n of e.names) for (const t of new Set([n, hans.get(n)])) addWord(t, 1, i);
+});
+eras.forEach((e, i) => {
+  for (const n of e.names) if (!isReign(n)) for (const t of new Set([n, hans.get(n)])) addWord(t, 2, i);
+});
+const bytes = (t) => Buffer.from(t, 'utf8');
+words.sort((a, b) => Buffer.compare(bytes(a.text), bytes(b.text)) || a.kind - b.kind || a.index - b.index);
+const uniqueWords = words.filter((w, i) => i === 0 || w.text !== words[i - 1].text || w.kind !== words[i - 1].kind || w.index !== words[i - 1].index);
+
+const header = `// Generated by tools/tablegen; do not edit. Regenerate with: tools/tablegen/tablegen
+// The eras of China (−220…1912) and the reign years of Korea's kings
+// (1391…1895), from the DDBC Time Authority Database (Dharma Drum Buddhist
+// College; CC BY-SA 3.0), tools/tablegen/eras/ddbc.
+#pragma once
+
+#include <cstdint>
+
+namespace tavrel::detail {
+
+// A regime that kept its own calendar: its months are the calendar as
+// issued (or Korea's) but for the months listed here.
+struct EraRegime {
+    const char* hant;
+    const char* hans;
+    bool korea;
+    std::uint16_t monthBegin, monthCount;  // in kEraMonths
+};
+
+// A month a regime kept otherwise than the calendar as issued.
+struct EraMonth {
+    std::int32_t firstDay;  // from 1970-01-01
+    std::uint8_t length;    // days
+    std::uint8_t number;    // 1…12, or a branch (0 子 … 11 亥) for kind 5
+    std::uint8_t kind;      // 0 plain, 1 閏, 2 後, 3 臘 (12), 4 一 (1), 5 named by its branch
+};
+
+struct EraEmperor {
+    const char* hant;
+    const char* hans;
+    std::uint16_t regime;  // whose name the emperor is told with
+};
+
+// A run of an era's days: an era that was broken off, or counted again
+// from 元年, has more than one.
+struct EraRecord {
+    const char* hant;  // the era's name; "" for a reign's years (a king's, or 秦始皇's)
+    const char* hans;
+    std::uint16_t emperor;
+    std::uint16_t regime;      // whose months the era is told in
+    std::int32_t firstDay, lastDay;
+    std::int32_t standardFirst, standardLast;  // outside: DDBC marks the era as used beyond its reign
+    std::uint16_t firstYear;   // the era year of the run's first day
+    std::uint16_t yearCount;   // years in kEraYearStarts (China)
+    std::uint32_t yearStart;   // the first day of each year, from firstYear on (China)
+    std::int16_t baseYear;     // the lunar year of 元年 (Korea: reign years turn at its 正月)
+};
+
+// A name a date may begin with: a regime's (kind 0), an emperor's (1) or an era's (2).
+struct EraWord {
+    const char* text;
+    std::uint8_t kind;
+    std::uint16_t index;
+};
+
+extern const EraRegime kEraRegimes[${regimes.length}];
+extern const EraMonth kEraMonths[${overrides.length}];
+extern const EraEmperor kEraEmperors[${emperors.length}];
+extern const EraRecord kEraRecords[${eras.length}];
+extern const std::int32_t kEraYearStarts[${yearStarts.length}];
+extern const EraWord kEraWords[${uniqueWords.length}];
+
+}  // namespace tavrel::detail
+`;
+const lines = [];
+lines.push(`const EraRegime kEraRegimes[${regimes.length}] = {`);
+for (const r of regimes)
+  lines.push(`    {${q(r.names[0])}, ${q(hans.get(r.names[0]))}, ${r.country === 'kr'}, ${r.overrideStart || 0}, ${r.overrideCount || 0}},`);
+lines.push('};', '', `const EraMonth kEraMonths[${overrides.length}] = {`);
+for (const m of overrides) lines.push(`    {${m.start}, ${m.length}, ${m.number}, ${m.kind}},`);
+lines.push('};', '', `const EraEmperor kEraEmperors[${emperors.length}] = {`);
+for (const e of emperors) lines.push(`    {${q(e.names[0])}, ${q(hans.get(e.names[0]))}, ${e.regime}},`);
+lines.push('};', '', `const EraRecord kEraRecords[${eras.length}] = {`);
+for (const e of eras) {
+  const [t, h] = isReign(e.names[0]) ? ['', ''] : [e.names[0], hans.get(e.names[0])];
+  lines.push(`    {${q(t)}, ${q(h)}, ${e.emperor}, ${e.regime}, ${e.first}, ${e.last}, ${e.standardFirst}, ${e.standardLast}, ${e.firstYear}, ${e.years}, ${e.yearStart}, ${e.baseYear}},`);
+}
+lines.push('};', '', `const std::int32_t kEraYearStarts[${yearStarts.length}] = {`);
+for (let i = 0; i < yearStarts.length; i += 10) lines.push('    ' + yearStarts.slice(i, i + 10).join(', ') + ',');
+lines.push('};', '', `const EraWord kEraWords[${uniqueWords.length}] = {`);
+for (const w of uniqueWords) lines.push(`    {${q(w.text)}, ${w.kind}, ${w.index}},`);
+lines.push('};');
+const source = `// Generated by tools/tablegen; do not edit. Regenerate with: tools/tablegen/tablegen
+#include "EraTable.h"
+
+namespace tavrel::detail {
+
+// clang-format off
+${lines.join('\n')}
+// clang-format on
+
+}  // namespace tavrel::detail
+`;
+fs.writeFileSync(path.join(out, 'EraTable.h'), header);
+fs.writeFileSync(path.join(out, 'EraTable.cpp'), source);
+console.log(`${regimes.length} regimes, ${emperors.length} emperors, ${eras.length} eras, ${overrides.length} months of their own, ${yearStarts.length} year starts, ${uniqueWords.length} words`);
