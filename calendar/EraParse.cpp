@@ -23,18 +23,20 @@ constexpr size_t kLongestInput = 160;  // bytes: 40 characters and more
 
 size_t charLength(unsigned char c) { return c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4; }
 
-// The entries of the words that the text begins with, longest first.
 struct Word {
     std::string_view text;
     std::vector<const EraWord*> entries;
 };
-std::optional<Word> wordAt(std::string_view text) {
+
+// The words the text begins with, longest first, each with its entries.
+std::vector<Word> wordsAt(std::string_view text) {
     size_t ends[12];
     int count = 0;
     for (size_t at = 0; at < text.size() && count < 12;) {
         at += charLength(static_cast<unsigned char>(text[at]));
         ends[count++] = std::min(at, text.size());
     }
+    std::vector<Word> out;
     for (int k = count - 1; k >= 0; --k) {
         const std::string_view prefix = text.substr(0, ends[k]);
         const auto range = std::equal_range(std::begin(kEraWords), std::end(kEraWords), prefix, [](const auto& a, const auto& b) {
@@ -44,9 +46,50 @@ std::optional<Word> wordAt(std::string_view text) {
         if (range.first == range.second) continue;
         Word w{prefix, {}};
         for (auto it = range.first; it != range.second; ++it) w.entries.push_back(&*it);
-        return w;
+        out.push_back(std::move(w));
     }
-    return std::nullopt;
+    return out;
+}
+
+// The records the last name may mean, narrowed by the names before it: an
+// era, or an emperor's reign years.
+std::vector<const EraRecord*> candidatesOf(const std::vector<Word>& words) {
+    std::vector<const EraRecord*> out;
+    const Word& last = words.back();
+    const bool named = std::any_of(last.entries.begin(), last.entries.end(), [](const EraWord* e) { return e->kind == 2; });
+    for (size_t i = 0; i < std::size(kEraRecords); ++i) {
+        const EraRecord& r = kEraRecords[i];
+        bool ok = false;
+        for (const EraWord* e : last.entries)
+            ok = ok || (named ? e->kind == 2 && e->index == i : e->kind == 1 && e->index == r.emperor && r.hant[0] == '\0');
+        for (size_t k = 0; ok && k + 1 < words.size(); ++k) {
+            bool fits = false;
+            for (const EraWord* e : words[k].entries)
+                fits = fits || (e->kind == 0 && e->index == kEraEmperors[r.emperor].regime) || (e->kind == 1 && e->index == r.emperor);
+            ok = fits;
+        }
+        if (ok) out.push_back(&r);
+    }
+    return out;
+}
+
+bool yearFollows(std::string_view t);
+
+// The names before the year, up to three (a regime, an emperor, an era),
+// read so that they mean an era and a year follows: 唐兴元元年 is 唐 兴元,
+// though 唐兴 is a name too.
+bool readNames(std::string_view text, std::vector<Word>& words, std::vector<const EraRecord*>& candidates) {
+    for (Word& w : wordsAt(text)) {
+        words.push_back(w);
+        const std::string_view rest = text.substr(w.text.size());
+        if (yearFollows(rest)) {
+            candidates = candidatesOf(words);
+            if (!candidates.empty()) return true;
+        }
+        if (words.size() < 3 && readNames(rest, words, candidates)) return true;
+        words.pop_back();
+    }
+    return false;
 }
 
 bool consume(std::string_view& text, std::string_view word) {
@@ -83,6 +126,8 @@ std::optional<int> numberAt(std::string_view& text, bool yuan) {
     if (!any) return std::nullopt;
     return total + (current < 0 ? 0 : current);
 }
+
+bool yearFollows(std::string_view t) { return numberAt(t, true) && t.starts_with("年"); }
 
 struct MonthWanted {
     int number = 0;   // 1…12, or a branch for `branch`
@@ -182,12 +227,24 @@ std::string describe(const std::vector<const EraRecord*>& group, bool traditiona
 
 parsed<era_reading> fail(std::string message) { return {std::nullopt, std::move(message)}; }
 
-bool isTraditional(std::string_view text) {
-    // Characters the Simplified forms change: enough to answer in the
-    // writer's script.
-    for (std::string_view c : {"國", "漢", "觀", "曆", "閏", "後", "臘", "龍", "聖", "貞", "熙", "統", "緒", "寧", "興", "長", "開", "寶", "慶", "萬", "曆"})
-        if (text.find(c) != std::string_view::npos) return true;
-    return false;
+// Whether the writer wrote Traditional characters, to answer in them: by
+// the names read, and by the words that differ (閏, 後, 臘, 國).
+bool isTraditional(std::string_view text, const std::vector<Word>& words) {
+    int votes = 0;
+    auto vote = [&](std::string_view written, const char* hant, const char* hans) {
+        if (std::string_view(hant) == std::string_view(hans)) return;
+        if (written == hant) ++votes;
+        if (written == hans) --votes;
+    };
+    for (const Word& w : words)
+        for (const EraWord* e : w.entries) {
+            if (e->kind == 0) vote(w.text, kEraRegimes[e->index].hant, kEraRegimes[e->index].hans);
+            if (e->kind == 1) vote(w.text, kEraEmperors[e->index].hant, kEraEmperors[e->index].hans);
+            if (e->kind == 2) vote(w.text, kEraRecords[e->index].hant, kEraRecords[e->index].hans);
+        }
+    for (std::string_view c : {"閏", "後", "臘", "國"}) votes += text.find(c) != std::string_view::npos;
+    for (std::string_view c : {"闰", "后", "腊", "国"}) votes -= text.find(c) != std::string_view::npos;
+    return votes > 0;
 }
 
 parsed<era_reading> readRepublic(std::string_view rest, std::string_view whole) {
@@ -201,7 +258,7 @@ parsed<era_reading> readRepublic(std::string_view rest, std::string_view whole) 
     if (!day || !monthText.empty()) return fail("not an era date: the day is missing or followed by more");
     const result<sys_days> d = to_days(civil_date{kRepublicFirstYear + *year - 1, *month, *day});
     if (!d) return fail("民国" + std::to_string(*year) + "年" + std::to_string(*month) + "月 has no day " + std::to_string(*day));
-    era_reading out{*d, republicDate(*to_civil(*d), isTraditional(whole)), {}};
+    era_reading out{*d, republicDate(*to_civil(*d), isTraditional(whole, {})), {}};
     return {out, {}};
 }
 
@@ -209,7 +266,7 @@ parsed<era_reading> readRepublic(std::string_view rest, std::string_view whole) 
 
 bool looks_like_era(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    return wordAt(text).has_value() || text.starts_with("民国") || text.starts_with("民國") || text.starts_with("中华民国") ||
+    return !wordsAt(text).empty() || text.starts_with("民国") || text.starts_with("民國") || text.starts_with("中华民国") ||
            text.starts_with("中華民國");
 }
 
@@ -222,37 +279,29 @@ parsed<era_reading> from_era(std::string_view text) {
     if (consume(rest, "中华民国") || consume(rest, "中華民國") || consume(rest, "民国") || consume(rest, "民國"))
         return readRepublic(rest, whole);
 
-    // The names before the year: a regime, an emperor, an era, in that order.
+    // The names before the year.
     std::vector<Word> words;
-    auto yearFollows = [](std::string_view t) { return numberAt(t, true) && t.starts_with("年"); };
-    while (words.size() < 3 && (words.empty() || !yearFollows(rest))) {
-        const std::optional<Word> w = wordAt(rest);
-        if (!w) break;
-        words.push_back(*w);
-        rest.remove_prefix(w->text.size());
-    }
-    if (words.empty()) return fail("not an era date: no era, emperor or dynasty of that name is known");
-    const bool traditional = isTraditional(whole);
-
-    // The records the last name may mean, narrowed by the names before it.
     std::vector<const EraRecord*> candidates;
+    if (!readNames(rest, words, candidates)) {
+        const std::vector<Word> first = wordsAt(rest);
+        if (first.empty()) return fail("not an era date: no era, emperor or dynasty of that name is known");
+        size_t known = first.front().text.size();
+        // As far as names go, for the message.
+        for (std::string_view more = rest.substr(known); !more.empty() && !yearFollows(more);) {
+            const std::vector<Word> next = wordsAt(more);
+            if (next.empty()) break;
+            known += next.front().text.size();
+            more.remove_prefix(next.front().text.size());
+        }
+        const std::string_view after = rest.substr(known);
+        if (!yearFollows(after)) return fail("not an era date: the year after " + std::string(rest.substr(0, known)) + " is missing");
+        return fail("'" + std::string(rest.substr(0, known)) + "' is not an era this calendar knows");
+    }
+    for (const Word& w : words) rest.remove_prefix(w.text.size());
+    const bool traditional = isTraditional(whole, words);
     const Word& last = words.back();
     const bool named = std::any_of(last.entries.begin(), last.entries.end(), [](const EraWord* e) { return e->kind == 2; });
-    for (size_t i = 0; i < std::size(kEraRecords); ++i) {
-        const EraRecord& r = kEraRecords[i];
-        bool ok = false;
-        for (const EraWord* e : last.entries)
-            ok = ok || (named ? e->kind == 2 && e->index == i : e->kind == 1 && e->index == r.emperor && r.hant[0] == '\0');
-        for (size_t k = 0; ok && k + 1 < words.size(); ++k) {
-            bool fits = false;
-            for (const EraWord* e : words[k].entries)
-                fits = fits || (e->kind == 0 && e->index == kEraEmperors[r.emperor].regime) || (e->kind == 1 && e->index == r.emperor);
-            ok = fits;
-        }
-        if (ok) candidates.push_back(&r);
-    }
     const std::string asWritten(whole.substr(0, size_t(rest.data() - whole.data())));
-    if (candidates.empty()) return fail("'" + asWritten + "' is not an era this calendar knows");
 
     const std::optional<int> year = numberAt(rest, true);
     if (!year || !consume(rest, "年")) return fail("not an era date: the year after " + asWritten + " is missing");
@@ -264,12 +313,17 @@ parsed<era_reading> from_era(std::string_view text) {
 
     // The eras meant: those whose years reach the year, by regime and name.
     std::vector<std::vector<const EraRecord*>> groups;
-    auto sameEra = [](const EraRecord* a, const EraRecord* b) {
-        return kEraEmperors[a->emperor].regime == kEraEmperors[b->emperor].regime && std::string_view(a->hant) == b->hant &&
-               (a->hant[0] != '\0' || a->emperor == b->emperor);
+    // One era: the same regime, name and emperor, or an era carried on
+    // unbroken into the next reign (康熙六十一年 under 世宗).
+    auto sameEra = [](const std::vector<const EraRecord*>& group, const EraRecord* b) {
+        for (const EraRecord* a : group) {
+            if (kEraEmperors[a->emperor].regime != kEraEmperors[b->emperor].regime || std::string_view(a->hant) != b->hant) continue;
+            if (a->emperor == b->emperor || a->lastDay + 1 == b->firstDay || b->lastDay + 1 == a->firstDay) return true;
+        }
+        return false;
     };
     for (const EraRecord* r : candidates) {
-        auto g = std::find_if(groups.begin(), groups.end(), [&](const auto& group) { return sameEra(group.front(), r); });
+        auto g = std::find_if(groups.begin(), groups.end(), [&](const auto& group) { return sameEra(group, r); });
         if (g == groups.end()) groups.push_back({r});
         else g->push_back(r);
     }
@@ -286,55 +340,88 @@ parsed<era_reading> from_era(std::string_view text) {
     }
     if (reaching.empty())
         return fail(asWritten + " has no year " + std::to_string(*year) + ": the era ended in its year " + std::to_string(longest));
-    if (reaching.size() > 1) {
-        std::string list;
-        for (const auto& group : reaching) list += (list.empty() ? "" : "; ") + describe(group, traditional);
-        return fail("'" + asWritten + "' names " + std::to_string(reaching.size()) + " eras: " + list +
-                    "; write the dynasty or the emperor before it (" + std::string(regimeName(*reaching.front().front(), traditional)) +
-                    asWritten + ")");
+    // A name that is one era's own and another's other name means the first.
+    if (reaching.size() > 1 && named) {
+        std::vector<std::vector<const EraRecord*>> own;
+        for (const auto& group : reaching)
+            if (last.text == group.front()->hant || last.text == group.front()->hans) own.push_back(group);
+        if (!own.empty()) reaching = own;
     }
-
-    // The months of that year, in the regime's months.
-    const std::vector<const EraRecord*>& era = reaching.front();
-    bool monthFound = false;
-    for (const EraRecord* r : era) {
-        std::int32_t first, end;
-        if (!yearSpan(*r, *year, first, end)) continue;
-        for (std::int32_t d = first; d < end;) {
-            const Month m = monthAt(*r, d);
-            if (matches(*month, m)) {
-                monthFound = true;
-                std::int32_t found = m.first;
+    auto resolve = [&](const std::vector<const EraRecord*>& group) -> parsed<era_reading> {
+        // The months of that year, in the regime's months. A year of more than
+        // twelve months (太初元年 began with 十月 and ran to 十二月 of the next)
+        // may hold a month twice: the first that has the day is read, with a note.
+        const language script = traditional ? language::zh_hant : language::zh_hans;
+        bool monthFound = false;
+        std::string why;
+        for (const EraRecord* r : group) {
+            std::int32_t first, end;
+            if (!yearSpan(*r, *year, first, end)) continue;
+            std::vector<Month> found;
+            for (std::int32_t d = first; d < end;) {
+                const Month m = monthAt(*r, d);
+                if (matches(*month, m)) found.push_back(m);
+                d = m.first + m.length;
+            }
+            monthFound = monthFound || !found.empty();
+            for (const Month& m : found) {
                 const std::int32_t lastDay = m.first + m.length - 1;
-                if (day->last) found = lastDay;
-                else if (day->pair >= 0) {
+                std::int32_t at = m.first;
+                if (day->last) {
+                    at = lastDay;
+                } else if (day->pair >= 0) {
                     // Day counts before 1970 are negative: no sentinel.
                     bool inMonth = false;
                     for (std::int32_t k = m.first; k <= lastDay; ++k)
-                        if (dayPair(k).index() == day->pair) found = k, inMonth = true;
-                    if (!inMonth)
-                        return fail("no " + std::string(stem_branch(day->pair).name(traditional ? language::zh_hant : language::zh_hans)) +
-                                    " day in that month: it runs from " +
-                                    std::string(dayPair(m.first).name(traditional ? language::zh_hant : language::zh_hans)) + " to " +
-                                    std::string(dayPair(lastDay).name(traditional ? language::zh_hant : language::zh_hans)));
+                        if (dayPair(k).index() == day->pair) at = k, inMonth = true;
+                    if (!inMonth) {
+                        if (why.empty())
+                            why = "no " + std::string(stem_branch(day->pair).name(script)) + " day in that month: it runs from " +
+                                  std::string(dayPair(m.first).name(script)) + " to " + std::string(dayPair(lastDay).name(script));
+                        continue;
+                    }
+                } else if (day->day > m.length) {
+                    if (why.empty()) why = "that month has " + std::to_string(m.length) + " days, not " + std::to_string(day->day);
+                    continue;
                 } else {
-                    if (day->day > m.length)
-                        return fail("that month has " + std::to_string(m.length) + " days, not " + std::to_string(day->day));
-                    found = m.first + day->day - 1;
+                    at = m.first + day->day - 1;
                 }
-                // A month an era began or ended in: its days outside the era
-                // are another era's.
-                if (found < r->firstDay || found > r->lastDay) continue;
-                era_reading out{dayOf(found), dateIn(*r, found, traditional), {}};
+                // A month an era began or ended in: its days outside the era are
+                // another era's.
+                if (at < r->firstDay || at > r->lastDay) {
+                    if (why.empty()) why = "that day of the month falls outside " + asWritten;
+                    continue;
+                }
+                era_reading out{dayOf(at), dateIn(*r, at, traditional), {}};
                 if (out.date.beyond_reign)
                     out.note = asWritten + " " + std::to_string(*year) + ": the sources used the era beyond its reign";
+                if (found.size() > 1)
+                    out.note = "that year of " + asWritten + " has the month twice; the first with that day is read, " +
+                               to_string(*to_civil(dayOf(found.back().first))) + " begins the last";
                 return {out, {}};
             }
-            d = m.first + m.length;
         }
+        if (!monthFound) return fail("that year of " + asWritten + " has no such month");
+        return fail(why);
+    };
+
+    // The eras that have that day; an era's name several eras share must be
+    // told apart by the names before it.
+    std::vector<parsed<era_reading>> answers;
+    std::vector<std::vector<const EraRecord*>> answered;
+    for (const auto& group : reaching) {
+        parsed<era_reading> r = resolve(group);
+        if (r) answers.push_back(std::move(r)), answered.push_back(group);
     }
-    if (!monthFound) return fail("that year of " + asWritten + " has no such month");
-    return fail("that day of the month falls outside " + asWritten);
+    if (answers.size() == 1) return std::move(answers.front());
+    if (answers.empty()) return resolve(reaching.front());
+    reaching = answered;
+    {
+        std::string list;
+        for (const auto& group : reaching) list += (list.empty() ? "" : "; ") + describe(group, traditional);
+        return fail("'" + asWritten + "' names " + std::to_string(reaching.size()) + " eras: " + list +
+                    "; write the dynasty or the emperor before the era's name");
+    }
 }
 
 }  // namespace tavrel

@@ -54,10 +54,10 @@ struct EraWord {
 };
 
 extern const EraRegime kEraRegimes[75];
-extern const EraMonth kEraMonths[1340];
+extern const EraMonth kEraMonths[1327];
 extern const EraEmperor kEraEmperors[412];
-extern const EraRecord kEraRecords[1034];
-extern const std::int32_t kEraYearStarts[5194];
-extern const EraWord kEraWords[2147];
+extern const EraRecord kEraRecords[1032];
+extern const std::int32_t kEraYearStarts[5193];
+extern const EraWord kEraWords[2154];
 
 }  // namespace tavrel::detail

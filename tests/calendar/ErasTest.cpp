@@ -119,3 +119,40 @@ TEST(Eras, BadInputSaysWhy) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every era date of every day from −220 to 1912 reads back to that day, the
+// regime's name before it; and each era's dates follow day by day.
+TEST(Eras, EveryEraDateOfEveryDayReadsBack) {
+    long dates = 0, twice = 0, byEmperor = 0;
+    for (sys_days d = day(-220, 1, 1); d <= day(1912, 12, 31); d += std::chrono::days(1)) {
+        for (const era_date& e : era_dates(d)) {
+            if (e.dynasty == "中华民国" && d > day(1912, 3, 1)) continue;
+            std::string text = (e.dynasty.ends_with(e.era) && !e.era.empty() ? "" : e.dynasty) + e.text;
+            parsed<era_reading> r = from_era(text);
+            // An era's name its regime used twice (前凉 永安, 304 and 317):
+            // the emperor tells them apart.
+            if (!r && r.error.find("names") != std::string::npos) {
+                text = e.dynasty + e.emperor + e.text;
+                r = from_era(text);
+                ++byEmperor;
+            }
+            ASSERT_TRUE(r) << to_string(*to_civil(d)) << " " << text << ": " << r.error;
+            // The second of a month a long year held twice reads as the
+            // first, with a note that says so.
+            if ((*r).day != d && (*r).note.find("has the month twice") != std::string::npos) {
+                ++twice;
+                continue;
+            }
+            ASSERT_EQ((*r).day, d) << to_string(*to_civil(d)) << " " << text;
+            ASSERT_EQ((*r).date.text, e.text) << to_string(*to_civil(d));
+            ++dates;
+        }
+    }
+    EXPECT_GT(dates, 1000000);
+    EXPECT_LT(twice, 400);
+    EXPECT_LT(byEmperor, dates / 50);
+}
+
+}  // namespace

@@ -15,6 +15,7 @@ const fs = require('fs');
 const path = require('path');
 const { execFileSync } = require('child_process');
 const { LunarYear } = require('lunar-javascript');
+const KoreanLunarCalendar = require('korean-lunar-calendar');
 
 const out = process.argv[2];
 if (!out) {
@@ -117,8 +118,18 @@ function parseLabel(label) {
 
 // ---- Regimes, emperors, eras ------------------------------------------------
 
+const isReign = (name) => name.startsWith('（');
+// The day (from 1970-01-01) Korea's lunar year begins, as the Institute
+// publishes it; the package writes it in the proleptic Gregorian calendar.
+const korea = new KoreanLunarCalendar();
+function koreanNewYear(year) {
+  if (!korea.setLunarDate(year, 1, 1, false)) throw new Error(`no Korean new year ${year}`);
+  const s = korea.getSolarCalendar();
+  return Math.round(Date.UTC(s.year, s.month - 1, s.day) / 864e5);
+}
 const kFirstKoreanDay = -211432;  // lunar 1391-01-01 in the Korean calendar
 const regimes = [], emperors = [], eras = [], names = [], overrides = [], yearStarts = [];
+const problems = [];
 const hant = new Set();
 
 function load(file, country) {
@@ -142,28 +153,48 @@ function load(file, country) {
   const eraEmperor = new Map(t.t_era.map(([id, emperor]) => [id, emperor]));
   const monthsOf = new Map();
   for (const row of t.t_month) {
-    const fix = fixes.get(row[0]);
-    if (fix) row[fix.field] = fix.value;
-    const [, year, , name, , era, first, last, , startFrom, status] = row;
+    for (const fix of fixes.get(row[0]) || []) row[fix.field] = fix.value;
+    const [id, year, , name, , era, first, last, , startFrom, status] = row;
     if (!monthsOf.has(era)) monthsOf.set(era, []);
-    monthsOf.get(era).push({ year, name, first: first - kUnixJd, last: last - kUnixJd, start: first - kUnixJd - (startFrom - 1), status });
+    monthsOf.get(era).push({ id, year, name, first: first - kUnixJd, last: last - kUnixJd, start: first - kUnixJd - (startFrom - 1), status });
   }
   for (const list of monthsOf.values()) list.sort((a, b) => a.first - b.first);
+  for (const list of country === 'cn' ? monthsOf.values() : [])
+    for (const m of list)
+      if (m.last - m.start + 1 > 30) problems.push(`t_month ${m.id} (${m.name}, year ${m.year}) runs ${m.last - m.start + 1} days`);
+  // A month does not follow a month of its own name: where a record of a
+  // regime begins within 30 days of the start of one of the same name, after
+  // it ends, it is the rest of that month (an era begun inside it), whatever
+  // day DDBC says it starts from.
+  const byDynasty = new Map();
+  for (const [era, list] of monthsOf) {
+    const dynasty = emperorDynasty.get(eraEmperor.get(era));
+    if (!byDynasty.has(dynasty)) byDynasty.set(dynasty, []);
+    byDynasty.get(dynasty).push(...list);
+  }
+  for (const list of byDynasty.values()) {
+    list.sort((a, b) => a.first - b.first || a.start - b.start);
+    for (let i = 1; i < list.length; ++i) {
+      const a = list[i - 1], b = list[i];
+      if (b.name === a.name && b.first > a.last && b.first - a.start < 30) b.start = a.start;
+      // Two months of a regime do not share a day.
+      if (country === 'cn' && b.name !== a.name && b.first <= a.last && b.start !== a.start)
+        problems.push(`t_month ${b.id} (${b.name}, year ${b.year}) begins on a day of t_month ${a.id} (${a.name})`);
+    }
+  }
   return { dynastyNames, emperorNames, eraNames, emperorDynasty, eraEmperor, monthsOf, country };
 }
 
 // fixes.txt: t_month id → the field mended.
-const columns = { name: 3, start_from: 9 };
-const fixes = new Map(
-  fs.readFileSync(path.join(__dirname, 'fixes.txt'), 'utf8')
-    .split('\n')
-    .filter((l) => l.trim() && !l.startsWith('#'))
-    .map((l) => {
-      const [id, field, value] = l.trim().split(/\s+/);
-      if (!(field in columns)) throw new Error(`fixes.txt: ${l}`);
-      return [Number(id), { field: columns[field], value: field === 'name' ? value : Number(value) }];
-    }),
-);
+const columns = { name: 3, first: 6, last: 7, start_from: 9 };
+const fixes = new Map();
+for (const l of fs.readFileSync(path.join(__dirname, 'fixes.txt'), 'utf8').split('\n')) {
+  if (!l.trim() || l.startsWith('#')) continue;
+  const [id, field, value] = l.trim().split(/\s+/);
+  if (!(field in columns)) throw new Error(`fixes.txt: ${l}`);
+  if (!fixes.has(Number(id))) fixes.set(Number(id), []);
+  fixes.get(Number(id)).push({ field: columns[field], value: field === 'name' ? value : Number(value) });
+}
 
 const chinese = load('authority_time_chinese.sql', 'cn');
 const korean = load('authority_time_korean.sql', 'kr');
@@ -215,7 +246,6 @@ function runs(months) {
   return out;
 }
 
-const problems = [];
 for (const source of [chinese, korean]) {
   for (const [era, allMonths] of source.monthsOf) {
     let months = allMonths;
@@ -228,6 +258,20 @@ for (const source of [chinese, korean]) {
     // An era without a name (one month run of 唐德宗's) is a reign's years.
     const eraName = (source.eraNames.get(era) || [{ name: '（無年號）' }]).map((n) => n.name);
     eraName.forEach((n) => hant.add(n));
+    // Each month follows the one before: the next number, or a second month
+    // of the same number; a slip in DDBC is mended in fixes.txt.
+    const order = (name) => {
+      const { number, kind } = parseLabel(name);
+      return kind === Kind.branch ? ((number + 10) % 12) + 1 : number;
+    };
+    for (let i = 1; i < months.length; ++i) {
+      const a = months[i - 1], b = months[i];
+      if (b.first !== a.last + 1 || b.start === a.start) continue;  // the rest of a month an era was split in
+      const na = order(a.name), nb = order(b.name);
+      const second = parseLabel(b.name).kind === Kind.leap || parseLabel(b.name).kind === Kind.later;
+      const ok = second ? nb === na : nb === (na % 12) + 1 || (parseLabel(a.name).kind === Kind.la && nb === 1) || parseLabel(b.name).kind === Kind.la || (b.year !== a.year && nb === 1);
+      if (!ok) problems.push(`${source.eraNames.get(era) ? source.eraNames.get(era)[0].name : era} ${b.year}: month ${b.name} (t_month ${b.id}) after ${a.name}`);
+    }
     for (const run of runs(months)) {
       const first = Math.max(run[0].first, source.country === 'kr' ? kFirstKoreanDay : -Infinity);
       const standard = run.filter((m) => m.status === 'S');
@@ -259,7 +303,7 @@ for (const source of [chinese, korean]) {
         const own = regimes[record.regime].months;
         for (const m of run) {
           const seen = own.get(m.start);
-          own.set(m.start, { start: m.start, last: Math.max(m.last, seen ? seen.last : m.last), name: m.name });
+          own.set(m.start, { start: m.start, last: Math.max(m.last, seen ? seen.last : m.last), name: m.name, id: m.id });
         }
         // The first day of each year of the era.
         let year = run[0].year;
@@ -272,14 +316,44 @@ for (const source of [chinese, korean]) {
         }
         record.years = yearStarts.length - record.yearStart;
       } else {
-        // Korea: a reign year is the Korean calendar's lunar year. The
-        // Institute's 正月 falls on DDBC's, or within a day of it.
+        // Korea: a reign year is the Korean calendar's lunar year, and a reign
+        // that DDBC begins with 正月 or ends with 十二月 begins and ends with
+        // the Institute's, which may fall a day from DDBC's.
         const firstYearMonth = run.find((m) => m.name === '正');
         if (!firstYearMonth) problems.push(`${eraName[0]}: no 正月`);
         else record.baseYear = new Date((firstYearMonth.first + 15) * 864e5).getUTCFullYear() - firstYearMonth.year + 1;
+        const lunarYear = (m) => record.baseYear + m.year - 1;
+        if (run[0].name === '正' && run[0].start === run[0].first) record.first = Math.max(koreanNewYear(lunarYear(run[0])), kFirstKoreanDay);
+        const last = run[run.length - 1];
+        if (last.name.endsWith('十二') && last.last - last.start >= 28) record.last = koreanNewYear(lunarYear(last) + 1) - 1;
       }
       eras.push(record);
     }
+  }
+}
+
+// A reign counted again from 元年 (汉文帝, 汉景帝): its later counts are
+// 中元 and 后元, as historians write them, so that each year has one name.
+{
+  const byEmperor = new Map();
+  for (const e of eras) if (isReign(e.names[0])) (byEmperor.get(e.emperor) || byEmperor.set(e.emperor, []).get(e.emperor)).push(e);
+  for (const list of byEmperor.values()) {
+    list.sort((a, b) => a.first - b.first);
+    // A count begins with 元年; a run that carries on another count (秦二世's
+    // first months, still 始皇三十七年) does not.
+    const counts = [];
+    for (const e of list) {
+      if (!counts.length || (e.firstYear === 1 && counts.some((c) => c[0].firstYear === 1))) counts.push([]);
+      counts[counts.length - 1].push(e);
+    }
+    const names = counts.length === 2 ? ['後元'] : counts.length === 3 ? ['中元', '後元'] : [];
+    if (counts.length > 3) problems.push(`${emperors[list[0].emperor].names[0]}: ${counts.length} counts of reign years`);
+    // Named with the emperor (文帝後元), and by the count alone as well.
+    const emperor = emperors[list[0].emperor].names[0];
+    counts.slice(1).forEach((c, k) => c.forEach((e) => {
+      e.names = [emperor + names[k], names[k]];
+      e.names.forEach((n) => hant.add(n));
+    }));
   }
 }
 
@@ -304,6 +378,10 @@ for (const r of regimes) {
   for (const m of list) {
     const i = issuedAt(m.start);
     const days = m.last - m.start + 1;
+    // A regime's calendar may begin a month a day or two from the issued
+    // one, not a week: such a start is a slip in the data.
+    const near = Math.min(Math.abs(m.start - i[0]), Math.abs(i[0] + i[1] - m.start));
+    if (near > 3) problems.push(`${r.names[0]}: a month ${m.name} from day ${m.start} (t_month ${m.id}), ${near} days from a month of the calendar as issued`);
     const same = i[0] === m.start && issuedLabel(i) === m.name && (days === i[1] || m.last < i[0] + i[1] - 1);
     if (same) continue;
     // A month whose end DDBC does not tell (the regime's last) keeps the
@@ -327,7 +405,6 @@ if (problems.length) {
 
 const hans = simplified([...hant]);
 const q = (text) => JSON.stringify(text);  // a C++ literal of the same UTF-8 bytes
-const isReign = (name) => name.startsWith('（');
 
 // The words a date may name: every name of a regime, an emperor or an era,
 // in both scripts, sorted by their bytes for a binary search.
