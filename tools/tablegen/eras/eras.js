@@ -26,38 +26,7 @@ const kUnixJd = 2440588;
 
 // ---- The SQL dumps ----------------------------------------------------------
 
-function tables(file) {
-  const text = fs.readFileSync(path.join(__dirname, 'ddbc', file), 'utf8');
-  const result = {};
-  for (const m of text.matchAll(/^INSERT INTO `(\w+)` VALUES (.*);$/gm)) {
-    const rows = (result[m[1]] ||= []);
-    const body = m[2];
-    let i = 0;
-    while (i < body.length) {
-      if (body[i] !== '(') { ++i; continue; }
-      const row = [];
-      ++i;
-      for (;;) {
-        if (body[i] === "'") {
-          let s = '';
-          for (++i; body[i] !== "'"; ++i) s += body[i] === '\\' ? body[++i] : body[i];
-          row.push(s);
-          ++i;
-        } else {
-          const end = body.slice(i).search(/[,)]/);
-          const v = body.slice(i, i + end);
-          row.push(v === 'NULL' ? null : Number(v));
-          i += end;
-        }
-        if (body[i] === ')') { ++i; break; }
-        ++i;  // ','
-      }
-      rows.push(row);
-    }
-  }
-  return result;
-}
-
+const { tables, readFixes } = require('./ddbc');
 // ---- Simplified forms, by OpenCC ------------------------------------------
 
 function simplified(words) {
@@ -185,16 +154,7 @@ function load(file, country) {
   return { dynastyNames, emperorNames, eraNames, emperorDynasty, eraEmperor, monthsOf, country };
 }
 
-// fixes.txt: t_month id → the field mended.
-const columns = { name: 3, first: 6, last: 7, start_from: 9 };
-const fixes = new Map();
-for (const l of fs.readFileSync(path.join(__dirname, 'fixes.txt'), 'utf8').split('\n')) {
-  if (!l.trim() || l.startsWith('#')) continue;
-  const [id, field, value] = l.trim().split(/\s+/);
-  if (!(field in columns)) throw new Error(`fixes.txt: ${l}`);
-  if (!fixes.has(Number(id))) fixes.set(Number(id), []);
-  fixes.get(Number(id)).push({ field: columns[field], value: field === 'name' ? value : Number(value) });
-}
+const fixes = readFixes();
 
 const chinese = load('authority_time_chinese.sql', 'cn');
 const korean = load('authority_time_korean.sql', 'kr');
