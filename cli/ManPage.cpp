@@ -154,6 +154,7 @@ int main(int argc, char** argv) {
             "tavrel cal \\-3                # last, this and next month\n"
             "tavrel convert 2024\\-02\\-10     # 2024\\-02\\-10 星期六 甲辰年（龙）正月初一 春节\n"
             "tavrel convert \\-\\-lunar 2023\\-闰2\\-1\n"
+            "tavrel convert \\-\\-era 0237\\-02\\-13   # … 曹魏青龙五年正月初一 蜀汉建兴十五年正月初一 孙吴嘉禾六年正月初二\n"
             "tavrel terms 2025\n"
             "tavrel pillars 2008\\-02\\-04 19:01\n"
             "tavrel workday 2026\\-02\\-14         # 2026\\-02\\-14 星期六 班（春节）\n"

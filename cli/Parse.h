@@ -16,7 +16,17 @@ template <class T>
 using Parsed = tavrel::parsed<T>;
 using TimeOfDay = tavrel::time_of_day;
 
-inline Parsed<tavrel::sys_days> parseGregorian(std::string_view text) { return tavrel::parse_date(text); }
+// A Gregorian date, or a date as the records write it by an era
+// (康熙五十二年三月十八).
+inline Parsed<tavrel::sys_days> parseGregorian(std::string_view text) {
+    const std::string_view t = yidate::trim(text);
+    if (!t.empty() && static_cast<unsigned char>(t.front()) >= 0x80 && tavrel::looks_like_era(t)) {
+        tavrel::parsed<tavrel::era_reading> r = tavrel::from_era(t);
+        if (!r) return {std::nullopt, std::move(r.error)};
+        return {r.value->day, {}};
+    }
+    return tavrel::parse_date(text);
+}
 inline Parsed<tavrel::sys_days> parseLunar(std::string_view text, tavrel::calendar cal = tavrel::calendar::chinese) {
     return tavrel::parse_lunar(text, cal);
 }
