@@ -107,6 +107,28 @@ void BM_ToLunarIssued(benchmark::State& state) {
 }
 void BM_ToGregorianIssued(benchmark::State& s) { toGregorian(s, issuedDays()); }
 
+// An era date read and converted to its day, over a table of texts as the
+// sources write them.
+void BM_FromEra(benchmark::State& state) {
+    static const char* const texts[] = {"康熙五十二年三月十八", "清康熙52年3月18日", "吴嘉禾六年正月初一", "魏青龙五年正月初一",
+                                        "唐贞观元年正月初一", "光绪十年三月初一", "世宗五年三月初一", "顺治二年闰六月初一",
+                                        "景初三年後十二月初一", "民国115年12月17日"};
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tavrel::from_era(texts[i]));
+        if (++i == std::size(texts)) i = 0;
+    }
+}
+// Every era date of a day, days of 1–1911.
+void BM_EraDates(benchmark::State& state) {
+    static const auto days = daysOf(1, 1911, 3);
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tavrel::era_dates(days[i]));
+        if (++i == days.size()) i = 0;
+    }
+}
+
 // ICU: set the Chinese fields, read the time.
 void BM_IcuChineseFieldsToTime(benchmark::State& state) {
     bench::IcuChinese icu;
@@ -228,6 +250,8 @@ BENCHMARK(BM_ToGregorianTableOf)->Arg(1)->Arg(2);
 BENCHMARK(BM_ToLunarKoreanHistory);
 BENCHMARK(BM_ToLunarIssued);
 BENCHMARK(BM_ToGregorianIssued);
+BENCHMARK(BM_FromEra);
+BENCHMARK(BM_EraDates);
 BENCHMARK(BM_IcuChineseFieldsToTime);
 BENCHMARK(BM_ToGregorianComputed);
 BENCHMARK(BM_TermsOfYearTable);

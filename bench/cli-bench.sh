@@ -4,7 +4,8 @@
 #      the same through a Node script with lunar-javascript (one run each):
 #      1900–2099 over and over, then the million days from 2201 on and a
 #      million spread over 2201–9999, which the library reckons on its own
-#      model;
+#      model; and convert --era --json over a million days of 1–1911, every
+#      era date of each, against the same lunar conversion;
 #   2. cal for one month, against cal from ncal (hyperfine, many runs);
 #   3. ics for 1900–2200, against lunar-javascript with ical-generator.
 #   bench/cli-bench.sh [TAVREL_BINARY]
@@ -20,7 +21,7 @@ seconds() { local s e; s=$(date +%s.%N); "$@" <"$work/dates" >"$work/out"; e=$(d
 # One million days of FIRST … LAST, both ways: every day over and over when
 # there are fewer, spread evenly when there are more; LABEL names them in the
 # line printed.
-compare_convert() {  # FIRST LAST LABEL
+compare_convert() {  # FIRST LAST LABEL [TAVREL_OPTION]...
   python3 - "$work/dates" "$1" "$2" <<'PY'
 import datetime, sys
 first, last = (datetime.date.fromisoformat(a) for a in sys.argv[2:4])
@@ -30,12 +31,12 @@ with open(sys.argv[1], "w") as f:
         f.write((first + datetime.timedelta(days=i % span if span <= n else i * span // n)).isoformat() + "\n")
 PY
   local ours peer
-  ours=$(seconds "$tavrel" convert --json)
+  ours=$(seconds "$tavrel" convert --json "${@:4}")
   [ "$(wc -l <"$work/out")" -eq 1000000 ] || { echo "tavrel did not answer every date" >&2; exit 1; }
   peer=$(seconds node "$here/node/convert.js")
   [ "$(wc -l <"$work/out")" -eq 1000000 ] || { echo "the Node peer did not answer every date" >&2; exit 1; }
-  printf 'convert --json, 1,000,000 dates %s: tavrel %.2f s, Node with lunar-javascript %.2f s: %.0fx faster\n' \
-    "$3" "$ours" "$peer" "$(echo "$peer / $ours" | bc -l)"
+  printf 'convert --json %s, 1,000,000 dates %s: tavrel %.2f s, Node with lunar-javascript %.2f s: %.0fx faster\n' \
+    "${*:4}" "$3" "$ours" "$peer" "$(echo "$peer / $ours" | bc -l)"
 }
 # 1900–2099 over and over; then days the library reckons on its own model:
 # the million from 1 January 2201 (to 4938), and a million spread over
@@ -43,6 +44,7 @@ PY
 compare_convert 1900-01-01 2099-12-31 "of 1900-2099"
 compare_convert 2201-01-01 4938-11-27 "from 2201"
 compare_convert 2201-01-01 9999-12-31 "spread over 2201-9999"
+compare_convert 0001-01-01 1911-12-31 "spread over 1-1911" --era
 
 hyperfine -N --warmup 20 --runs 500 --export-json "$work/cal.json" "$tavrel cal 2 2024" "cal 2 2024" >/dev/null
 python3 - "$work/cal.json" <<'PY'

@@ -106,32 +106,39 @@ std::span<const std::uint16_t> recordsAt(std::int32_t day) {
     return buckets.lists[b];
 }
 
-std::string yearText(int year) {
-    if (year == 1) return "元";
-    std::string out;
+void appendYear(std::string& out, int year) {
+    if (year == 1) {
+        out += "元";
+        return;
+    }
+    bool hundreds = false;
     if (year >= 100) {
         out += kDigits[year / 100];
         out += "百";
+        hundreds = true;
         year %= 100;
-        if (year == 0) return out;
-        if (year < 10) return out + "零" + kDigits[year];
+        if (year == 0) return;
+        if (year < 10) {
+            out += "零";
+            out += kDigits[year];
+            return;
+        }
     }
-    if (year >= 20 || (year >= 10 && !out.empty())) out += kDigits[year / 10];
+    if (year >= 20 || (year >= 10 && hundreds)) out += kDigits[year / 10];
     if (year >= 10) out += "十";
     out += kDigits[year % 10];
-    return out;
 }
 
-std::string monthText(const Month& m, bool hant) {
+void appendMonth(std::string& out, const Month& m, bool hant) {
     switch (m.kind) {
-        case MonthKind::plain: return std::string(kMonthNumbers[m.number]) + "月";
-        case MonthKind::leap: return std::string(hant ? "閏" : "闰") + kMonthNumbers[m.number] + "月";
-        case MonthKind::later: return std::string(hant ? "後" : "后") + kMonthNumbers[m.number] + "月";
-        case MonthKind::la: return hant ? "臘月" : "腊月";
-        case MonthKind::yi: return "一月";
-        case MonthKind::branch: return std::string("建") + kBranches[m.number] + "月";
+        case MonthKind::plain: out += kMonthNumbers[m.number]; break;
+        case MonthKind::leap: out += hant ? "閏" : "闰", out += kMonthNumbers[m.number]; break;
+        case MonthKind::later: out += hant ? "後" : "后", out += kMonthNumbers[m.number]; break;
+        case MonthKind::la: out += hant ? "臘" : "腊"; break;
+        case MonthKind::yi: out += "一"; break;
+        case MonthKind::branch: out += "建", out += kBranches[m.number]; break;
     }
-    return {};
+    out += "月";
 }
 
 }  // namespace tavrel::detail::eras

@@ -34,10 +34,10 @@ bool yearSpan(const EraRecord& era, int year, std::int32_t& first, std::int32_t&
 // The records whose days hold a day.
 std::span<const std::uint16_t> recordsAt(std::int32_t day);
 
-// Words: a year (元, 二 … 五十二), a month (正月, 闰六月, 后十二月, 腊月,
-// 建子月), in Simplified or Traditional characters.
-std::string yearText(int year);
-std::string monthText(const Month& m, bool hant);
+// Words, appended: a year (元, 二 … 五十二, 五百零三), a month (正月,
+// 闰六月, 后十二月, 腊月, 建子月), in Simplified or Traditional characters.
+void appendYear(std::string& out, int year);
+void appendMonth(std::string& out, const Month& m, bool hant);
 
 // The era date of a day of an era, and of a day of the Republic.
 era_date dateIn(const EraRecord& era, std::int32_t day, bool traditional);

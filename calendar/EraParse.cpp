@@ -28,27 +28,38 @@ struct Word {
     std::vector<const EraWord*> entries;
 };
 
-// The words the text begins with, longest first, each with its entries.
+std::string_view wordText(const EraWord& w) { return {w.text, w.length}; }
+
+// The words the text begins with, longest first, each with its entries:
+// the sorted words that begin with the text's first character, narrowed a
+// character at a time.
 std::vector<Word> wordsAt(std::string_view text) {
-    size_t ends[12];
-    int count = 0;
-    for (size_t at = 0; at < text.size() && count < 12;) {
-        at += charLength(static_cast<unsigned char>(text[at]));
-        ends[count++] = std::min(at, text.size());
-    }
     std::vector<Word> out;
-    for (int k = count - 1; k >= 0; --k) {
-        const std::string_view prefix = text.substr(0, ends[k]);
-        const auto range = std::equal_range(std::begin(kEraWords), std::end(kEraWords), prefix, [](const auto& a, const auto& b) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(a)>, EraWord>) return std::string_view(a.text) < b;
-            else return a < std::string_view(b.text);
-        });
-        if (range.first == range.second) continue;
+    const EraWord* lo = std::begin(kEraWords);
+    const EraWord* hi = std::end(kEraWords);
+    for (size_t end = 0; end < text.size() && lo != hi;) {
+        end = std::min(text.size(), end + charLength(static_cast<unsigned char>(text[end])));
+        const std::string_view prefix = text.substr(0, end);
+        lo = std::lower_bound(lo, hi, prefix, [](const EraWord& w, std::string_view p) { return wordText(w) < p; });
+        hi = std::upper_bound(lo, hi, prefix, [](std::string_view p, const EraWord& w) { return p < wordText(w).substr(0, p.size()); });
+        // The words equal to the prefix come first in its range.
         Word w{prefix, {}};
-        for (auto it = range.first; it != range.second; ++it) w.entries.push_back(&*it);
-        out.push_back(std::move(w));
+        for (const EraWord* it = lo; it != hi && wordText(*it) == prefix; ++it) w.entries.push_back(it);
+        if (!w.entries.empty()) out.push_back(std::move(w));
     }
+    std::reverse(out.begin(), out.end());
     return out;
+}
+
+// The records of each emperor's reign years (the eras without a name).
+const std::vector<std::vector<std::uint16_t>>& reignRecords() {
+    static const std::vector<std::vector<std::uint16_t>> byEmperor = [] {
+        std::vector<std::vector<std::uint16_t>> out(std::size(kEraEmperors));
+        for (std::uint16_t i = 0; i < std::size(kEraRecords); ++i)
+            if (kEraRecords[i].hant[0] == '\0') out[kEraRecords[i].emperor].push_back(i);
+        return out;
+    }();
+    return byEmperor;
 }
 
 // The records the last name may mean, narrowed by the names before it: an
@@ -57,19 +68,23 @@ std::vector<const EraRecord*> candidatesOf(const std::vector<Word>& words) {
     std::vector<const EraRecord*> out;
     const Word& last = words.back();
     const bool named = std::any_of(last.entries.begin(), last.entries.end(), [](const EraWord* e) { return e->kind == 2; });
-    for (size_t i = 0; i < std::size(kEraRecords); ++i) {
-        const EraRecord& r = kEraRecords[i];
-        bool ok = false;
-        for (const EraWord* e : last.entries)
-            ok = ok || (named ? e->kind == 2 && e->index == i : e->kind == 1 && e->index == r.emperor && r.hant[0] == '\0');
-        for (size_t k = 0; ok && k + 1 < words.size(); ++k) {
-            bool fits = false;
+    auto fits = [&](const EraRecord& r) {
+        for (size_t k = 0; k + 1 < words.size(); ++k) {
+            bool any = false;
             for (const EraWord* e : words[k].entries)
-                fits = fits || (e->kind == 0 && e->index == kEraEmperors[r.emperor].regime) || (e->kind == 1 && e->index == r.emperor);
-            ok = fits;
+                any = any || (e->kind == 0 && e->index == kEraEmperors[r.emperor].regime) || (e->kind == 1 && e->index == r.emperor);
+            if (!any) return false;
         }
-        if (ok) out.push_back(&r);
+        return true;
+    };
+    for (const EraWord* e : last.entries) {
+        if (named && e->kind == 2 && fits(kEraRecords[e->index])) out.push_back(&kEraRecords[e->index]);
+        if (!named && e->kind == 1)
+            for (std::uint16_t i : reignRecords()[e->index])
+                if (fits(kEraRecords[i])) out.push_back(&kEraRecords[i]);
     }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
 }
 
@@ -193,12 +208,17 @@ std::optional<DayWanted> dayAtText(std::string_view& text) {
         if (!n || *n < 1 || *n > 10) return std::nullopt;
         d.day = *n;
     } else {
-        for (int p = 0; p < 60 && d.pair < 0; ++p)
-            for (language lang : {language::zh_hans, language::zh_hant})
-                if (consume(text, stem_branch(p).name(lang))) {
-                    d.pair = p;
+        // A day by its 干支: a stem, then a branch of the same parity.
+        static constexpr std::string_view stems[] = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
+        for (int st = 0; st < 10 && d.pair < 0; ++st) {
+            if (text.substr(0, 3) != stems[st]) continue;
+            for (int br = 0; br < 12; ++br)
+                if (br % 2 == st % 2 && text.substr(3, 3) == kBranchWords[br]) {
+                    d.pair = ((6 * st - 5 * br) % 60 + 60) % 60;  // the pair whose stem and branch these are
+                    text.remove_prefix(6);
                     break;
                 }
+        }
         if (d.pair < 0) {
             const std::optional<int> n = numberAt(text, false);
             if (!n || *n < 1 || *n > 30) return std::nullopt;
@@ -328,18 +348,20 @@ parsed<era_reading> from_era(std::string_view text) {
         else g->push_back(r);
     }
     std::vector<std::vector<const EraRecord*>> reaching;
-    int longest = 0;
     for (const auto& group : groups) {
         bool reaches = false;
         for (const EraRecord* r : group) {
             std::int32_t a, b;
             reaches = reaches || yearSpan(*r, *year, a, b);
-            longest = std::max(longest, yearAt(*r, r->lastDay));
         }
         if (reaches) reaching.push_back(group);
     }
-    if (reaching.empty())
+    if (reaching.empty()) {
+        int longest = 0;
+        for (const auto& group : groups)
+            for (const EraRecord* r : group) longest = std::max(longest, yearAt(*r, r->lastDay));
         return fail(asWritten + " has no year " + std::to_string(*year) + ": the era ended in its year " + std::to_string(longest));
+    }
     // A name that is one era's own and another's other name means the first.
     if (reaching.size() > 1 && named) {
         std::vector<std::vector<const EraRecord*>> own;

@@ -37,8 +37,13 @@ era_date dateIn(const EraRecord& r, std::int32_t day, bool traditional) {
     out.leap = m.kind == MonthKind::leap || m.kind == MonthKind::later;
     out.day = day - m.first + 1;
     out.beyond_reign = day < r.standardFirst || day > r.standardLast;
-    out.text = (out.era.empty() ? out.emperor : out.era) + yearText(out.year) + "年" + monthText(m, traditional) +
-               std::string(dayWord(out.day, traditional));
+    // One string, reserved once: the name, the year, 年, the month, the day.
+    out.text.reserve(48);
+    out.text += out.era.empty() ? out.emperor : out.era;
+    appendYear(out.text, out.year);
+    out.text += "年";
+    appendMonth(out.text, m, traditional);
+    out.text += dayWord(out.day, traditional);
     return out;
 }
 

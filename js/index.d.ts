@@ -120,6 +120,31 @@ export function festivalsOn(date: DateInput, options?: Options): string[];
 /** The solar term on a day, or null. */
 export function termOn(date: DateInput, options?: Options): SolarTerm | null;
 
+/** A day as the records write it, by an era. */
+export interface EraDate {
+  /** The regime: "清", "曹魏", "孫吳", "中华民国". */
+  dynasty: string;
+  /** The emperor: "圣祖"; "" for the Republic. */
+  emperor: string;
+  /** The era: "康熙"; "" for a reign's years ("世宗五年"). */
+  era: string;
+  /** The era year: 1 is 元年. */
+  year: number;
+  month: number;
+  /** A second month of its number (閏, or 後 at a year's end). */
+  leap: boolean;
+  day: number;
+  /** "康熙五十二年三月十八". */
+  text: string;
+  /** The sources used the era beyond its reign. */
+  beyondReign: boolean;
+}
+
+/** Every era date of a day, one for each regime whose era holds it; [] where none applies. */
+export function eraDates(date: DateInput, options?: Options): EraDate[];
+/** The day ("YYYY-MM-DD") of an era date as the sources write it; a note the reading comes with goes to onNote. */
+export function fromEra(text: string, options?: { onNote?: (note: string) => void }): string;
+
 export interface Pillars {
   year: string;
   month: string;
@@ -347,6 +372,8 @@ declare const tavrel: {
   moonPhases: typeof moonPhases;
   festivalsOn: typeof festivalsOn;
   termOn: typeof termOn;
+  eraDates: typeof eraDates;
+  fromEra: typeof fromEra;
   pillars: typeof pillars;
   Arrangements: typeof Arrangements;
   status: typeof status;

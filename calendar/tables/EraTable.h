@@ -49,6 +49,7 @@ struct EraRecord {
 // A name a date may begin with: a regime's (kind 0), an emperor's (1) or an era's (2).
 struct EraWord {
     const char* text;
+    std::uint8_t length;  // bytes
     std::uint8_t kind;
     std::uint16_t index;
 };

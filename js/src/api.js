@@ -201,6 +201,24 @@ function makeApi(core) {
     return out;
   }
 
+  // ---- era dates ----
+
+  /** Every era date of a day: one for each regime whose era holds it (魏, 蜀
+   * and 吴 in 237), China's eras from 220 BC to 1912, the Republic's years
+   * (民国) from 1912, Korea's reign years from 1391; [] where none applies. */
+  const eraDates = (date, options) => core.eraDatesOf(dayNumber(date), languageOf(options));
+
+  /** The day ("YYYY-MM-DD") of an era date as the sources write it:
+   * 康熙五十二年三月十八, 吴嘉禾六年正月初一, 世宗五年三月初一, 民国115年12月17日.
+   * A note the reading comes with (a year the sources used beyond the reign)
+   * goes to options.onNote. */
+  function fromEra(text, options) {
+    if (typeof text !== 'string') throw new TypeError(`expected a string, not ${typeof text}`);
+    const r = answer(core.dayOfEra(text));
+    if (r.note && options && typeof options.onNote === 'function') options.onNote(r.note);
+    return dateText(r.day);
+  }
+
   // ---- terms, festivals, moon, pillars ----
 
   /** The 24 solar terms of a Gregorian year, 小寒 first, to the minute in the calendar's time. */
@@ -430,7 +448,7 @@ function makeApi(core) {
 
   return {
     TavrelError, CALENDARS, LANGUAGES, COUNTRIES, dayNumber, dateText, toLunar, toGregorian, toLunarBatch, toGregorianBatch,
-    terms, festivals, moonPhases, festivalsOn, termOn, pillars, Arrangements, status, isWorkday, workdaysBetween,
+    eraDates, fromEra, terms, festivals, moonPhases, festivalsOn, termOn, pillars, Arrangements, status, isWorkday, workdaysBetween,
     addWorkdays, holidays, monthView, bazi, almanac, almanacEntries, almanacPage, pick, activities, activitySynonyms, ALMANAC_FIELDS,
   };
 }

@@ -75,7 +75,45 @@ val dayOfLunar(int y, int m, int d, bool leap, int cal) {
 
 // A date as the calendar's one grammar reads it: the day, or the reason
 // with the text echoed.
+// The era dates of a day: {dynasty, emperor, era, year, month, leap, day,
+// text, beyondReign} for each.
+val eraDatesOf(int n, int lang) {
+    val out = val::array();
+    for (const tavrel::era_date& e : tavrel::era_dates(dayOf(n), languageOf(lang))) {
+        val v = val::object();
+        v.set("dynasty", e.dynasty);
+        v.set("emperor", e.emperor);
+        v.set("era", e.era);
+        v.set("year", e.year);
+        v.set("month", e.month);
+        v.set("leap", e.leap);
+        v.set("day", e.day);
+        v.set("text", e.text);
+        v.set("beyondReign", e.beyond_reign);
+        out.call<void>("push", v);
+    }
+    return out;
+}
+
+// The day of an era date, {day, note}, or {error}.
+val dayOfEra(const std::string& text) {
+    const auto r = tavrel::from_era(text);
+    val v = val::object();
+    if (!r) {
+        v.set("error", "not an era date: " + tavrel::echo(text) + " (" + r.error + ")");
+        return v;
+    }
+    v.set("day", countOf(r.value->day));
+    v.set("note", r.value->note);
+    return v;
+}
+
 val dayOfText(const std::string& text) {
+    // A date as the records write it, by an era, as the command reads it.
+    if (!text.empty() && static_cast<unsigned char>(text.front()) >= 0x80 && tavrel::looks_like_era(text)) {
+        const val v = dayOfEra(text);
+        return v["error"].isUndefined() ? v["day"] : v;
+    }
     const auto d = tavrel::parse_date(text);
     if (!d) {
         val v = val::object();
@@ -628,6 +666,8 @@ EMSCRIPTEN_BINDINGS(tavrel) {
     function("lunarTextOf", &lunarTextOf);
     function("dayOfLunar", &dayOfLunar);
     function("dayOfText", &dayOfText);
+    function("eraDatesOf", &eraDatesOf);
+    function("dayOfEra", &dayOfEra);
     function("dayOfLunarText", &dayOfLunarText);
     function("lunarOfDays", &lunarOfDays);
     function("daysOfLunar", &daysOfLunar);

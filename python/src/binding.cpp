@@ -477,9 +477,31 @@ py::dict almanacOf(std::int64_t n, int lang) {
 
 // A date or a lunar date as text, by the calendar's one grammar.
 std::int64_t dayOfText(const std::string& text) {
+    // A date as the records write it, by an era, as the command reads it.
+    if (!text.empty() && static_cast<unsigned char>(text.front()) >= 0x80 && tavrel::looks_like_era(text)) {
+        const auto r = tavrel::from_era(text);
+        if (!r) throw py::value_error("not a date: " + tavrel::echo(text) + " (" + r.error + ")");
+        return dayCount(r.value->day);
+    }
     const auto d = tavrel::parse_date(text);
     if (!d) throw py::value_error("not a date: " + tavrel::echo(text) + " (" + d.error + ")");
     return dayCount(*d);
+}
+
+// The era dates of a day, each a tuple: dynasty, emperor, era, year, month,
+// leap, day, text, beyond_reign.
+py::list eraDatesOf(std::int64_t n, int lang) {
+    py::list out;
+    for (const tavrel::era_date& e : tavrel::era_dates(dayOf(n), languageOf(lang)))
+        out.append(py::make_tuple(e.dynasty, e.emperor, e.era, e.year, e.month, e.leap, e.day, e.text, e.beyond_reign));
+    return out;
+}
+
+// The day of an era date and the note it comes with ("" for none).
+py::tuple dayOfEra(const std::string& text) {
+    const auto r = tavrel::from_era(text);
+    if (!r) throw py::value_error("not an era date: " + tavrel::echo(text) + " (" + r.error + ")");
+    return py::make_tuple(dayCount(r.value->day), r.value->note);
 }
 
 std::int64_t dayOfLunarText(const std::string& text, int cal) {
@@ -588,6 +610,8 @@ PYBIND11_MODULE(_tavrel, m) {
     m.def("almanac_keys", &almanacKeys);
     m.def("day_of_text", &dayOfText);
     m.def("day_of_lunar_text", &dayOfLunarText);
+    m.def("era_dates_of", &eraDatesOf);
+    m.def("day_of_era", &dayOfEra);
     m.def("activity_synonyms", [] {
         py::list out;
         for (std::string_view w : tavrel::activity_synonyms()) out.append(py::str(w.data(), w.size()));

@@ -38,7 +38,7 @@ __all__ = [
     "LunarDate", "CivilDate", "DayStatus", "Holidays",
     "to_lunar", "to_gregorian", "civil", "terms", "festivals", "pillars",
     "is_workday", "status_of", "workdays_between", "add_workdays", "arrangement", "holidays", "COUNTRIES",
-    "parse_date", "parse_lunar", "bazi", "Place", "place", "places", "Record", "Almanac", "almanac", "pick", "ACTIVITIES", "ACTIVITY_SYNONYMS", "ALMANAC_FIELDS",
+    "parse_date", "parse_lunar", "EraDate", "era_dates", "from_era", "bazi", "Place", "place", "places", "Record", "Almanac", "almanac", "pick", "ACTIVITIES", "ACTIVITY_SYNONYMS", "ALMANAC_FIELDS",
     "LUNAR_DTYPE", "STATUS_DTYPE", "CALENDARS", "LANGUAGES",
 ]
 __version__ = "2.0.0"
@@ -317,6 +317,46 @@ def civil(value):
 
 
 # ---- terms, festivals, pillars ----
+
+class EraDate(_NamedTuple):
+    """A day as the records write it: its regime ("清", "孫吳"), emperor
+    ("聖祖"), era ("康熙"; "" for a reign's years, as 世宗五年), era year (1 is
+    元年), month, whether a second month of that number (閏 or 後), day, the
+    text ("康熙五十二年三月十八") and whether the sources used the era beyond
+    its reign."""
+    dynasty: str
+    emperor: str
+    era: str
+    year: int
+    month: int
+    leap: bool
+    day: int
+    text: str
+    beyond_reign: bool
+
+
+def era_dates(day, lang: str = "zh-Hans") -> list[EraDate]:
+    """Every era date of a day: one for each regime whose era holds it (魏,
+    蜀 and 吴 in 237), China's eras from 220 BC to 1912, the Republic's
+    years (民国) from 1912, Korea's reign years from 1391; [] where none
+    applies. Texts in Simplified characters for zh-Hans, Traditional
+    otherwise."""
+    return [EraDate(*e) for e in _tavrel.era_dates_of(_day(day), _language(lang))]
+
+
+def from_era(text: str) -> _dt.date:
+    """The day of an era date as the sources write it: 康熙五十二年三月十八,
+    清康熙52年3月18日, 吴嘉禾六年正月初一, 世宗五年三月初一, 民国115年12月17日.
+    ValueError says why a text is none (an era several regimes used lists
+    them); a year the sources used beyond the reign is read with a warning."""
+    if not isinstance(text, str):
+        raise TypeError(f"expected a str, not {type(text).__name__}")
+    day, note = _tavrel.day_of_era(text)
+    if note:
+        import warnings
+        warnings.warn(note, stacklevel=2)
+    return _date(day)
+
 
 def terms(year: int, calendar: str = "chinese", lang: str = "zh-Hans"):
     """The 24 solar terms of a Gregorian year, 小寒 first: (name, moment),

@@ -115,6 +115,20 @@ class Place(NamedTuple):
 def places(name: str | None = ...) -> list[Place]: ...
 def place(name: str) -> Place: ...
 def parse_date(text: str) -> datetime.date: ...
+
+class EraDate(NamedTuple):
+    dynasty: str
+    emperor: str
+    era: str
+    year: int
+    month: int
+    leap: bool
+    day: int
+    text: str
+    beyond_reign: bool
+
+def era_dates(day: datetime.date | np.datetime64, lang: str = ...) -> list[EraDate]: ...
+def from_era(text: str) -> datetime.date: ...
 def parse_lunar(text: str, calendar: str = ...) -> datetime.date: ...
 
 class Record:

@@ -456,3 +456,25 @@ def test_dates_read_as_the_command_reads_them():
         tavrel.parse_lunar("2023 foo")
     with pytest.raises(ValueError, match="no such day in that month"):
         tavrel.parse_date("2025-02-29")
+
+
+def test_era_dates_as_the_command_writes_and_reads_them():
+    # Dates are datetime.date, proleptic Gregorian: the command's Julian
+    # 0237-02-13 is dt.date(237, 2, 14).
+    day = tavrel.parse_date("0237-02-13")
+    assert [e.text for e in tavrel.era_dates(day)] == ["青龙五年正月初一", "建兴十五年正月初一", "嘉禾六年正月初二"]
+    assert [e.dynasty for e in tavrel.era_dates(day, lang="zh-Hant")] == ["曹魏", "蜀漢", "孫吳"]
+    assert tavrel.era_dates(tavrel.parse_date("-0300-01-01")) == []
+    assert tavrel.from_era("康熙五十二年三月十八") == tavrel.parse_date("1713-04-12")
+    assert tavrel.from_era("吴嘉禾六年正月初一") == day - dt.timedelta(days=1)
+    with pytest.raises(ValueError, match="names 3 eras"):
+        tavrel.from_era("建武五年三月初一")
+    with pytest.raises(ValueError, match="ended in its year 61"):
+        tavrel.from_era("康熙六十五年正月初一")
+    with pytest.warns(UserWarning, match="beyond its reign"):
+        assert tavrel.from_era("崇祯八十六年三月十八") == tavrel.parse_date("1713-04-12")
+    # The command's --era list, day by day through 1912.
+    days = [tavrel.parse_date("1911-12-25") + dt.timedelta(days=k) for k in range(14)]
+    printed = cli_json("--lang", "zh-Hant", "convert", "--era", "--json", stdin="".join(f"{d}\n" for d in days))
+    for d, p in zip(days, printed):
+        assert [list(e) for e in tavrel.era_dates(d, lang="zh-Hant")] == [list(e.values()) for e in p["eras"]]
