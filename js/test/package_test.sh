@@ -10,7 +10,9 @@ version=$(sed -n 's/^project(Tavrel VERSION \([0-9.]*\).*/\1/p' "$root/CMakeList
 tarball="$root/build-js/tavrel-$version.tgz"
 [ -f "$tarball" ] || { echo "no $tarball: run scripts/build-js.sh" >&2; exit 1; }
 size=$(wc -c <"$tarball")
-[ "$size" -lt $((350 * 1024)) ] || { echo "the package is $size bytes gzipped, over 350 KB" >&2; exit 1; }
+# 345 KB before the era names (1,032 eras of China and Korea, their 2,154
+# names in both scripts and each regime's own months) added 80 KB.
+[ "$size" -lt $((440 * 1024)) ] || { echo "the package is $size bytes gzipped, over 440 KB" >&2; exit 1; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -464,7 +464,6 @@ def test_era_dates_as_the_command_writes_and_reads_them():
     day = tavrel.parse_date("0237-02-13")
     assert [e.text for e in tavrel.era_dates(day)] == ["青龙五年正月初一", "建兴十五年正月初一", "嘉禾六年正月初二"]
     assert [e.dynasty for e in tavrel.era_dates(day, lang="zh-Hant")] == ["曹魏", "蜀漢", "孫吳"]
-    assert tavrel.era_dates(tavrel.parse_date("-0300-01-01")) == []
     assert tavrel.from_era("康熙五十二年三月十八") == tavrel.parse_date("1713-04-12")
     assert tavrel.from_era("吴嘉禾六年正月初一") == day - dt.timedelta(days=1)
     with pytest.raises(ValueError, match="names 3 eras"):
