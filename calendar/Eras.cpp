@@ -54,8 +54,8 @@ era_date republicDate(const civil_date& c, bool traditional) {
     out.year = c.year - kRepublicFirstYear + 1;
     out.month = c.month;
     out.day = c.day;
-    out.text = out.era + (out.year == 1 ? std::string("元") : std::to_string(out.year)) + "年" + std::to_string(c.month) + "月" +
-               std::to_string(c.day) + "日";
+    out.text = std::string(out.era) + (out.year == 1 ? std::string("元") : std::to_string(out.year)) + "年" + std::to_string(c.month) +
+               "月" + std::to_string(c.day) + "日";
     return out;
 }
 
@@ -73,7 +73,10 @@ std::vector<era_date> era_dates(sys_days d, language lang) {
         return kEraEmperors[a->emperor].regime < kEraEmperors[b->emperor].regime;
     });
     for (const EraRecord* r : found) out.push_back(dateIn(*r, day, traditional));
-    if (const result<civil_date> c = to_civil(d); c && c->year >= kRepublicFirstYear) out.push_back(republicDate(*c, traditional));
+    // 1 January 1912, the Republic's first day.
+    constexpr std::int32_t kRepublicFirstDay = -21185;
+    static_assert(std::chrono::sys_days(std::chrono::year(kRepublicFirstYear) / 1 / 1).time_since_epoch().count() == kRepublicFirstDay);
+    if (day >= kRepublicFirstDay) out.push_back(republicDate(*to_civil(d), traditional));
     return out;
 }
 

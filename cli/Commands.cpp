@@ -93,9 +93,10 @@ int convert(const std::vector<std::string>& args, size_t from, Io& io) {
 
     auto answer = [&](const std::string& input) {
         Parsed<tavrel::sys_days> d;
-        if (!lunar && tavrel::looks_like_era(input)) {
+        const std::string_view t = trim(input);
+        if (!lunar && !t.empty() && static_cast<unsigned char>(t.front()) >= 0x80 && tavrel::looks_like_era(t)) {
             // An era date, as the records write it.
-            const tavrel::parsed<tavrel::era_reading> r = tavrel::from_era(trim(input));
+            const tavrel::parsed<tavrel::era_reading> r = tavrel::from_era(t);
             if (!r) return badData(io, std::string(trim(input)), r.error);
             if (!r.value->note.empty()) note(io, r.value->note);
             d.value = r.value->day;

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "Json.h"
 #include "LineBuffer.h"
 
 namespace cli {
@@ -86,23 +85,27 @@ void appendDayJson(std::string& out, tavrel::sys_days day, tavrel::calendar cal,
     if (line.overflowed()) throw std::length_error("a day's answer longer than its buffer");
     line.appendTo(out);
     if (eras) {
+        // The names are the era table's and the program's own, none of which
+        // holds a character JSON would escape (the generator checks).
         out += R"(,"eras":[)";
         bool first = true;
         for (const tavrel::era_date& e : tavrel::era_dates(day, lang)) {
-            JsonWriter j(out);
-            if (!first) out += ',';
+            out += first ? R"({"dynasty":")" : R"(,{"dynasty":")";
             first = false;
-            j.beginObject()
-                .member("dynasty", e.dynasty)
-                .member("emperor", e.emperor)
-                .member("era", e.era)
-                .member("year", e.year)
-                .member("month", e.month)
-                .member("leap", e.leap)
-                .member("day", e.day)
-                .member("text", e.text)
-                .member("beyond_reign", e.beyond_reign)
-                .endObject();
+            out += e.dynasty;
+            out += R"(","emperor":")";
+            out += e.emperor;
+            out += R"(","era":")";
+            out += e.era;
+            out += R"(","year":)";
+            out += std::to_string(e.year);
+            out += R"(,"month":)";
+            out += std::to_string(e.month);
+            out += e.leap ? R"(,"leap":true,"day":)" : R"(,"leap":false,"day":)";
+            out += std::to_string(e.day);
+            out += R"(,"text":")";
+            out += e.text;
+            out += e.beyond_reign ? R"(","beyond_reign":true})" : R"(","beyond_reign":false})";
         }
         out += "]}\n";
     }

@@ -24,10 +24,11 @@
 
 namespace tavrel {
 
+// The names are the library's own, valid for the whole program.
 struct era_date {
-    std::string dynasty;  // the regime: "清", "曹魏", "孫吳", "朝鮮", "中华民国"
-    std::string emperor;  // "聖祖"; empty for the Republic
-    std::string era;      // "康熙"; empty for a reign's years ("世宗五年")
+    std::string_view dynasty;  // the regime: "清", "曹魏", "孫吳", "朝鮮", "中华民国"
+    std::string_view emperor;  // "聖祖"; empty for the Republic
+    std::string_view era;      // "康熙"; empty for a reign's years ("世宗五年")
     int year = 0;         // 1 is 元年
     int month = 0;        // 1…12, or for the months named by their branch the month of that branch (子 11 … 亥 10)
     bool leap = false;    // a second month of its number (閏, or 後 where the year ended with it)

@@ -81,9 +81,9 @@ val eraDatesOf(int n, int lang) {
     val out = val::array();
     for (const tavrel::era_date& e : tavrel::era_dates(dayOf(n), languageOf(lang))) {
         val v = val::object();
-        v.set("dynasty", e.dynasty);
-        v.set("emperor", e.emperor);
-        v.set("era", e.era);
+        v.set("dynasty", std::string(e.dynasty));
+        v.set("emperor", std::string(e.emperor));
+        v.set("era", std::string(e.era));
         v.set("year", e.year);
         v.set("month", e.month);
         v.set("leap", e.leap);

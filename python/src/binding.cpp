@@ -493,7 +493,8 @@ std::int64_t dayOfText(const std::string& text) {
 py::list eraDatesOf(std::int64_t n, int lang) {
     py::list out;
     for (const tavrel::era_date& e : tavrel::era_dates(valueOf(dayOf(n)), languageOf(lang)))
-        out.append(py::make_tuple(e.dynasty, e.emperor, e.era, e.year, e.month, e.leap, e.day, e.text, e.beyond_reign));
+        out.append(py::make_tuple(std::string(e.dynasty), std::string(e.emperor), std::string(e.era), e.year, e.month, e.leap, e.day,
+                                  e.text, e.beyond_reign));
     return out;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 std::vector<std::string> textsOf(sys_days d, language lang = language::zh_hans) {
     std::vector<std::string> out;
-    for (const era_date& e : era_dates(d, lang)) out.push_back(e.dynasty + " " + e.text);
+    for (const era_date& e : era_dates(d, lang)) out.push_back(std::string(e.dynasty) + " " + e.text);
     return out;
 }
 
@@ -129,12 +129,12 @@ TEST(Eras, EveryEraDateOfEveryDayReadsBack) {
     for (sys_days d = day(-220, 1, 1); d <= day(1912, 12, 31); d += std::chrono::days(1)) {
         for (const era_date& e : era_dates(d)) {
             if (e.dynasty == "中华民国" && d > day(1912, 3, 1)) continue;
-            std::string text = (e.dynasty.ends_with(e.era) && !e.era.empty() ? "" : e.dynasty) + e.text;
+            std::string text = std::string(e.dynasty.ends_with(e.era) && !e.era.empty() ? "" : e.dynasty) + e.text;
             parsed<era_reading> r = from_era(text);
             // An era's name its regime used twice (前凉 永安, 304 and 317):
             // the emperor tells them apart.
             if (!r && r.error.find("names") != std::string::npos) {
-                text = e.dynasty + e.emperor + e.text;
+                text = std::string(e.dynasty) + std::string(e.emperor) + e.text;
                 r = from_era(text);
                 ++byEmperor;
             }

@@ -364,6 +364,9 @@ if (problems.length) {
 // ---- The table -----------------------------------------------------------
 
 const hans = simplified([...hant]);
+// Names go into JSON as they are: none may hold a quote, a backslash or a
+// control character.
+for (const n of [...hant, ...hans.values()]) if (/["\\\u0000-\u001f]/.test(n)) throw new Error(`a name JSON would escape: ${n}`);
 const q = (text) => JSON.stringify(text);  // a C++ literal of the same UTF-8 bytes
 
 // The words a date may name: every name of a regime, an emperor or an era,
