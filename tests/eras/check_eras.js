@@ -39,8 +39,20 @@ const ymd = (jd) => {
   return `${y < 0 ? '-' : ''}${pad(y, 4)}-${pad(s.getMonth(), 2)}-${pad(s.getDay(), 2)}`;
 };
 
+// Korea's reign years, from 1391: each month's first day names the king and
+// his year, but within a day or two of a new year, where the Institute's
+// calendar may begin the year a day from DDBC's.
+const kFirstKoreanJd = 2440588 - 211432;
+const k = tables('authority_time_korean.sql');
+const kEmperorName = first(k.t_emperor_names.filter((r) => r[3] !== 10));
+const kEraEmperor = new Map(k.t_era);
+const kEraName = first(k.t_era_names.filter((r) => r[3] !== 10));
+const korean = k.t_month
+  .filter((r) => r[6] >= kFirstKoreanJd)
+  .map(([id, year, , name, , era, jd]) => ({ id, year, name, jd, emperor: kEmperorName.get(kEraEmperor.get(era)), era: kEraName.get(era) || '' }));
+
 if (process.argv[2] === '--days') {
-  const days = [...new Set(months.map((m) => m.jd))].sort((a, b) => a - b);
+  const days = [...new Set([...months, ...korean].map((m) => m.jd))].sort((a, b) => a - b);
   process.stdout.write(days.map(ymd).join('\n') + '\n');
   return;
 }
@@ -68,6 +80,18 @@ rl.on('close', () => {
     else ++inside;
   }
   console.log(`${months.length} months of DDBC's Chinese eras: ${agree} agree to the day, ${inside} begin inside a month DDBC counts from 1, ${mended} mended in fixes.txt`);
+  let kAgree = 0, kNewYear = 0;
+  for (const m of korean) {
+    const eras = answers.get(ymd(m.jd)) || [];
+    const named = m.era.startsWith('（') ? (e) => e.era === '' && e.emperor === m.emperor : (e) => e.era === m.era;
+    if (eras.some((e) => named(e) && e.year === m.year)) ++kAgree;
+    // The month the Institute begins a day later is still the last of the
+    // year before there, perhaps the last of the king before.
+    else if ((m.name === '正' || m.name.endsWith('十二')) && eras.some((e) => /[正二]月(初一|初二|廿九|三十)$/.test(e.text) && !e.dynasty.startsWith('明') && !e.dynasty.startsWith('清')))
+      ++kNewYear;
+    else wrong.push(`${ymd(m.jd)} t_month ${m.id} (Korea): ${m.emperor} ${m.era}${m.year}年${m.name}; told as ${eras.map((e) => e.dynasty + e.text).join(', ') || 'nothing'}`);
+  }
+  console.log(`${korean.length} months of Korea's reigns from 1391: ${kAgree} agree on the king and year, ${kNewYear} at a new year the Institute begins a day from DDBC`);
   if (wrong.length) {
     console.error(`${wrong.length} months disagree:`);
     for (const w of wrong.slice(0, 30)) console.error('  ' + w);
