@@ -137,6 +137,7 @@ std::optional<int> numberAt(std::string_view& text, bool yuan) {
         if (!matched && consume(text, "百")) total += (current < 0 ? 1 : current) * 100, current = -1, matched = true;
         if (!matched) break;
         any = true;
+        if (current > 99999 || total > 99999) return std::nullopt;  // no year, month or day runs so long
     }
     if (!any) return std::nullopt;
     return total + (current < 0 ? 0 : current);

@@ -102,6 +102,7 @@ TEST(Eras, BadInputSaysWhy) {
         {"康熙五十二年三月十八 and more", "follows the day"},
         {"民国115年2月30日", "has no day 30"},
         {"foo", "no era, emperor or dynasty"},
+        {"康熙一一一一一一一一一一一一一一一一年正月初一", "year after 康熙 is missing"},
     };
     for (const auto& c : cases) {
         const parsed<era_reading> r = from_era(c.text);
