@@ -13,7 +13,16 @@ namespace tavrel::detail::eras {
 namespace {
 
 // A month of the calendar as issued, or of Korea's, around a day.
+Month computeMonth(std::int32_t day, calendar cal);
 Month calendarMonth(std::int32_t day, calendar cal) {
+    // Days asked in turn mostly fall in the month asked before.
+    thread_local Month last[2] = {{1, 0, 0, MonthKind::plain}, {1, 0, 0, MonthKind::plain}};
+    Month& m = last[cal == calendar::korean];
+    if (day < m.first || day >= m.first + m.length) m = computeMonth(day, cal);
+    return m;
+}
+
+Month computeMonth(std::int32_t day, calendar cal) {
     const lunar_date l = *to_lunar(detail::dayOf(day), cal);
     const std::int32_t first = day - l.day + 1;
     const result<lunar_date> last = to_lunar(detail::dayOf(first + 29), cal);
@@ -40,8 +49,8 @@ Month calendarMonth(std::int32_t day, calendar cal) {
     return {first, length, number, kind};
 }
 
-// Records by the days they hold, 1024 days a bucket.
-constexpr std::int32_t kBucketDays = 1024;
+// Records by the days they hold, 256 days a bucket.
+constexpr std::int32_t kBucketDays = 256;
 struct Buckets {
     std::int32_t firstDay = 0;
     std::vector<std::vector<std::uint16_t>> lists;
@@ -56,9 +65,10 @@ struct Buckets {
     }
 };
 
-constexpr const char* kDigits[] = {"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
-constexpr const char* kMonthNumbers[] = {"", "正", "二", "三", "四", "五", "六", "七", "八", "九", "十", "十一", "十二"};
-constexpr const char* kBranches[] = {"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
+using namespace std::string_view_literals;
+constexpr std::string_view kDigits[] = {"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+constexpr std::string_view kMonthNumbers[] = {"", "正", "二", "三", "四", "五", "六", "七", "八", "九", "十", "十一", "十二"};
+constexpr std::string_view kBranches[] = {"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
 
 }  // namespace
 
@@ -108,37 +118,37 @@ std::span<const std::uint16_t> recordsAt(std::int32_t day) {
 
 void appendYear(std::string& out, int year) {
     if (year == 1) {
-        out += "元";
+        out += "元"sv;
         return;
     }
     bool hundreds = false;
     if (year >= 100) {
         out += kDigits[year / 100];
-        out += "百";
+        out += "百"sv;
         hundreds = true;
         year %= 100;
         if (year == 0) return;
         if (year < 10) {
-            out += "零";
+            out += "零"sv;
             out += kDigits[year];
             return;
         }
     }
     if (year >= 20 || (year >= 10 && hundreds)) out += kDigits[year / 10];
-    if (year >= 10) out += "十";
+    if (year >= 10) out += "十"sv;
     out += kDigits[year % 10];
 }
 
 void appendMonth(std::string& out, const Month& m, bool hant) {
     switch (m.kind) {
         case MonthKind::plain: out += kMonthNumbers[m.number]; break;
-        case MonthKind::leap: out += hant ? "閏" : "闰", out += kMonthNumbers[m.number]; break;
-        case MonthKind::later: out += hant ? "後" : "后", out += kMonthNumbers[m.number]; break;
-        case MonthKind::la: out += hant ? "臘" : "腊"; break;
-        case MonthKind::yi: out += "一"; break;
-        case MonthKind::branch: out += "建", out += kBranches[m.number]; break;
+        case MonthKind::leap: out += hant ? "閏"sv : "闰"sv, out += kMonthNumbers[m.number]; break;
+        case MonthKind::later: out += hant ? "後"sv : "后"sv, out += kMonthNumbers[m.number]; break;
+        case MonthKind::la: out += hant ? "臘"sv : "腊"sv; break;
+        case MonthKind::yi: out += "一"sv; break;
+        case MonthKind::branch: out += "建"sv, out += kBranches[m.number]; break;
     }
-    out += "月";
+    out += "月"sv;
 }
 
 }  // namespace tavrel::detail::eras

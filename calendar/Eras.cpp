@@ -65,14 +65,17 @@ std::vector<era_date> era_dates(sys_days d, language lang) {
     std::vector<era_date> out;
     const std::int32_t day = dayCount(d);
     const bool traditional = hant(lang);
-    std::vector<const EraRecord*> found;
+    // The records that hold the day (a divided age has a handful), by the
+    // regime's first day, as the table lists regimes.
+    const EraRecord* found[32];
+    size_t count = 0;
     for (std::uint16_t i : recordsAt(day))
-        if (kEraRecords[i].firstDay <= day && day <= kEraRecords[i].lastDay) found.push_back(&kEraRecords[i]);
-    // By the regime's first day, as the table lists regimes.
-    std::stable_sort(found.begin(), found.end(), [](const EraRecord* a, const EraRecord* b) {
+        if (kEraRecords[i].firstDay <= day && day <= kEraRecords[i].lastDay && count < std::size(found)) found[count++] = &kEraRecords[i];
+    std::stable_sort(found, found + count, [](const EraRecord* a, const EraRecord* b) {
         return kEraEmperors[a->emperor].regime < kEraEmperors[b->emperor].regime;
     });
-    for (const EraRecord* r : found) out.push_back(dateIn(*r, day, traditional));
+    out.reserve(count + 1);
+    for (size_t k = 0; k < count; ++k) out.push_back(dateIn(*found[k], day, traditional));
     // 1 January 1912, the Republic's first day.
     constexpr std::int32_t kRepublicFirstDay = -21185;
     static_assert(std::chrono::sys_days(std::chrono::year(kRepublicFirstYear) / 1 / 1).time_since_epoch().count() == kRepublicFirstDay);

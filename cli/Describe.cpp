@@ -1,5 +1,6 @@
 #include "Describe.h"
 
+#include <charconv>
 #include <stdexcept>
 
 #include "LineBuffer.h"
@@ -19,6 +20,17 @@ std::string dateTimeText(const tavrel::civil_date& date, int hour, int minute, i
     return tavrel::to_string(date) + "T" + tavrel::clock_text(hour, minute) + ":00" + (utcOffset < 0 ? "-" : "+") +
            tavrel::clock_text(east / 60, east % 60);
 }
+
+namespace {
+
+using namespace std::string_view_literals;
+
+void appendNumber(std::string& out, int n) {
+    char buffer[12];
+    out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, n).ptr);
+}
+
+}  // namespace
 
 void appendDayLine(std::string& out, tavrel::sys_days day, tavrel::calendar cal, tavrel::language lang, bool eras) {
     const tavrel::day_description d = *tavrel::describe_day(day, cal);
@@ -87,25 +99,25 @@ void appendDayJson(std::string& out, tavrel::sys_days day, tavrel::calendar cal,
     if (eras) {
         // The names are the era table's and the program's own, none of which
         // holds a character JSON would escape (the generator checks).
-        out += R"(,"eras":[)";
+        out += R"(,"eras":[)"sv;
         bool first = true;
         for (const tavrel::era_date& e : tavrel::era_dates(day, lang)) {
-            out += first ? R"({"dynasty":")" : R"(,{"dynasty":")";
+            out += first ? R"({"dynasty":")"sv : R"(,{"dynasty":")"sv;
             first = false;
             out += e.dynasty;
-            out += R"(","emperor":")";
+            out += R"(","emperor":")"sv;
             out += e.emperor;
-            out += R"(","era":")";
+            out += R"(","era":")"sv;
             out += e.era;
-            out += R"(","year":)";
-            out += std::to_string(e.year);
-            out += R"(,"month":)";
-            out += std::to_string(e.month);
-            out += e.leap ? R"(,"leap":true,"day":)" : R"(,"leap":false,"day":)";
-            out += std::to_string(e.day);
-            out += R"(,"text":")";
+            out += R"(","year":)"sv;
+            appendNumber(out, e.year);
+            out += R"(,"month":)"sv;
+            appendNumber(out, e.month);
+            out += e.leap ? R"(,"leap":true,"day":)"sv : R"(,"leap":false,"day":)"sv;
+            appendNumber(out, e.day);
+            out += R"(,"text":")"sv;
             out += e.text;
-            out += e.beyond_reign ? R"(","beyond_reign":true})" : R"(","beyond_reign":false})";
+            out += e.beyond_reign ? R"(","beyond_reign":true})"sv : R"(","beyond_reign":false})"sv;
         }
         out += "]}\n";
     }
