@@ -4,7 +4,7 @@
 #      the same through a Node script with lunar-javascript (one run each):
 #      1900–2099 over and over, then the million days from 2201 on and a
 #      million spread over 2201–9999, which the library reckons on its own
-#      model; and convert --era --json over a million days of 1–1911, every
+#      model; and convert --era --json over a million days of 1–1581, every
 #      era date of each, against the same lunar conversion;
 #   2. cal for one month, against cal from ncal (hyperfine, many runs);
 #   3. ics for 1900–2200, against lunar-javascript with ical-generator.
@@ -44,7 +44,7 @@ PY
 compare_convert 1900-01-01 2099-12-31 "of 1900-2099"
 compare_convert 2201-01-01 4938-11-27 "from 2201"
 compare_convert 2201-01-01 9999-12-31 "spread over 2201-9999"
-compare_convert 0001-01-01 1911-12-31 "spread over 1-1911" --era
+compare_convert 0001-01-01 1581-12-31 "spread over 1-1581" --era
 
 hyperfine -N --warmup 20 --runs 500 --export-json "$work/cal.json" "$tavrel cal 2 2024" "cal 2 2024" >/dev/null
 python3 - "$work/cal.json" <<'PY'
