@@ -278,6 +278,7 @@ parsed<era_reading> readRepublic(std::string_view rest, std::string_view whole) 
     consume(monthText, "日");
     if (!day || !monthText.empty()) return fail("not an era date: the day is missing or followed by more");
     const result<sys_days> d = to_days(civil_date{kRepublicFirstYear + *year - 1, *month, *day});
+    if (!d && d.error() == errc::out_of_range) return fail("民国" + std::to_string(*year) + "年 is outside the years -32768 to 32767");
     if (!d) return fail("民国" + std::to_string(*year) + "年" + std::to_string(*month) + "月 has no day " + std::to_string(*day));
     era_reading out{*d, republicDate(*to_civil(*d), isTraditional(whole, {})), {}};
     return {out, {}};

@@ -101,6 +101,7 @@ TEST(Eras, BadInputSaysWhy) {
         {"康熙", "year after 康熙 is missing"},
         {"康熙五十二年三月十八 and more", "follows the day"},
         {"民国115年2月30日", "has no day 30"},
+        {"民国99999年12月31日", "outside the years"},
         {"foo", "no era, emperor or dynasty"},
         {"康熙一一一一一一一一一一一一一一一一年正月初一", "year after 康熙 is missing"},
     };
