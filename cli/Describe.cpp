@@ -1,6 +1,5 @@
 #include "Describe.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include "LineBuffer.h"
@@ -20,17 +19,6 @@ std::string dateTimeText(const tavrel::civil_date& date, int hour, int minute, i
     return tavrel::to_string(date) + "T" + tavrel::clock_text(hour, minute) + ":00" + (utcOffset < 0 ? "-" : "+") +
            tavrel::clock_text(east / 60, east % 60);
 }
-
-namespace {
-
-using namespace std::string_view_literals;
-
-void appendNumber(std::string& out, int n) {
-    char buffer[12];
-    out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, n).ptr);
-}
-
-}  // namespace
 
 void appendDayLine(std::string& out, tavrel::sys_days day, tavrel::calendar cal, tavrel::language lang, bool eras) {
     const tavrel::day_description d = *tavrel::describe_day(day, cal);
@@ -69,7 +57,8 @@ void appendDayJson(std::string& out, tavrel::sys_days day, tavrel::calendar cal,
     const tavrel::day_description d = *tavrel::describe_day(day, cal);
     // Built in place. Every text below is a number or one of the program's
     // own names, none of which holds a character JSON would escape.
-    LineBuffer line;
+    // Room for a day's every era date: a divided age has up to a dozen, 2 KB.
+    BasicLineBuffer<4096> line;
     line.put(R"({"date":")").put(tavrel::to_string(d.date));
     line.put(R"(","weekday":)").number(d.weekday.iso_encoding());
     line.put(R"(,"weekday_text":")").put(tavrel::weekday_text(d.weekday, lang));
@@ -93,34 +82,24 @@ void appendDayJson(std::string& out, tavrel::sys_days day, tavrel::calendar cal,
     } else {
         line.put("null");
     }
-    if (!eras) line.put("}\n");
-    if (line.overflowed()) throw std::length_error("a day's answer longer than its buffer");
-    line.appendTo(out);
     if (eras) {
         // The names are the era table's and the program's own, none of which
         // holds a character JSON would escape (the generator checks).
-        out += R"(,"eras":[)"sv;
+        line.put(R"(,"eras":[)");
         bool first = true;
         for (const tavrel::era_date& e : tavrel::era_dates(day, lang)) {
-            out += first ? R"({"dynasty":")"sv : R"(,{"dynasty":")"sv;
+            line.put(first ? R"({"dynasty":")" : R"(,{"dynasty":")").put(e.dynasty);
             first = false;
-            out += e.dynasty;
-            out += R"(","emperor":")"sv;
-            out += e.emperor;
-            out += R"(","era":")"sv;
-            out += e.era;
-            out += R"(","year":)"sv;
-            appendNumber(out, e.year);
-            out += R"(,"month":)"sv;
-            appendNumber(out, e.month);
-            out += e.leap ? R"(,"leap":true,"day":)"sv : R"(,"leap":false,"day":)"sv;
-            appendNumber(out, e.day);
-            out += R"(,"text":")"sv;
-            out += e.text;
-            out += e.beyond_reign ? R"(","beyond_reign":true})"sv : R"(","beyond_reign":false})"sv;
+            line.put(R"(","emperor":")").put(e.emperor).put(R"(","era":")").put(e.era);
+            line.put(R"(","year":)").number(e.year).put(R"(,"month":)").number(e.month);
+            line.put(e.leap ? R"(,"leap":true,"day":)" : R"(,"leap":false,"day":)").number(e.day);
+            line.put(R"(,"text":")").put(e.text).put(e.beyond_reign ? R"(","beyond_reign":true})" : R"(","beyond_reign":false})");
         }
-        out += "]}\n";
+        line.put("]");
     }
+    line.put("}\n");
+    if (line.overflowed()) throw std::length_error("a day's answer longer than its buffer");
+    line.appendTo(out);
 }
 
 }  // namespace cli
