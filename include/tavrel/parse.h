@@ -30,6 +30,7 @@ struct parsed {
     std::string error;
     explicit operator bool() const { return value.has_value(); }
     const T& operator*() const { return *value; }
+    const T* operator->() const { return &*value; }
 };
 
 // A Gregorian date; it must exist.

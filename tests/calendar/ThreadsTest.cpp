@@ -1,4 +1,4 @@
-// Many threads at once: dates near and far both ways, terms, moon phases,
+// Many threads at once: dates near and far both ways, era dates, terms, moon phases,
 // working days over the built-in data (China's, Japan's, Korea's) and over
 // overlays of their own (and copies of one shared overlay), all agreeing with the answers of one
 // thread. The CI runs it under ThreadSanitizer as well.
@@ -28,6 +28,13 @@ std::string sweep(int seed, const tavrel::holiday_overlay& shared) {
             digest += tavrel::to_string(l);
             if (*tavrel::to_gregorian(l) != day) digest += "!round-trip";
             digest += tavrel::term_of(year, 1 + k % 24)->name();
+        }
+        // Era dates, their tables' indexes made on first use.
+        const sys_days old = *tavrel::to_days({200 + (seed * 61 + k * 41) % 1700, 1 + k % 12, 1 + (seed + k) % 28});
+        for (const tavrel::era_date& e : tavrel::era_dates(old)) {
+            digest += e.text;
+            const auto back = tavrel::from_era(std::string(e.dynasty) + std::string(e.emperor) + e.text);
+            digest += back ? std::to_string(back->day.time_since_epoch().count()) : back.error;
         }
         const int near = 1995 + (seed + k) % 200;
         digest += std::to_string(tavrel::moon_phases(near)->count);
