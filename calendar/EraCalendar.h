@@ -41,6 +41,7 @@ void appendMonth(std::string& out, const Month& m, bool hant);
 
 // The era date of a day of an era, and of a day of the Republic.
 era_date dateIn(const EraRecord& era, std::int32_t day, bool traditional);
+void dateInto(const EraRecord& era, std::int32_t day, bool traditional, era_date& out);
 era_date republicDate(const civil_date& date, bool traditional);
 constexpr int kRepublicFirstYear = 1912;
 

@@ -25,9 +25,8 @@ namespace detail::eras {
 // The Republic counts its years from 1912 (民国元年) in the Gregorian
 // calendar, and Taiwan still does.
 
-era_date dateIn(const EraRecord& r, std::int32_t day, bool traditional) {
+void dateInto(const EraRecord& r, std::int32_t day, bool traditional, era_date& out) {
     const Month m = monthAt(r, day);
-    era_date out;
     out.dynasty = regimeName(r, traditional);
     const EraEmperor& e = kEraEmperors[r.emperor];
     out.emperor = traditional ? e.hant : e.hans;
@@ -37,13 +36,19 @@ era_date dateIn(const EraRecord& r, std::int32_t day, bool traditional) {
     out.leap = m.kind == MonthKind::leap || m.kind == MonthKind::later;
     out.day = day - m.first + 1;
     out.beyond_reign = day < r.standardFirst || day > r.standardLast;
-    // One string, reserved once: the name, the year, 年, the month, the day.
+    // The name, the year, 年, the month, the day, in the string's own room.
+    out.text.clear();
     out.text.reserve(48);
     out.text += out.era.empty() ? out.emperor : out.era;
     appendYear(out.text, out.year);
     out.text += "年";
     appendMonth(out.text, m, traditional);
     out.text += dayWord(out.day, traditional);
+}
+
+era_date dateIn(const EraRecord& r, std::int32_t day, bool traditional) {
+    era_date out;
+    dateInto(r, day, traditional, out);
     return out;
 }
 
@@ -61,8 +66,7 @@ era_date republicDate(const civil_date& c, bool traditional) {
 
 }  // namespace detail::eras
 
-std::vector<era_date> era_dates(sys_days d, language lang) {
-    std::vector<era_date> out;
+void era_dates(sys_days d, language lang, std::vector<era_date>& into) {
     const std::int32_t day = dayCount(d);
     const bool traditional = hant(lang);
     // The records that hold the day (a divided age has a handful), by the
@@ -74,12 +78,19 @@ std::vector<era_date> era_dates(sys_days d, language lang) {
     std::stable_sort(found, found + count, [](const EraRecord* a, const EraRecord* b) {
         return kEraEmperors[a->emperor].regime < kEraEmperors[b->emperor].regime;
     });
-    out.reserve(count + 1);
-    for (size_t k = 0; k < count; ++k) out.push_back(dateIn(*found[k], day, traditional));
     // 1 January 1912, the Republic's first day.
     constexpr std::int32_t kRepublicFirstDay = -21185;
     static_assert(std::chrono::sys_days(std::chrono::year(kRepublicFirstYear) / 1 / 1).time_since_epoch().count() == kRepublicFirstDay);
-    if (day >= kRepublicFirstDay) out.push_back(republicDate(*to_civil(d), traditional));
+    const bool republic = day >= kRepublicFirstDay;
+    // Elements kept from before keep their strings' room.
+    into.resize(count + (republic ? 1 : 0));
+    for (size_t k = 0; k < count; ++k) dateInto(*found[k], day, traditional, into[k]);
+    if (republic) into[count] = republicDate(*to_civil(d), traditional);
+}
+
+std::vector<era_date> era_dates(sys_days d, language lang) {
+    std::vector<era_date> out;
+    era_dates(d, lang, out);
     return out;
 }
 

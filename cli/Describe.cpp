@@ -87,7 +87,9 @@ void appendDayJson(std::string& out, tavrel::sys_days day, tavrel::calendar cal,
         // holds a character JSON would escape (the generator checks).
         line.put(R"(,"eras":[)");
         bool first = true;
-        for (const tavrel::era_date& e : tavrel::era_dates(day, lang)) {
+        thread_local std::vector<tavrel::era_date> dates;  // their strings' room kept from day to day
+        tavrel::era_dates(day, lang, dates);
+        for (const tavrel::era_date& e : dates) {
             line.put(first ? R"({"dynasty":")" : R"(,{"dynasty":")").put(e.dynasty);
             first = false;
             line.put(R"(","emperor":")").put(e.emperor).put(R"(","era":")").put(e.era);

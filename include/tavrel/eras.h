@@ -42,6 +42,9 @@ struct era_date {
 // or Korea outside 1391…1895 and China after 1912 but for 民国). Texts in
 // the language's script: Simplified for zh-Hans, Traditional for the rest.
 std::vector<era_date> era_dates(sys_days day, language lang = language::zh_hans);
+// The same into a vector the caller keeps, whose elements' strings are used
+// again: for many days in turn.
+void era_dates(sys_days day, language lang, std::vector<era_date>& into);
 
 // The day of an era date as the sources write it: 康熙五十二年三月十八,
 // 清康熙52年3月18日, 吴嘉禾六年正月初一, 世宗五年三月初一, 民国115年12月17日,
