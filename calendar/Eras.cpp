@@ -3,7 +3,6 @@
 
 #include "EraCalendar.h"
 #include "Reckoning.h"
-#include "tables/LanguageNames.h"
 #include "tavrel/eras.h"
 #include "tavrel/lunar.h"
 

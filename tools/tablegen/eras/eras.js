@@ -97,7 +97,7 @@ function koreanNewYear(year) {
   return Math.round(Date.UTC(s.year, s.month - 1, s.day) / 864e5);
 }
 const kFirstKoreanDay = -211432;  // lunar 1391-01-01 in the Korean calendar
-const regimes = [], emperors = [], eras = [], names = [], overrides = [], yearStarts = [];
+const regimes = [], emperors = [], eras = [], overrides = [], yearStarts = [];
 const problems = [];
 const hant = new Set();
 
