@@ -1,4 +1,4 @@
-// What sets the three calendars apart inside the library beside their
+// What sets the four calendars apart inside the library beside their
 // tables of months (tables/RegionalTables.h): the civil time of each
 // period. Internal.
 #pragma once
@@ -11,8 +11,8 @@
 
 namespace tavrel::detail {
 
-// By the enum's order: Chinese, Korean, Vietnamese.
-inline constexpr std::span<const ZoneSpan> kZones[] = {kChineseZone, kKoreanZone, kVietnameseZone};
+// By the enum's order: Chinese, Korean, Vietnamese, Japanese.
+inline constexpr std::span<const ZoneSpan> kZones[] = {kChineseZone, kKoreanZone, kVietnameseZone, kJapaneseZone};
 static_assert(std::size(kZones) == kCalendarCount);
 
 inline std::span<const ZoneSpan> zoneOf(calendar c) { return kZones[int(c)]; }

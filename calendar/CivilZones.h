@@ -56,6 +56,17 @@ inline constexpr ZoneSpan kVietnameseZone[] = {
     {utcMinuteOfMidnight(1968, 1, 1, 420), 420},
 };
 
+// Japan: from 1873, when it took the Gregorian calendar, its old calendar
+// is reckoned by the month rule at Tokyo's mean time, UTC+9:18:59 (139°44′41″E),
+// and from 1888 at its standard time, UTC+9. Minutes cannot hold the 59
+// seconds: the generator checks that no new moon or principal term of
+// 1873–1887 falls within a minute of midnight, where they would matter.
+// (Earlier days are the calendars Japan issued, kept in their own table.)
+inline constexpr ZoneSpan kJapaneseZone[] = {
+    {kEverMinute, 559},
+    {utcMinuteOfMidnight(1888, 1, 1, 559), 540},
+};
+
 constexpr int offsetAt(std::span<const ZoneSpan> zone, std::int64_t utcMinute) {
     int offset = zone.front().offsetMinutes;
     for (const ZoneSpan& s : zone)

@@ -8,9 +8,10 @@ namespace tavrel {
 result<day_description> describe_day(sys_days day, calendar cal) {
     const result<civil_date> c = to_civil(day);
     if (!c) return c.error();
-    const lunar_date lunar = *to_lunar(day, cal);
+    const result<lunar_date> lunar = to_lunar(day, cal);
+    if (!lunar) return lunar.error();
     const std::optional<solar_term> term = term_on(day, cal);
-    return day_description{*c, std::chrono::weekday(day), lunar, detail::festivalsOf(day, lunar, term, cal), term};
+    return day_description{*c, std::chrono::weekday(day), *lunar, detail::festivalsOf(day, *lunar, term, cal), term};
 }
 
 festival_set day_description::named_festivals(language lang) const {

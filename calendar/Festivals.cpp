@@ -48,6 +48,7 @@ Kept keptBy(calendar cal) {
     switch (cal) {
         case calendar::korean: return {kKoreanFixed, false, true, true};
         case calendar::vietnamese: return {kVietnameseFixed, true, false, false};
+        case calendar::japanese: return {{}, false, false, false};
         case calendar::chinese: break;
     }
     return {kChineseFixed, true, true, false};

@@ -2,21 +2,16 @@
 // Institute publishes them (tables/KoreanHistoryTable.h). Internal.
 #pragma once
 
-#include <cstdint>
-
+#include "YearRecords.h"
 #include "tables/KoreanHistoryTable.h"
-#include "tavrel/lunar.h"
 
 namespace tavrel::detail::korean {
 
 constexpr std::int32_t kFirstDay = kKoreanHistoryFirstDay;
 constexpr std::int32_t kEndDay = kKoreanHistoryEndDay;
+static_assert(std::size(kKoreanHistory) == kKoreanHistoryLastYear - kKoreanHistoryFirstYear + 1);
 
-// The lunar date of a day of [kFirstDay, kEndDay).
-lunar_date dateOf(std::int32_t day);
-
-// The day of a lunar date of years 1391–1899: no_leap_month or short_month
-// when there is none.
-result<sys_days> dayOf(const lunar_date& date);
+// dateOf(day) for days of [kFirstDay, kEndDay); dayOf(date) for years 1391–1899.
+inline constexpr YearRecords<KoreanYear> kYears{kKoreanHistory, kKoreanHistoryFirstYear};
 
 }  // namespace tavrel::detail::korean

@@ -93,6 +93,7 @@ std::string_view text(word w, language lang) {
         case word::anniversaries: return textOf(lang, Text::anniversaries);
         case word::korean_lunar: return textOf(lang, Text::korean_lunar);
         case word::vietnamese_lunar: return textOf(lang, Text::vietnamese_lunar);
+        case word::japanese_lunar: return textOf(lang, Text::japanese_lunar);
         case word::long_month: return textOf(lang, Text::long_month);
         case word::short_month: return textOf(lang, Text::short_month);
         case word::workdays_note: return textOf(lang, Text::workdays_note);

@@ -1,12 +1,13 @@
 // Gregorian day to lunar date: the tables for 1900–2200, the calendar as
-// issued for −721…1899, the month rule on the library's model
-// for every other year.
+// issued for −721…1899 (Korea's and Japan's own before 1900), the month rule
+// on the library's model for every other year.
 #include "tavrel/lunar.h"
 
 #include <array>
 
 #include "CalendarOf.h"
 #include "ChineseHistory.h"
+#include "JapaneseHistory.h"
 #include "KoreanHistory.h"
 #include "Reckoning.h"
 #include "RuleCalendar.h"
@@ -62,7 +63,8 @@ lunar_date fromTable(std::int32_t n) {
 // stays a leaf.
 [[gnu::noinline]] lunar_date beyondTables(std::int32_t n, calendar cal) {
     if (n > kTableLastDay) return rulecal::lunarDateOf(n, offsetAfter(cal));
-    if (cal == calendar::korean && n >= korean::kFirstDay) return korean::dateOf(n);
+    if (cal == calendar::korean && n >= korean::kFirstDay) return korean::kYears.dateOf(n);
+    if (cal == calendar::japanese) return japanese::kYears.dateOf(n);  // the caller keeps to its days
     // Vietnam kept China's calendar before 1900, and Korea the calendars
     // China issued before its own records from 1391.
     if (byRule(n)) return rulecal::lunarDateOf(n, offsetBefore(cal));
@@ -78,10 +80,12 @@ result<lunar_date> to_lunar(sys_days d, calendar cal) {
         switch (cal) {
             case calendar::korean: return fromTable<KoreanLunarTable>(n);
             case calendar::vietnamese: return fromTable<VietnameseLunarTable>(n);
+            case calendar::japanese: return fromTable<JapaneseLunarTable>(n);
             case calendar::chinese: break;
         }
         return fromTable<LunarTable>(n);
     }
+    if (cal == calendar::japanese && n < japanese::kFirstDay) return errc::not_served;
     return beyondTables(n, cal);
 }
 

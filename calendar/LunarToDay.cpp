@@ -20,6 +20,7 @@
 #include "Astronomy.h"
 #include "CalendarOf.h"
 #include "ChineseHistory.h"
+#include "JapaneseHistory.h"
 #include "KoreanHistory.h"
 #include "MonthIndex.h"
 #include "Reckoning.h"
@@ -139,7 +140,11 @@ result<sys_days> to_gregorian(lunar_date want, calendar cal) {
     };
     if (want.year > kTableLastYear) return ruled(offsetAfter(cal));
     if (cal == calendar::korean && want.year >= kKoreanHistoryFirstYear && want.year <= kKoreanHistoryLastYear)
-        return korean::dayOf(want);
+        return korean::kYears.dayOf(want);
+    if (cal == calendar::japanese && want.year < kTableFirstYear) {
+        if (want.year < kJapaneseHistoryFirstYear) return errc::not_served;
+        return japanese::kYears.dayOf(want);
+    }
     if (want.year < kHistoryFirstYear) return ruled(offsetBefore(cal));
     if (want.year < kTableFirstYear) return history::dayOf(want);
     const result<sys_days> found = search(want, cal);
@@ -148,7 +153,8 @@ result<sys_days> to_gregorian(lunar_date want, calendar cal) {
 }
 
 result<lunar_year> lunar_year_of(int year, calendar cal) {
-    if (year >= kHistoryFirstYear && year <= (cal == calendar::korean ? kKoreanHistoryFirstYear - 1 : kHistoryLastYear))
+    if (year >= kHistoryFirstYear && year <= (cal == calendar::korean ? kKoreanHistoryFirstYear - 1 : kHistoryLastYear) &&
+        cal != calendar::japanese)
         return history::yearOf(year);
     const result<sys_days> start = to_gregorian({year, 1, 1, false}, cal);
     if (!start) return start.error();

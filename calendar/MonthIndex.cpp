@@ -17,6 +17,10 @@ const MonthIndex& MonthIndex::get(calendar cal) {
             static const MonthIndex vietnamese(calendar::vietnamese);
             return vietnamese;
         }
+        case calendar::japanese: {
+            static const MonthIndex japanese(calendar::japanese);
+            return japanese;
+        }
         case calendar::chinese: break;
     }
     static const MonthIndex chinese(calendar::chinese);

@@ -94,7 +94,9 @@ std::optional<solar_term> term_on(sys_days d, calendar cal) {
     using Where = rulecal::TermPlace::Where;
     const std::int32_t n = dayCount(d);
     int y = year;
-    const int offset = year < kTableFirstYear ? offsetBefore(cal) : offsetAfter(cal);
+    // The civil time in force at the day's midnight (Japan's changed in 1888).
+    const int offset = year < kTableFirstYear ? offsetAt(zoneOf(cal), std::int64_t(n) * 1440 - offsetBefore(cal))
+                                              : offsetAfter(cal);
     rulecal::TermPlace place = rulecal::termPlace(year, n, offset);
     if (place.where == Where::before || place.where == Where::after) {
         y = place.where == Where::before ? year - 1 : year + 1;

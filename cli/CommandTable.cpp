@@ -35,7 +35,7 @@ constexpr Option kHolidaysCommand[] = {kJson, kHolidays, kHelp};
 constexpr Option kIcs[] = {{'f', "from", Option::required}, {'t', "to", Option::required},
                            {'o', "output", Option::required, "file:ics"}, {0, "daily"}, {0, "also-leap"}, kHolidays, kHelp};
 
-constexpr Option kGlobal[] = {{0, "calendar", Option::required, "words:chinese korean vietnamese"},
+constexpr Option kGlobal[] = {{0, "calendar", Option::required, "words:chinese korean vietnamese japanese"},
                               {0, "lang", Option::required, "words:zh-Hans zh-Hant en ko vi"},
                               {0, "country", Option::required, "words:cn jp kr"},
                               {'h', "help"},
@@ -102,9 +102,10 @@ std::string_view mainHelp() {
             s += line + std::string(summary) + "\n";
         }
         s += "\n"
-             "  --calendar=CAL  reckon in the chinese (default), korean or vietnamese\n"
-             "                 calendar: the same month rule at each country's time,\n"
-             "                 for cal, convert, terms, moon, pillars and ics\n"
+             "  --calendar=CAL  reckon in the chinese (default), korean, vietnamese or\n"
+             "                 japanese calendar: the same month rule at each country's\n"
+             "                 time (Japan's issued months before 1873), for cal,\n"
+             "                 convert, terms, moon, pillars and ics\n"
              "  --lang=LANG    the language of names and dates: zh-Hans (default),\n"
              "                 zh-Hant, en, ko or vi; Korean reckons in the Korean\n"
              "                 calendar and Vietnamese in the Vietnamese unless told\n"

@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include <cstdio>
 #include <algorithm>
 #include <string_view>
 
@@ -78,7 +79,12 @@ int cal(const std::vector<std::string>& args, size_t from, Io& io) {
     }
     for (size_t i = 0; i < months.size(); ++i) {
         if (i) io.out += '\n';
-        appendMonth(io.out, months[i].first, months[i].second, style);
+        const tavrel::errc e = appendMonth(io.out, months[i].first, months[i].second, style);
+        if (e != tavrel::errc::ok) {
+            char label[16];
+            std::snprintf(label, sizeof label, "%04d-%02d", months[i].first, months[i].second);
+            return badData(io, label, std::string(tavrel::describe(e)));
+        }
     }
     return kOk;
 }
@@ -104,6 +110,8 @@ int convert(const std::vector<std::string>& args, size_t from, Io& io) {
             d = lunar ? parseLunar(input, io.calendar) : parseGregorian(input);
         }
         if (!d) return badData(io, std::string(trim(input)), d.error);
+        if (const auto l = tavrel::to_lunar(*d.value, io.calendar); !l)
+            return badData(io, std::string(trim(input)), std::string(tavrel::describe(l.error())));
         if (json) appendDayJson(io.out, *d.value, io.calendar, io.lang, eras);
         else appendDayLine(io.out, *d.value, io.calendar, io.lang, eras);
         flushAnswers(io);
@@ -336,7 +344,7 @@ int takeSettings(std::vector<std::string>& args, Io& io) {
     io.lang = lang ? *lang : tavrel::language_of_locale(io.locale);
     std::optional<tavrel::calendar> cal;
     if (const int status = choose(calendarGiven, io.calendarVariable, tavrel::calendar_from_key, "--calendar",
-                                  "TAVREL_CALENDAR", "chinese, korean, vietnamese", cal);
+                                  "TAVREL_CALENDAR", "chinese, korean, vietnamese, japanese", cal);
         status != kOk)
         return status;
     if (cal) {

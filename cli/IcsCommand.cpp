@@ -306,6 +306,7 @@ std::string calendarName(const Request& r) {
     using tavrel::word;
     std::string name(tavrel::text(r.cal == tavrel::calendar::korean       ? word::korean_lunar
                                   : r.cal == tavrel::calendar::vietnamese ? word::vietnamese_lunar
+                                  : r.cal == tavrel::calendar::japanese   ? word::japanese_lunar
                                                                           : word::lunar,
                                   r.lang));
     if (r.terms) name += " " + std::string(tavrel::text(word::solar_terms, r.lang));

@@ -85,9 +85,11 @@ std::string monthDay(const tavrel::civil_date& c, tavrel::language lang) { retur
 
 }  // namespace
 
-void appendMonth(std::string& out, int year, int month, const GridStyle& style) {
-    const tavrel::month_view view =
-        *tavrel::month_view_of(year, month, style.calendar, style.lang, style.holidays, style.country);
+tavrel::errc appendMonth(std::string& out, int year, int month, const GridStyle& style) {
+    const tavrel::result<tavrel::month_view> made =
+        tavrel::month_view_of(year, month, style.calendar, style.lang, style.holidays, style.country);
+    if (!made) return made.error();
+    const tavrel::month_view& view = *made;
 
     out += center(view.title, kMonthWidth);
     while (!out.empty() && out.back() == ' ') out.pop_back();
@@ -150,6 +152,7 @@ void appendMonth(std::string& out, int year, int month, const GridStyle& style) 
         if (unannounced) out += "공휴일  " + unannouncedNote(year, style.country) + "\n";
         break;
     }
+    return tavrel::errc::ok;
 }
 
 }  // namespace cli

@@ -29,7 +29,8 @@ constexpr int kMonthWidth = 7 * 6 + 6;
 // Days off carry 休 and make-up workdays 班 in the two columns after the day's
 // number, which keeps its place above the lunar label.
 // Appends the month (lines end in '\n', none longer than kMonthWidth columns
-// but the lists below the grid, which wrap before 80).
-void appendMonth(std::string& out, int year, int month, const GridStyle& style);
+// but the lists below the grid, which wrap before 80), or appends nothing
+// and tells why the calendar has no such month (the Japanese before 593).
+tavrel::errc appendMonth(std::string& out, int year, int month, const GridStyle& style);
 
 }  // namespace cli

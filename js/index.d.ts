@@ -1,4 +1,4 @@
-// The Chinese, Korean and Vietnamese lunisolar calendars, from the C++
+// The Chinese, Korean, Vietnamese and Japanese lunisolar calendars, from the C++
 // library compiled to WebAssembly.
 
 /** A date: a Date (its calendar day where the program runs), a "YYYY-MM-DD"
@@ -6,12 +6,13 @@
  * number (days since 1970-01-01). */
 export type DateInput = Date | string | number;
 
-export type Calendar = 'chinese' | 'korean' | 'vietnamese';
+export type Calendar = 'chinese' | 'korean' | 'vietnamese' | 'japanese';
 export type Language = 'zh-Hans' | 'zh-Hant' | 'en' | 'ko' | 'vi';
 
 export interface Options {
-  /** The calendar to reckon in; "chinese" unless given. Korea and Vietnam
-   * keep the same month rule in their own civil time. */
+  /** The calendar to reckon in; "chinese" unless given. Korea, Vietnam and
+   * Japan (from 1873; before, the months it issued, from 593) keep the same
+   * month rule in their own civil time. */
   calendar?: Calendar;
   /** The language of names and texts; "zh-Hans" unless given. */
   lang?: Language;

@@ -1,4 +1,4 @@
-// The Korean and Vietnamese calendars over the years of the Chinese tables,
+// The Korean, Vietnamese and Japanese calendars over the years of the Chinese tables,
 // written by tools/tablegen and packed as LunarTable is (engine/tables).
 #pragma once
 
@@ -8,3 +8,4 @@
 
 extern const std::uint32_t KoreanLunarTable[kTableWords];
 extern const std::uint32_t VietnameseLunarTable[kTableWords];
+extern const std::uint32_t JapaneseLunarTable[kTableWords];

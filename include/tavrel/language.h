@@ -38,6 +38,7 @@ enum class word : std::uint8_t {
     anniversaries,  // 纪念日
     korean_lunar,   // 韩国农历, the Korean calendar as a whole
     vietnamese_lunar,
+    japanese_lunar,  // 日本旧历 (旧暦)
     long_month,     // 大月，30天
     short_month,    // 小月，29天
     workdays_note,  // that working days are mainland China's, told in Chinese ("-" in Simplified Chinese)

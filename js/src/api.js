@@ -7,7 +7,7 @@
 function makeApi(core) {
   'use strict';
 
-  const CALENDARS = ['chinese', 'korean', 'vietnamese'];
+  const CALENDARS = ['chinese', 'korean', 'vietnamese', 'japanese'];
   const COUNTRIES = ['cn', 'jp', 'kr'];
   const LANGUAGES = ['zh-Hans', 'zh-Hant', 'en', 'ko', 'vi'];
 
@@ -27,7 +27,7 @@ function makeApi(core) {
   const calendarOf = (options) => {
     const c = options && options.calendar !== undefined ? options.calendar : 'chinese';
     const i = CALENDARS.indexOf(c);
-    if (i < 0) throw new TavrelError(`unknown calendar ${JSON.stringify(c)} (chinese, korean, vietnamese)`);
+    if (i < 0) throw new TavrelError(`unknown calendar ${JSON.stringify(c)} (chinese, korean, vietnamese, japanese)`);
     return i;
   };
   const languageOf = (options) => {

@@ -1,13 +1,15 @@
-"""The Chinese lunisolar calendar (农历), and Korea's and Vietnam's: lunar
+"""The Chinese lunisolar calendar (农历), and Korea's, Vietnam's and Japan's: lunar
 dates both ways for every year from -32768 to 32767, the 24 solar terms to
 the minute, festivals, the four pillars, and the days off and make-up
 workdays of mainland China.
 
 Every call that reckons a lunar date, a term, a festival or the pillars
-takes ``calendar="chinese"`` (the default), ``"korean"`` or ``"vietnamese"``:
-the same month rule in each country's civil time (UTC+8 for China; UTC+9
-for Korea, UTC+7 for Vietnam since 1968, and their earlier times before),
-so that now and then a month begins a day apart.
+takes ``calendar="chinese"`` (the default), ``"korean"``, ``"vietnamese"`` or
+``"japanese"``: the same month rule in each country's civil time (UTC+8 for
+China; UTC+9 for Korea and Japan, UTC+7 for Vietnam since 1968, and their
+earlier times before), so that now and then a month begins a day apart.
+Japan's calendar before 1873 is the months it issued, from 593; earlier days
+raise ValueError.
 
 Days are Python dates and numpy datetime64[D] values. Both count days in the
 proleptic Gregorian calendar, so a date before 15 October 1582 is labelled by
@@ -50,7 +52,7 @@ _lunar_of_date = _tavrel.lunar_of_date
 _date_of_lunar = _tavrel.date_of_lunar
 _is_workday_builtin = _tavrel.is_workday_builtin
 
-CALENDARS = ("chinese", "korean", "vietnamese")
+CALENDARS = ("chinese", "korean", "vietnamese", "japanese")
 LANGUAGES = ("zh-Hans", "zh-Hant", "en", "ko", "vi")
 
 
@@ -71,7 +73,7 @@ def _calendar(name) -> int:
     try:
         return CALENDARS.index(name)
     except ValueError:
-        raise ValueError(f"unknown calendar {name!r} (chinese, korean, vietnamese)") from None
+        raise ValueError(f"unknown calendar {name!r} (chinese, korean, vietnamese, japanese)") from None
 
 
 def _zone(offset_minutes: int) -> _dt.timezone:

@@ -10,7 +10,7 @@ LUNAR_DTYPE: np.dtype
 STATUS_DTYPE: np.dtype
 
 _Errors = Literal["raise", "coerce"]
-_Calendar = Literal["chinese", "korean", "vietnamese"]
+_Calendar = Literal["chinese", "korean", "vietnamese", "japanese"]
 CALENDARS: tuple[str, str, str]
 _Lang = Literal["zh-Hans", "zh-Hant", "en", "ko", "vi"] | str
 LANGUAGES: tuple[str, str, str, str, str]

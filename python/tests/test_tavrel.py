@@ -114,7 +114,7 @@ def test_calendars_where_they_part():
         tavrel.to_lunar(dt.date(2024, 1, 1), calendar="japanese")
     with pytest.raises(TypeError):
         tavrel.terms(2024, calendar=1)
-    assert tavrel.CALENDARS == ("chinese", "korean", "vietnamese")
+    assert tavrel.CALENDARS == ("chinese", "korean", "vietnamese", "japanese")
 
 
 @pytest.mark.parametrize("lang", ["zh-Hans", "zh-Hant", "en", "ko", "vi"])

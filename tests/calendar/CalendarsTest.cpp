@@ -1,4 +1,4 @@
-// The Korean and Vietnamese calendars beside the Chinese: their new years,
+// The Korean, Vietnamese and Japanese calendars beside the Chinese: their new years,
 // their civil time's seams, and the invariants of a lunar calendar over every
 // year each one serves.
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ using calendartest::day;
 
 namespace {
 
-constexpr calendar kAll[] = {calendar::chinese, calendar::korean, calendar::vietnamese};
+constexpr calendar kAll[] = {calendar::chinese, calendar::korean, calendar::vietnamese, calendar::japanese};
 
 // Where the three part: a new moon near midnight, on one side of it in one
 // civil time and on the other in the next.
@@ -117,6 +117,8 @@ void checkDays(calendar cal, sys_days from, sys_days to) {
 
 TEST(Calendars, EveryDayFollowsAndGoesBothWaysFrom1380To2210) {
     for (calendar cal : {calendar::korean, calendar::vietnamese}) checkDays(cal, day(1380, 1, 1), day(2210, 12, 31));
+    // Japan's from the day after its first.
+    checkDays(calendar::japanese, day(593, 2, 8), day(2210, 12, 31));
 }
 
 TEST(Calendars, SampledYearsOverTheWholeRangeFollowAndGoBothWays) {
@@ -126,19 +128,24 @@ TEST(Calendars, SampledYearsOverTheWholeRangeFollowAndGoBothWays) {
         for (int y = kFirstYear + 1; y < 1380; y += 397) checkDays(cal, day(y, 1, 1), day(y, 12, 31));
         for (int y = 2211; y < kLastYear; y += 397) checkDays(cal, day(y, 1, 1), day(y, 12, 31));
     }
+    checkDays(calendar::japanese, day(kLastYear, 1, 1), day(kLastYear, 12, 31) - std::chrono::days(1));
+    for (int y = 2211; y < kLastYear; y += 397) checkDays(calendar::japanese, day(y, 1, 1), day(y, 12, 31));
 }
 
 // Since the Gregorian reform every calendar's new year falls between 21
-// January and 20 February, and differs from China's by a day or a month.
+// January and 20 February, and differs from China's by a day or a month
+// (Japan's by up to two days before 1873, and its new year as late as 22
+// February: 宣明暦, kept until 1684, had fallen two days behind the Moon).
 TEST(Calendars, NewYearWindowAndItsDistanceFromChinas) {
     for (int y = 1583; y <= 2200; ++y) {
         const sys_days china = *to_gregorian({y, 1, 1});
         for (calendar cal : kAll) {
             const sys_days d = *to_gregorian({y, 1, 1}, cal);
             EXPECT_GE(d, day(y, 1, 20)) << key(cal) << " " << y;
-            EXPECT_LE(d, day(y, 2, 21)) << key(cal) << " " << y;
+            EXPECT_LE(d, day(y, 2, cal == calendar::japanese && y < 1873 ? 22 : 21)) << key(cal) << " " << y;
             const auto apart = std::abs((d - china).count());
-            EXPECT_TRUE(apart <= 1 || (apart >= 29 && apart <= 31)) << key(cal) << " " << y << ": " << apart;
+            const int near = cal == calendar::japanese && y < 1873 ? 2 : 1;
+            EXPECT_TRUE(apart <= near || (apart >= 29 && apart <= 31)) << key(cal) << " " << y << ": " << apart;
         }
     }
 }
@@ -164,6 +171,8 @@ TEST(Calendars, MoonAndTermListingsKeepEachCalendarsDays) {
         for (int y = 2201; y <= kLastYear; y += 101) check(cal, y);
         for (int y = kFirstYear; y < -721; y += 101) check(cal, y);
     }
+    for (int y = 1873; y <= 2200; ++y) check(calendar::japanese, y);
+    for (int y = 2201; y <= kLastYear; y += 101) check(calendar::japanese, y);
 }
 
 TEST(Calendars, KeysReadBack) {

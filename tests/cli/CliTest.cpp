@@ -389,21 +389,31 @@ TEST(Calendar, ChosenByFlagOrEnvironment) {
         {{"convert", "--calendar", "korean", "--lunar", "2017-L5-1"}, {}, "2017-06-24 星期六 丁酉年（鸡）闰五月初一\n"},
         // "--" ends the options: what follows is a date, however it looks.
         {{"convert", "--calendar", "korean", "--", "2027-02-07"}, {}, "2027-02-07 星期日 丁未年（羊）正月初一 春节\n"},
+        {{"convert", "--calendar", "japanese", "1873-01-01"}, {}, "1873-01-01 星期三 壬申年（猴）十二月初三\n"},
+        {{"convert", "1947-04-21"}, {"TAVREL_CALENDAR=japanese"}, "1947-04-21 星期一 丁亥年（猪）三月初一 谷雨 07:39\n"},
     };
     for (const auto& c : cases) {
         const Outcome o = runTavrel(c.args, {}, c.env);
         EXPECT_EQ(o.status, 0) << o.err;
         EXPECT_EQ(o.out, c.out) << c.args[0] << " " << c.args.back();
     }
-    const Outcome bad = runTavrel({"convert", "--calendar", "japanese", "2024-01-01"});
+    const Outcome bad = runTavrel({"convert", "--calendar", "martian", "2024-01-01"});
     EXPECT_EQ(bad.status, 2);
-    EXPECT_NE(bad.err.find("invalid argument for --calendar: 'japanese' (chinese, korean, vietnamese)"), std::string::npos);
+    EXPECT_NE(bad.err.find("invalid argument for --calendar: 'martian' (chinese, korean, vietnamese, japanese)"),
+              std::string::npos);
+    // Japan's calendar has no days before its first month on record.
+    const Outcome early = runTavrel({"convert", "--calendar", "japanese", "593-02-06", "593-02-07"});
+    EXPECT_EQ(early.status, 1);
+    EXPECT_EQ(early.out, "0593-02-07 星期六 癸丑年（牛）正月初一\n");
+    EXPECT_NE(early.err.find("'593-02-06': before 593-02-07 (Julian)"), std::string::npos) << early.err;
+    EXPECT_EQ(runTavrel({"cal", "2", "593", "--calendar", "japanese"}).status, 1);
     // A bad variable is named in a warning and the default taken; case is
     // no matter.
     const Outcome badEnv = runTavrel({"terms", "2024"}, {}, {"TAVREL_CALENDAR=mars"});
     EXPECT_EQ(badEnv.status, 0);
     EXPECT_EQ(badEnv.out, runTavrel({"terms", "2024"}).out);
-    EXPECT_NE(badEnv.err.find("warning: ignoring TAVREL_CALENDAR='mars' (chinese, korean, vietnamese)"), std::string::npos);
+    EXPECT_NE(badEnv.err.find("warning: ignoring TAVREL_CALENDAR='mars' (chinese, korean, vietnamese, japanese)"),
+              std::string::npos);
     EXPECT_EQ(runTavrel({"convert", "2027-02-07"}, {}, {"TAVREL_CALENDAR=Korean"}).out,
               runTavrel({"convert", "--calendar", "korean", "2027-02-07"}).out);
     EXPECT_EQ(runTavrel({"convert", "--calendar"}).status, 2);

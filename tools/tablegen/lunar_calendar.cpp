@@ -60,10 +60,10 @@ std::vector<int64_t> principalTermDays(const Ephemeris& eph, std::span<const tav
 
 }  // namespace
 
-std::vector<double> newMoons(const Ephemeris& eph) {
+std::vector<double> newMoons(const Ephemeris& eph, int fromYear, int toYear) {
     std::vector<double> out;
-    const double end = Ephemeris::julianDay(kLastYear + 2, 4, 1);
-    for (double jd = eph.newMoonNear(Ephemeris::julianDay(kFirstYear - 2, 10, 1)); jd < end;
+    const double end = Ephemeris::julianDay(toYear + 2, 4, 1);
+    for (double jd = eph.newMoonNear(Ephemeris::julianDay(fromYear - 2, 10, 1)); jd < end;
          jd = eph.newMoonNear(jd + kMeanLunation))
         out.push_back(jd);
     return out;
@@ -92,11 +92,11 @@ std::vector<SplitDayOverride> readSplitDayOverrides(const std::string& path) {
 }
 
 std::vector<LunarMonth> computeLunarMonths(const Ephemeris& eph, std::span<const tavrel::detail::ZoneSpan> zone,
-                                           const std::vector<int64_t>& earlyStarts) {
+                                           const std::vector<int64_t>& earlyStarts, int fromYear, int toYear) {
     // New moons from the autumn before the first year to the spring after
     // the last.
     std::vector<int64_t> starts;
-    for (double jd : newMoons(eph)) starts.push_back(civilDay(jd, zone));
+    for (double jd : newMoons(eph, fromYear, toYear)) starts.push_back(civilDay(jd, zone));
     for (int64_t early : earlyStarts) {
         auto it = std::find(starts.begin(), starts.end(), early + 1);
         if (it == starts.end()) throw std::runtime_error("early month start matches no new moon");
@@ -104,7 +104,7 @@ std::vector<LunarMonth> computeLunarMonths(const Ephemeris& eph, std::span<const
     }
 
     // The rule, as the library applies it to its own model.
-    const std::vector<int64_t> principal = principalTermDays(eph, zone, kFirstYear - 2, kLastYear + 2);
+    const std::vector<int64_t> principal = principalTermDays(eph, zone, fromYear - 2, toYear + 2);
     std::vector<tavrel::detail::PrincipalTerm> terms;
     for (size_t i = 0; i < principal.size(); ++i) terms.push_back({principal[i], int(i % 12 + 1) * 2});
     std::vector<tavrel::detail::RuleMonth> numbered(starts.size());
@@ -124,6 +124,23 @@ std::vector<LunarMonth> computeLunarMonths(const Ephemeris& eph, std::span<const
                                            [](const LunarMonth& m) { return m.number == 1 && !m.leap; });
     for (auto it = months.begin(); it != firstNewYear; ++it) it->year = firstNewYear->year - 1;
     return months;
+}
+
+std::vector<double> eventsNearMidnight(const Ephemeris& eph, std::span<const tavrel::detail::ZoneSpan> zone,
+                                       int fromYear, int toYear, double marginMinutes) {
+    std::vector<double> events;
+    for (double jd : newMoons(eph, fromYear, toYear)) events.push_back(jd);
+    for (int y = fromYear; y <= toYear; ++y)
+        for (int m = 1; m <= 12; ++m) events.push_back(solarTermInstant(eph, y, m, false));
+    std::vector<double> near;
+    const double first = Ephemeris::julianDay(fromYear, 1, 1), end = Ephemeris::julianDay(toYear + 1, 1, 1);
+    for (double jd : events) {
+        if (jd < first || jd >= end) continue;
+        const double minutes = civilDays(jd, zone) * 1440.0;
+        const double fromMidnight = minutes - 1440.0 * std::round(minutes / 1440.0);
+        if (std::abs(fromMidnight) < marginMinutes) near.push_back(jd);
+    }
+    return near;
 }
 
 LunarDay lunarDayOf(const std::vector<LunarMonth>& months, int64_t day) {

@@ -9,6 +9,7 @@
 #include "CivilZones.h"
 #include "civil.h"
 #include "ephemeris.h"
+#include "solar_terms.h"
 
 namespace tablegen {
 
@@ -39,8 +40,9 @@ struct SplitDayOverride {
 std::vector<SplitDayOverride> readSplitDayOverrides(const std::string& path);
 
 // Every new moon (Julian day, UT) from the autumn two years before the first
-// year of the tables to the spring two years after the last.
-std::vector<double> newMoons(const Ephemeris& eph);
+// year of the tables to the spring two years after the last, or of the
+// years given.
+std::vector<double> newMoons(const Ephemeris& eph, int fromYear = kFirstYear, int toYear = kLastYear);
 
 // Every lunar month from the one holding the winter solstice two years before
 // the tables to one past the solstice after them, numbered by the rule: the month holding the winter solstice is
@@ -48,7 +50,14 @@ std::vector<double> newMoons(const Ephemeris& eph);
 // month without a principal term is the leap month.
 // Days are taken in the civil time of `zone`.
 std::vector<LunarMonth> computeLunarMonths(const Ephemeris& eph, std::span<const tavrel::detail::ZoneSpan> zone,
-                                           const std::vector<int64_t>& earlyStarts);
+                                           const std::vector<int64_t>& earlyStarts, int fromYear = kFirstYear,
+                                           int toYear = kLastYear);
+
+// The new moons and principal terms of the years given that fall within
+// `margin` of a civil midnight of `zone`, where a zone kept in whole minutes
+// (Tokyo's mean time) could place them on the wrong day.
+std::vector<double> eventsNearMidnight(const Ephemeris& eph, std::span<const tavrel::detail::ZoneSpan> zone,
+                                       int fromYear, int toYear, double marginMinutes);
 
 // The lunar date of one day, from the months above.
 LunarDay lunarDayOf(const std::vector<LunarMonth>& months, int64_t day);

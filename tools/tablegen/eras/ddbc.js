@@ -36,14 +36,15 @@ function tables(file) {
   return result;
 }
 
-// fixes.txt: t_month id → the fields mended, as [column, value].
-function readFixes() {
+// A list of slips (fixes.txt here, by default): t_month id → the fields
+// mended, as [column, value].
+function readFixes(file = path.join(__dirname, 'fixes.txt')) {
   const columns = { name: 3, first: 6, last: 7, start_from: 9 };
   const fixes = new Map();
-  for (const l of fs.readFileSync(path.join(__dirname, 'fixes.txt'), 'utf8').split('\n')) {
+  for (const l of fs.readFileSync(file, 'utf8').split('\n')) {
     if (!l.trim() || l.startsWith('#')) continue;
     const [id, field, value] = l.trim().split(/\s+/);
-    if (!(field in columns)) throw new Error(`fixes.txt: ${l}`);
+    if (!(field in columns)) throw new Error(`${path.basename(file)}: ${l}`);
     if (!fixes.has(Number(id))) fixes.set(Number(id), []);
     fixes.get(Number(id)).push({ field: columns[field], value: field === 'name' ? value : Number(value) });
   }
