@@ -110,8 +110,14 @@ def test_calendars_where_they_part():
     # An aware moment is taken to the calendar's time: 23:30 UTC is 08:30
     # the next morning in Seoul, the 辰 hour.
     assert tavrel.pillars(dt.datetime(2024, 6, 1, 23, 30, tzinfo=dt.timezone.utc), calendar="korean")[3][1] == "辰"
-    with pytest.raises(ValueError, match="unknown calendar 'japanese'"):
-        tavrel.to_lunar(dt.date(2024, 1, 1), calendar="japanese")
+    with pytest.raises(ValueError, match="unknown calendar 'martian'"):
+        tavrel.to_lunar(dt.date(2024, 1, 1), calendar="martian")
+    # Japan: 旧正月 of 2027 a day after China's; its leap month of 2017 the
+    # fifth; nothing before its first month on record, in 593.
+    assert tavrel.to_lunar(dt.date(2027, 2, 7), calendar="japanese") == (2027, 1, 1, False)
+    assert tavrel.to_gregorian(2017, 5, 1, leap=True, calendar="japanese") == dt.date(2017, 6, 24)
+    with pytest.raises(ValueError, match="593"):
+        tavrel.to_lunar(dt.date(500, 1, 1), calendar="japanese")
     with pytest.raises(TypeError):
         tavrel.terms(2024, calendar=1)
     assert tavrel.CALENDARS == ("chinese", "korean", "vietnamese", "japanese")
