@@ -8,7 +8,7 @@ import { command, isoDays, tavrel } from './support.mjs';
 
 const FIRST = tavrel.dayNumber('1900-01-01'), LAST = tavrel.dayNumber('2200-12-31');
 
-for (const calendar of ['chinese', 'korean', 'vietnamese']) {
+for (const calendar of ['chinese', 'korean', 'vietnamese', 'japanese']) {
   test(`every day of 1900-2200 both ways, ${calendar}`, () => {
     const days = isoDays(FIRST, LAST);
     const told = command(['convert', '--calendar', calendar, '--json'], days.join('\n') + '\n');
@@ -33,14 +33,18 @@ test('every term of 1900-2200 to the minute', () => {
   assert.equal(tavrel.terms(2024, { calendar: 'korean' })[23].datetime, '2024-12-21T18:21:00+09:00');
   assert.equal(tavrel.terms(1958, { calendar: 'korean' })[23].datetime.slice(-6), '+08:30');
   assert.equal(tavrel.terms(2024, { calendar: 'vietnamese' })[23].datetime, '2024-12-21T16:21:00+07:00');
+  // Japan's: Tokyo's mean time until 1888.
+  assert.equal(tavrel.terms(2024, { calendar: 'japanese' })[23].datetime, '2024-12-21T18:21:00+09:00');
+  assert.equal(tavrel.terms(1887, { calendar: 'japanese' })[23].datetime.slice(-6), '+09:19');
 });
 
 test('far years and the seams agree with the command', () => {
   const samples = ['-32768-01-01', '-32768-06-30', '-0850-01-01', '-0849-12-11', '-0849-12-12', '0000-03-01', '1000-02-01',
     '1582-10-04', '1582-10-15', '1899-12-31', '1900-01-01', '2200-12-31', '2201-01-01', '9999-12-31', '32767-12-31'];
-  for (const calendar of ['chinese', 'korean', 'vietnamese']) {
-    const told = command(['convert', '--calendar', calendar, '--json'], samples.join('\n') + '\n');
-    samples.forEach((day, i) => {
+  for (const calendar of ['chinese', 'korean', 'vietnamese', 'japanese']) {
+    const days = calendar === 'japanese' ? samples.filter((d) => d >= '0593' && !d.startsWith('-')) : samples;
+    const told = command(['convert', '--calendar', calendar, '--json'], days.join('\n') + '\n');
+    days.forEach((day, i) => {
       const l = tavrel.toLunar(day, { calendar });
       assert.deepEqual([l.year, l.month, l.day, l.leap], [told[i].lunar.year, told[i].lunar.month, told[i].lunar.day, told[i].lunar.leap],
         `${calendar} ${day}`);
@@ -55,6 +59,8 @@ test('where the calendars part', () => {
   assert.equal(tavrel.toGregorian({ year: 1985, month: 1, day: 1 }, { calendar: 'vietnamese' }), '1985-01-21');
   assert.equal(tavrel.toGregorian({ year: 1985, month: 1, day: 1 }), '1985-02-20');
   assert.equal(tavrel.toGregorian({ year: 2027, month: 1, day: 1 }, { calendar: 'korean' }), '2027-02-07');
+  assert.equal(tavrel.toGregorian({ year: 2033, month: 11, day: 1, leap: true }, { calendar: 'japanese' }), '2033-12-22');
+  assert.equal(tavrel.toLunar('1873-01-01', { calendar: 'japanese' }).text, '壬申年（猴）十二月初三');
   assert.equal(tavrel.toLunar('2023-01-22', { calendar: 'vietnamese', lang: 'vi' }).zodiac, 'Mèo');
   assert.equal(tavrel.festivals(2027, { calendar: 'korean', lang: 'ko' })[0].name, '설날');
 });

@@ -28,7 +28,10 @@ test('out of range', () => {
   throwsTavrel(() => tavrel.toLunar(2 ** 31), /32-bit/);
   throwsTavrel(() => tavrel.status('1990-01-01'), /working days are known from 1995-05-01/);
   throwsTavrel(() => tavrel.toLunarBatch(new Int32Array([0, 1, 2 ** 30])), /index 2: /);
-  throwsTavrel(() => tavrel.toLunar('2024-01-01', { calendar: 'japanese' }), /unknown calendar/);
+  throwsTavrel(() => tavrel.toLunar('2024-01-01', { calendar: 'martian' }), /unknown calendar/);
+  // Japan's calendar begins with its first month on record, in 593.
+  throwsTavrel(() => tavrel.toLunar('0500-01-01', { calendar: 'japanese' }), /593-02-07/);
+  throwsTavrel(() => tavrel.toGregorian({ year: 592, month: 12, day: 1 }, { calendar: 'japanese' }), /593-02-07/);
   throwsTavrel(() => tavrel.terms(2024, { lang: 'ja' }), /unknown language/);
   throwsTavrel(() => new tavrel.Arrangements('2027-02-30 off 春节'), /line 1/);
 });
