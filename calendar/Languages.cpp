@@ -9,6 +9,7 @@
 #include "tavrel/language.h"
 #include "tavrel/lunar.h"
 #include "tavrel/moon.h"
+#include "tavrel/rokuyo.h"
 #include "tavrel/terms.h"
 
 namespace tavrel {
@@ -182,6 +183,11 @@ std::string_view solar_term::name(language lang) const { return term_name(number
 std::string_view name(festival f, language lang) {
     const int i = int(f);
     return i >= 0 && i < kFestivalCount ? of(lang).festivals[i] : std::string_view{};
+}
+
+std::string_view name(rokuyo r, language lang) {
+    const int i = int(r);
+    return i >= 0 && i < 6 ? of(lang).rokuyo[i] : std::string_view{};
 }
 
 std::string_view name(moon_phase phase, language lang) {

@@ -12,7 +12,8 @@ constexpr Option kHelp{'h', "help"};
 constexpr Option kJson{'j', "json"};
 constexpr Option kHolidays{0, "holidays", Option::required, "file:txt"};
 
-constexpr Option kCal[] = {{'3', "three"}, {0, "color", Option::optional, "words:auto always never"}, kHolidays, kHelp};
+constexpr Option kCal[] = {{'3', "three"}, {0, "color", Option::optional, "words:auto always never"}, {0, "rokuyo"},
+                           kHolidays, kHelp};
 constexpr Option kConvert[] = {{'l', "lunar"}, {'e', "era"}, kJson, kHelp};
 constexpr Option kTerms[] = {kJson, kHelp};
 constexpr Option kMoon[] = {kJson, kHelp};

@@ -63,6 +63,7 @@ int cal(const std::vector<std::string>& args, size_t from, Io& io) {
     loadArrangements(a, io, overlay, BadFile::skip);
     style.holidays = &overlay;
     style.country = io.country;
+    style.rokuyo = a.has("rokuyo");
 
     std::vector<std::pair<int, int>> months;
     if (wholeYear) {

@@ -30,6 +30,10 @@ void appendDayLine(std::string& out, tavrel::sys_days day, tavrel::calendar cal,
     out += tavrel::weekday_text(d.weekday, lang);
     out += ' ';
     out += tavrel::lunar_date_text(d.lunar, lang, cal);
+    if (cal == tavrel::calendar::japanese) {
+        out += spaced ? ", " : " ";
+        out += tavrel::name(tavrel::rokuyo_of(d.lunar), lang);
+    }
     for (tavrel::festival f : d.named_festivals(lang)) {
         out += spaced ? ", " : " ";
         out += tavrel::name(f, lang);
@@ -69,6 +73,7 @@ void appendDayJson(std::string& out, tavrel::sys_days day, tavrel::calendar cal,
     line.put(R"(,"text":")").put(tavrel::lunar_day_text(d.lunar, lang));
     line.put(R"("},"year_pillar":")").put(d.lunar.year_pair().name(lang));
     line.put(R"(","zodiac":")").put(d.lunar.year_pair().animal(lang, cal));
+    if (cal == tavrel::calendar::japanese) line.put(R"(","rokuyo":")").put(tavrel::name(tavrel::rokuyo_of(d.lunar), lang));
     // Every festival of the day, 清明 and 冬至 too.
     line.put(R"(","festivals":[)");
     for (int i = 0; i < d.festivals.count; ++i)

@@ -19,6 +19,9 @@ std::string_view calHelp() {
            "      --color[=WHEN]  colour terms, festivals, days off and today: auto\n"
            "                     (the default: on a terminal unless NO_COLOR is set),\n"
            "                     always or never\n"
+           "      --rokuyo       show each day's 六曜 (大安, 赤口, 先勝, 友引, 先負,\n"
+           "                     仏滅) of the Japanese calendar in place of its\n"
+           "                     lunar date\n"
            "      --holidays=FILE  read an arrangement file too (see tavrel workday)\n"
            "  -h, --help         display this help and exit\n";
 }

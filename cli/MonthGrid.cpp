@@ -42,6 +42,15 @@ Cell cellOf(const tavrel::month_cell& c, const GridStyle& style) {
         return displayWidth(label) <= kCell ? label : std::to_string(c.lunar.day) + std::string(star);
     };
     cell.label = displayWidth(c.label) <= kCell ? c.label : fit(c.lunar_label, c.mark == tavrel::cell_mark::none ? "" : "*");
+    if (style.rokuyo) {
+        // The month's list below names its terms and festivals. Where a
+        // name is too wide for the cell ("Butsumetsu"), all six are written
+        // in characters, as Japanese calendars print them.
+        bool fits = true;
+        for (int i = 0; i < 6; ++i) fits = fits && displayWidth(tavrel::name(tavrel::rokuyo(i), style.lang)) <= kCell;
+        const tavrel::result<tavrel::rokuyo> r = tavrel::rokuyo_on(c.day);
+        cell.label = r ? std::string(tavrel::name(*r, fits ? style.lang : tavrel::language::zh_hant)) : std::string();
+    }
     return cell;
 }
 

@@ -21,6 +21,9 @@ struct GridStyle {
     tavrel::calendar calendar = tavrel::calendar::chinese;
     tavrel::country country = tavrel::country::cn;
     tavrel::language lang = tavrel::language::zh_hans;
+    // Each day's 六曜 (by its date in the Japanese calendar) in place of
+    // its lunar date.
+    bool rokuyo = false;
 };
 
 // Columns of one month: seven cells of six columns and the spaces between.

@@ -51,6 +51,11 @@ export interface LunarDate {
 /** The lunar date of a day. */
 export function toLunar(date: DateInput, options?: Options): LunarDate;
 
+/** The 六曜 (大安, 赤口, 先勝, 友引, 先負, 仏滅) of a day, by its date in the
+ * Japanese calendar: (month + day) mod 6, a leap month counting as its
+ * month. Throws before 593, where that calendar is not served. */
+export function rokuyo(date: DateInput, options?: Pick<Options, 'lang'>): string;
+
 /** The day ("YYYY-MM-DD") of a lunar date, given as fields or as text the
  * command reads ("2023-闰2-1", "2023 闰二月初一", "2023 Leap Second Month 1");
  * TavrelError when there is none. */

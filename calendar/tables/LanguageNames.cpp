@@ -20,6 +20,7 @@ constinit const LanguageNames kLanguageNames[kLanguageCount] = {
         {"1月", "2月", "3月", "4月", "5月", "6月", "7月", "8月", "9月", "10月", "11月", "12月"},
         {"朔", "上弦", "望", "下弦"},
         {"春节", "元宵", "龙抬头", "清明", "端午", "七夕", "中元", "中秋", "重阳", "寒衣", "下元", "冬至", "腊八", "小年", "除夕", "上巳", "寒食", "雄王忌日", "佛诞", "流头", "常新节"},
+        {"大安", "赤口", "先胜", "友引", "先负", "佛灭"},
         {"{0}年（{1}）", "{0}{1}{2}", "{0}年{1}{2}", "{0}年", "{0}月", "{0}日", "{0}时", "{0}年{1}", "节气", "节日", "月相", "农历", "纪念日", "（{0}）", "北京时间，UTC+8", "水牛", "猫", "{0}{1}", "{0}月{1}日", "韩国农历", "越南农历", "日本旧历", "大月，30天", "小月，29天", "-", "-"},
     },
     {
@@ -37,6 +38,7 @@ constinit const LanguageNames kLanguageNames[kLanguageCount] = {
         {"1月", "2月", "3月", "4月", "5月", "6月", "7月", "8月", "9月", "10月", "11月", "12月"},
         {"朔", "上弦", "望", "下弦"},
         {"春節", "元宵", "龍抬頭", "清明", "端午", "七夕", "中元", "中秋", "重陽", "寒衣", "下元", "冬至", "臘八", "小年", "除夕", "上巳", "寒食", "雄王忌日", "佛誕", "流頭", "常新節"},
+        {"大安", "赤口", "先勝", "友引", "先負", "佛滅"},
         {"{0}年（{1}）", "{0}{1}{2}", "{0}年{1}{2}", "{0}年", "{0}月", "{0}日", "{0}時", "{0}年{1}", "節氣", "節日", "月相", "農曆", "紀念日", "（{0}）", "北京時間，UTC+8", "水牛", "貓", "{0}{1}", "{0}月{1}日", "韓國農曆", "越南農曆", "日本舊曆", "大月，30天", "小月，29天", "上班日是中國大陸的安排，以簡體中文列出", "-"},
     },
     {
@@ -54,6 +56,7 @@ constinit const LanguageNames kLanguageNames[kLanguageCount] = {
         {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November", "December"},
         {"New Moon", "First Quarter", "Full Moon", "Last Quarter"},
         {"Lunar New Year", "Lantern Festival", "Dragon Raises Its Head", "Qingming Festival", "Dragon Boat Festival", "Qixi Festival", "Ghost Festival", "Mid-Autumn Festival", "Double Ninth Festival", "Winter Clothes Day", "Xiayuan Festival", "Winter Solstice", "Laba Festival", "Little New Year", "Lunar New Year's Eve", "Double Third Festival", "Cold Food Festival", "Hùng Kings' Festival", "Buddha's Birthday", "Yudu", "New Rice Festival"},
+        {"Taian", "Shakkō", "Senshō", "Tomobiki", "Senbu", "Butsumetsu"},
         {"Year of the {1} ({0})", "{1} {2}, {0}", "{1} {2}, {0} year", "{0} year", "{0} month", "{0} day", "{0} hour", "{1} {0}", "Solar terms", "Festivals", "Moon phases", "Lunar", "Anniversaries", " ({0})", "Beijing time, UTC+8", "Buffalo", "Cat", "{0} {1}", "{2} {1}", "Korean lunar calendar", "Vietnamese lunar calendar", "Japanese lunar calendar", "long month, 30 days", "short month, 29 days", "working days are mainland China's, listed in Chinese", "the almanac is told in Chinese"},
     },
     {
@@ -71,6 +74,7 @@ constinit const LanguageNames kLanguageNames[kLanguageCount] = {
         {"1월", "2월", "3월", "4월", "5월", "6월", "7월", "8월", "9월", "10월", "11월", "12월"},
         {"삭", "상현", "망", "하현"},
         {"설날", "정월 대보름", "용두절", "청명", "단오", "칠석", "백중", "추석", "중양절", "한의절", "하원", "동지", "납팔", "소년", "섣달 그믐", "삼짇날", "한식", "훙왕 기일", "부처님 오신 날", "유두", "상신절"},
+        {"대안", "적구", "선승", "우인", "선부", "불멸"},
         {"{0}년 ({1}띠)", "{0} {1} {2}", "{0}년 {1} {2}", "{0}년", "{0}월", "{0}일", "{0}시", "{0}년 {1}", "절기", "명절", "달의 위상", "음력", "기념일", " ({0})", "베이징 시간, UTC+8", "물소", "고양이", "{0} {1}", "{0}월 {1}일", "음력", "베트남 음력", "일본 음력", "큰달, 30일", "작은달, 29일", "근무일은 중국 본토의 것이며 중국어로 표시됩니다", "황력은 중국어로 표시됩니다"},
     },
     {
@@ -88,6 +92,7 @@ constinit const LanguageNames kLanguageNames[kLanguageCount] = {
         {"Tháng 1", "Tháng 2", "Tháng 3", "Tháng 4", "Tháng 5", "Tháng 6", "Tháng 7", "Tháng 8", "Tháng 9", "Tháng 10", "Tháng 11", "Tháng 12"},
         {"Trăng non", "Thượng huyền", "Trăng tròn", "Hạ huyền"},
         {"Tết Nguyên Đán", "Tết Nguyên Tiêu", "Long Đầu", "Tết Thanh Minh", "Tết Đoan Ngọ", "Thất Tịch", "Vu Lan", "Tết Trung Thu", "Tết Trùng Cửu", "Tết Hàn Y", "Tết Hạ Nguyên", "Đông Chí", "Lạp Bát", "Ông Táo chầu trời", "Giao thừa", "Tết Hàn Thực", "Hàn Thực (Hàn Quốc)", "Giỗ Tổ Hùng Vương", "Phật Đản", "Lưu Đầu", "Tết Thường Tân"},
+        {"Đại An", "Xích Khẩu", "Tiên Thắng", "Hữu Dẫn", "Tiên Phụ", "Phật Diệt"},
         {"năm {0} ({1})", "{2} {1} {0}", "{2} {1} năm {0}", "năm {0}", "tháng {0}", "ngày {0}", "giờ {0}", "{1} năm {0}", "Tiết khí", "Lễ tết", "Tuần trăng", "Âm lịch", "Ngày kỷ niệm", " ({0})", "giờ Bắc Kinh, UTC+8", "Trâu", "Mèo", "{1} {0}", "{1}/{0}", "Âm lịch Hàn Quốc", "Âm lịch", "Âm lịch Nhật Bản", "tháng đủ, 30 ngày", "tháng thiếu, 29 ngày", "ngày làm việc là của Trung Quốc đại lục, ghi bằng tiếng Trung", "lịch vạn sự được ghi bằng tiếng Trung"},
     },
 };

@@ -29,6 +29,7 @@ struct LanguageNames {
     std::string_view gregorianMonths[12];
     std::string_view moonPhases[4];    // 朔, 上弦, 望, 下弦
     std::string_view festivals[kFestivalNames];
+    std::string_view rokuyo[6];        // 大安, 赤口, 先勝, 友引, 先負, 仏滅
     std::string_view texts[kTextCount];
 };
 

@@ -1,4 +1,4 @@
-// The Chinese lunisolar calendar, and Korea's and Vietnam's: days, lunar dates, solar terms, festivals,
+// The Chinese lunisolar calendar, and Korea's, Vietnam's and Japan's: days, lunar dates, solar terms, festivals, 六曜,
 // the four pillars, the almanac of a day, and the days off and make-up
 // workdays of mainland China.
 // Texts are UTF-8.
@@ -22,4 +22,5 @@
 #include "moon.h"
 #include "names.h"
 #include "pillars.h"
+#include "rokuyo.h"
 #include "terms.h"

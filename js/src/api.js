@@ -131,7 +131,15 @@ function makeApi(core) {
       slot(monthNames, lang)[month * 2 + (leap ? 1 : 0)] ??= core.monthNameOf(month, leap, lang),
       slot(dayNames, lang)[day] ??= core.dayNameOf(day, lang),
       slot(pairNames, lang)[pair] ??= core.pairNameOf(pair, lang),
-      slot(animals, lang * 3 + cal)[pair % 12] ??= core.animalOf(pair, lang, cal), cal, lang);
+      slot(animals, lang * CALENDARS.length + cal)[pair % 12] ??= core.animalOf(pair, lang, cal), cal, lang);
+  }
+
+  /** The 六曜 of a day by its date in the Japanese calendar: (month + day) mod 6. */
+  const rokuyoNames = [];
+  function rokuyo(date, options) {
+    const l = toLunar(date, { ...options, calendar: 'japanese' });
+    const i = (l.month + l.day) % 6, lang = languageOf(options);
+    return (slot(rokuyoNames, lang)[i] ??= core.rokuyoNameOf(i, lang));
   }
 
   /** The day ("YYYY-MM-DD") of a lunar date {year, month, day, leap}. */
@@ -447,7 +455,7 @@ function makeApi(core) {
     calendarOf(options), languageOf(options), overlayOf(options), countryOf(options)));
 
   return {
-    TavrelError, CALENDARS, LANGUAGES, COUNTRIES, dayNumber, dateText, toLunar, toGregorian, toLunarBatch, toGregorianBatch,
+    TavrelError, CALENDARS, LANGUAGES, COUNTRIES, dayNumber, dateText, toLunar, toGregorian, toLunarBatch, toGregorianBatch, rokuyo,
     eraDates, fromEra, terms, festivals, moonPhases, festivalsOn, termOn, pillars, Arrangements, status, isWorkday, workdaysBetween,
     addWorkdays, holidays, monthView, bazi, almanac, almanacEntries, almanacPage, pick, activities, activitySynonyms, ALMANAC_FIELDS,
   };

@@ -64,6 +64,7 @@ std::string monthNameOf(int month, bool leap, int lang) { return tavrel::lunar_d
 std::string dayNameOf(int day, int lang) { return text(tavrel::lunar_date{2000, 1, day}.day_name(languageOf(lang))); }
 std::string pairNameOf(int index, int lang) { return text(tavrel::stem_branch(index).name(languageOf(lang))); }
 std::string animalOf(int index, int lang, int cal) { return text(tavrel::stem_branch(index).animal(languageOf(lang), calendarOf(cal))); }
+std::string rokuyoNameOf(int index, int lang) { return text(tavrel::name(tavrel::rokuyo(index % 6), languageOf(lang))); }
 std::string lunarTextOf(int year, int month, int day, bool leap, int cal, int lang) {
     return tavrel::lunar_date_text({year, month, day, leap}, languageOf(lang), calendarOf(cal));
 }
@@ -664,6 +665,7 @@ EMSCRIPTEN_BINDINGS(tavrel) {
     function("pairNameOf", &pairNameOf);
     function("animalOf", &animalOf);
     function("lunarTextOf", &lunarTextOf);
+    function("rokuyoNameOf", &rokuyoNameOf);
     function("dayOfLunar", &dayOfLunar);
     function("dayOfText", &dayOfText);
     function("eraDatesOf", &eraDatesOf);

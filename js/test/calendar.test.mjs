@@ -61,6 +61,19 @@ test('where the calendars part', () => {
   assert.equal(tavrel.toGregorian({ year: 2027, month: 1, day: 1 }, { calendar: 'korean' }), '2027-02-07');
   assert.equal(tavrel.toGregorian({ year: 2033, month: 11, day: 1, leap: true }, { calendar: 'japanese' }), '2033-12-22');
   assert.equal(tavrel.toLunar('1873-01-01', { calendar: 'japanese' }).text, '壬申年（猴）十二月初三');
+  // The zodiac names of each calendar and language are kept apart.
+  assert.equal(tavrel.toLunar('2023-01-22', { calendar: 'vietnamese' }).zodiac, '猫');
+  assert.equal(tavrel.toLunar('2024-03-01', { calendar: 'japanese', lang: 'zh-Hans' }).zodiac, '龙');
+  assert.equal(tavrel.toLunar('2024-03-01', { calendar: 'chinese', lang: 'zh-Hant' }).zodiac, '龍');
+});
+
+test('六曜 as the command tells it', () => {
+  assert.equal(tavrel.rokuyo('2017-06-24'), '大安');
+  assert.equal(tavrel.rokuyo('2026-09-25', { lang: 'en' }), 'Butsumetsu');
+  const days = isoDays(tavrel.dayNumber('2026-01-01'), tavrel.dayNumber('2026-12-31'));
+  const told = command(['convert', '--calendar', 'japanese', '--json'], days.join('\n') + '\n');
+  days.forEach((d, i) => assert.equal(tavrel.rokuyo(d), told[i].rokuyo, d));
+  assert.throws(() => tavrel.rokuyo('0500-01-01'), /593-02-07/);
   assert.equal(tavrel.toLunar('2023-01-22', { calendar: 'vietnamese', lang: 'vi' }).zodiac, 'Mèo');
   assert.equal(tavrel.festivals(2027, { calendar: 'korean', lang: 'ko' })[0].name, '설날');
 });

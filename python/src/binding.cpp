@@ -567,6 +567,11 @@ PYBIND11_MODULE(_tavrel, m) {
                  py::reinterpret_steal<py::object>(PyCFunction_NewEx(&lunarOfDateMethod, nullptr, nullptr)));
     m.add_object("date_of_lunar",
                  py::reinterpret_steal<py::object>(PyCFunction_NewEx(&dateOfLunarMethod, nullptr, nullptr)));
+    m.def("rokuyo_names", [](int lang) {
+        py::list names;
+        for (int i = 0; i < 6; ++i) names.append(py::str(std::string(tavrel::name(tavrel::rokuyo(i), languageOf(lang)))));
+        return names;
+    });
     m.def("lunar_of_day", &lunarOfDay);
     m.def("lunar_of_days", &lunarOfDays);
     m.def("day_of_lunar", &dayOfLunar);

@@ -40,7 +40,7 @@ __all__ = [
     "LunarDate", "CivilDate", "DayStatus", "Holidays",
     "to_lunar", "to_gregorian", "civil", "terms", "festivals", "pillars",
     "is_workday", "status_of", "workdays_between", "add_workdays", "arrangement", "holidays", "COUNTRIES",
-    "parse_date", "parse_lunar", "EraDate", "era_dates", "from_era", "bazi", "Place", "place", "places", "Record", "Almanac", "almanac", "pick", "ACTIVITIES", "ACTIVITY_SYNONYMS", "ALMANAC_FIELDS",
+    "parse_date", "parse_lunar", "rokuyo", "EraDate", "era_dates", "from_era", "bazi", "Place", "place", "places", "Record", "Almanac", "almanac", "pick", "ACTIVITIES", "ACTIVITY_SYNONYMS", "ALMANAC_FIELDS",
     "LUNAR_DTYPE", "STATUS_DTYPE", "CALENDARS", "LANGUAGES",
 ]
 __version__ = "2.0.0"
@@ -292,6 +292,22 @@ def to_gregorian(year, month, day, leap=False, errors: str = "raise", calendar: 
     if bad >= 0 and not coerce:
         _raise_at(bad, shape, reason)
     return days.view("datetime64[D]").reshape(shape)
+
+
+def rokuyo(value, lang: str = "zh-Hans", errors: str = "raise"):
+    """The 六曜 (大安, 赤口, 先勝, 友引, 先負, 仏滅) of a day, by its date in the
+    Japanese calendar: (month + day) mod 6, a leap month counting as its
+    month. A str for a date; for an array of dates, an array of str of the
+    same shape, masked where there is no answer when errors="coerce"."""
+    names = _tavrel.rokuyo_names(_language(lang))
+    lunar = to_lunar(value, errors=errors, calendar="japanese")
+    if isinstance(lunar, LunarDate):
+        return names[(lunar.month + lunar.day) % 6]
+    if lunar is None:
+        return None
+    index = (lunar["month"].astype(_np.int64) + lunar["day"]) % 6
+    out = _np.asarray(names, dtype=object)[_np.asarray(index)]
+    return _np.ma.MaskedArray(out, mask=_np.ma.getmaskarray(lunar["month"])) if _np.ma.isMaskedArray(lunar) else out
 
 
 def parse_date(text: str) -> _dt.date:

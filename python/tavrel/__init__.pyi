@@ -11,7 +11,7 @@ STATUS_DTYPE: np.dtype
 
 _Errors = Literal["raise", "coerce"]
 _Calendar = Literal["chinese", "korean", "vietnamese", "japanese"]
-CALENDARS: tuple[str, str, str]
+CALENDARS: tuple[str, str, str, str]
 _Lang = Literal["zh-Hans", "zh-Hant", "en", "ko", "vi"] | str
 LANGUAGES: tuple[str, str, str, str, str]
 _Day = datetime.date | np.datetime64
@@ -53,6 +53,12 @@ def to_lunar(value: _Day, errors: Literal["raise"] = ..., calendar: _Calendar = 
 def to_lunar(value: _Day, errors: Literal["coerce"], calendar: _Calendar = ...) -> LunarDate | None: ...
 @overload
 def to_lunar(value: _Days, errors: _Errors = ..., calendar: _Calendar = ...) -> np.ndarray: ...
+@overload
+def rokuyo(value: _Day, lang: _Lang = ..., errors: Literal["raise"] = ...) -> str: ...
+@overload
+def rokuyo(value: _Day, lang: _Lang, errors: Literal["coerce"]) -> str | None: ...
+@overload
+def rokuyo(value: _Days, lang: _Lang = ..., errors: _Errors = ...) -> np.ndarray: ...
 @overload
 def to_gregorian(year: int, month: int, day: int, leap: bool = ..., errors: Literal["raise"] = ...,
                  calendar: _Calendar = ...) -> datetime.date: ...

@@ -118,6 +118,26 @@ def test_calendars_where_they_part():
     assert tavrel.to_gregorian(2017, 5, 1, leap=True, calendar="japanese") == dt.date(2017, 6, 24)
     with pytest.raises(ValueError, match="593"):
         tavrel.to_lunar(dt.date(500, 1, 1), calendar="japanese")
+
+
+def test_rokuyo():
+    # 閏五月一日 of 2017 is 大安; 八月十五日 仏滅; 旧正月 先勝.
+    assert tavrel.rokuyo(dt.date(2017, 6, 24)) == "大安"
+    assert tavrel.rokuyo(dt.date(2026, 9, 25), lang="zh-Hant") == "佛滅"
+    assert tavrel.rokuyo(dt.date(2026, 2, 17), lang="en") == "Senshō"
+    days = np.arange("2026-01-01", "2027-01-01", dtype="datetime64[D]")
+    names = tavrel.rokuyo(days)
+    assert names.shape == days.shape
+    lunar = tavrel.to_lunar(days, calendar="japanese")
+    first = lunar["day"] == 1
+    # Each month begins on its own: 正月 and 七月 先勝, 二月 and 八月 友引 …
+    starts = ["先胜", "友引", "先负", "佛灭", "大安", "赤口"]
+    assert list(names[first]) == [starts[(m - 1) % 6] for m in lunar["month"][first]]
+    assert tavrel.rokuyo(dt.date(500, 1, 1), errors="coerce") is None
+    masked = tavrel.rokuyo(np.array(["0500-01-01", "2017-06-24"], dtype="datetime64[D]"), errors="coerce")
+    assert masked.mask.tolist() == [True, False] and masked[1] == "大安"
+    with pytest.raises(ValueError, match="593"):
+        tavrel.rokuyo(dt.date(500, 1, 1))
     with pytest.raises(TypeError):
         tavrel.terms(2024, calendar=1)
     assert tavrel.CALENDARS == ("chinese", "korean", "vietnamese", "japanese")

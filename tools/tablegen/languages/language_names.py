@@ -119,6 +119,7 @@ def names_of(tag, locale, folder):
         "gregorian_months": words(c["gregorian_months"], 12),
         "moon": words(c["moon"], 4),
         "festivals": [c["festival." + k] for k in FESTIVALS],
+        "rokuyo": words(c["rokuyo"], 6),
         "texts": [c[k] for k in TEXTS],
     }
     if len(out["terms"]) != 24 or len(out["cycle"]) != 60 or len(out["zodiac"]) != 12:
@@ -166,6 +167,7 @@ struct LanguageNames {{
     std::string_view gregorianMonths[12];
     std::string_view moonPhases[4];    // 朔, 上弦, 望, 下弦
     std::string_view festivals[kFestivalNames];
+    std::string_view rokuyo[6];        // 大安, 赤口, 先勝, 友引, 先負, 仏滅
     std::string_view texts[kTextCount];
 }};
 
@@ -184,7 +186,7 @@ extern const LanguageNames kLanguageNames[kLanguageCount];
             body.append(f"        {cpp_list(n[key])},")
         body.append(f'        "{n["leap"]}",')
         body.append(f'        "{n["short_leap"]}",')
-        for key in ["days", "weekdays", "short_weekdays", "gregorian_months", "moon", "festivals", "texts"]:
+        for key in ["days", "weekdays", "short_weekdays", "gregorian_months", "moon", "festivals", "rokuyo", "texts"]:
             body.append(f"        {cpp_list(n[key])},")
         body.append("    },")
     body += ["};", "", "}  // namespace tavrel::detail", "// clang-format on", ""]
