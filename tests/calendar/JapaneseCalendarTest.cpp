@@ -102,4 +102,34 @@ TEST(JapaneseCalendar, TokyoMeanTimeUntil1888) {
     EXPECT_EQ(key(kJp), "japanese");
 }
 
+// 六曜: each month begins on its own (正月 and 七月 先勝, 二月 and 八月 友引 …,
+// a leap month as its month), and 八月十五日 is always 仏滅, over every year
+// of the calendar.
+TEST(JapaneseCalendar, RokuyoOfEveryDay) {
+    constexpr rokuyo kMonthStarts[] = {rokuyo::sensho, rokuyo::tomobiki, rokuyo::senbu,
+                                       rokuyo::butsumetsu, rokuyo::taian, rokuyo::shakko};
+    int fullMoons = 0;
+    rokuyo previous = *rokuyo_on(day(593, 2, 7));
+    for (sys_days d = day(593, 2, 8); d <= day(2200, 12, 31); d += std::chrono::days(1)) {
+        const lunar_date l = *to_lunar(d, kJp);
+        const rokuyo r = *rokuyo_on(d);
+        if (l.day == 1) {
+            ASSERT_EQ(r, kMonthStarts[(l.month - 1) % 6]) << to_string(*to_civil(d));
+        } else {
+            ASSERT_EQ(int(r), (int(previous) + 1) % 6) << to_string(*to_civil(d));
+        }
+        if (l.month == 8 && l.day == 15 && !l.leap) {
+            ASSERT_EQ(r, rokuyo::butsumetsu) << to_string(*to_civil(d));
+            ++fullMoons;
+        }
+        previous = r;
+    }
+    EXPECT_EQ(fullMoons, 2200 - 593 + 1);
+    EXPECT_EQ(*rokuyo_on(day(2017, 6, 24)), rokuyo::taian);  // 閏五月一日
+    EXPECT_EQ(rokuyo_on(day(593, 2, 6)).error(), errc::not_served);
+    EXPECT_EQ(name(rokuyo::butsumetsu, language::zh_hant), "佛滅");
+    EXPECT_EQ(name(rokuyo::sensho, language::en), "Senshō");
+    EXPECT_EQ(key(rokuyo::tomobiki), "tomobiki");
+}
+
 }  // namespace

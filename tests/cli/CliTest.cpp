@@ -389,8 +389,8 @@ TEST(Calendar, ChosenByFlagOrEnvironment) {
         {{"convert", "--calendar", "korean", "--lunar", "2017-L5-1"}, {}, "2017-06-24 星期六 丁酉年（鸡）闰五月初一\n"},
         // "--" ends the options: what follows is a date, however it looks.
         {{"convert", "--calendar", "korean", "--", "2027-02-07"}, {}, "2027-02-07 星期日 丁未年（羊）正月初一 春节\n"},
-        {{"convert", "--calendar", "japanese", "1873-01-01"}, {}, "1873-01-01 星期三 壬申年（猴）十二月初三\n"},
-        {{"convert", "1947-04-21"}, {"TAVREL_CALENDAR=japanese"}, "1947-04-21 星期一 丁亥年（猪）三月初一 谷雨 07:39\n"},
+        {{"convert", "--calendar", "japanese", "1873-01-01"}, {}, "1873-01-01 星期三 壬申年（猴）十二月初三 友引\n"},
+        {{"convert", "1947-04-21"}, {"TAVREL_CALENDAR=japanese"}, "1947-04-21 星期一 丁亥年（猪）三月初一 先负 谷雨 07:39\n"},
     };
     for (const auto& c : cases) {
         const Outcome o = runTavrel(c.args, {}, c.env);
@@ -407,6 +407,13 @@ TEST(Calendar, ChosenByFlagOrEnvironment) {
     EXPECT_EQ(early.out, "0593-02-07 星期六 癸丑年（牛）正月初一\n");
     EXPECT_NE(early.err.find("'593-02-06': before 593-02-07 (Julian)"), std::string::npos) << early.err;
     EXPECT_EQ(runTavrel({"cal", "2", "593", "--calendar", "japanese"}).status, 1);
+    // 六曜 beside a Japanese date, in JSON too, and in the month grid.
+    EXPECT_EQ(runTavrel({"convert", "--calendar", "japanese", "2017-06-24"}).out, "2017-06-24 星期六 丁酉年（鸡）闰五月初一 大安\n");
+    EXPECT_NE(runTavrel({"convert", "--calendar", "japanese", "--json", "2026-09-25"}).out.find(R"("rokuyo":"佛灭")"),
+              std::string::npos);
+    const std::string grid = runTavrel({"cal", "12", "2026", "--calendar", "japanese", "--rokuyo"}).out;
+    EXPECT_NE(grid.find("        友引   先负   佛灭   大安   赤口   先胜\n"), std::string::npos) << grid;
+    EXPECT_NE(runTavrel({"cal", "9", "2026", "--rokuyo", "--lang", "en"}).out.find("友引   先負   佛滅   大安"), std::string::npos);
     // A bad variable is named in a warning and the default taken; case is
     // no matter.
     const Outcome badEnv = runTavrel({"terms", "2024"}, {}, {"TAVREL_CALENDAR=mars"});
