@@ -404,7 +404,7 @@ TEST(Calendar, ChosenByFlagOrEnvironment) {
     // Japan's calendar has no days before its first month on record.
     const Outcome early = runTavrel({"convert", "--calendar", "japanese", "593-02-06", "593-02-07"});
     EXPECT_EQ(early.status, 1);
-    EXPECT_EQ(early.out, "0593-02-07 星期六 癸丑年（牛）正月初一\n");
+    EXPECT_EQ(early.out, "0593-02-07 星期六 癸丑年（牛）正月初一 先胜\n");
     EXPECT_NE(early.err.find("'593-02-06': before 593-02-07 (Julian)"), std::string::npos) << early.err;
     EXPECT_EQ(runTavrel({"cal", "2", "593", "--calendar", "japanese"}).status, 1);
     // 六曜 beside a Japanese date, in JSON too, and in the month grid.
