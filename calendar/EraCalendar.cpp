@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+#include "CivilCalendar.h"
 #include "IssuedMonths.h"
 #include "Reckoning.h"
 #include "tavrel/lunar.h"
@@ -16,8 +17,8 @@ namespace {
 Month computeMonth(std::int32_t day, calendar cal);
 Month calendarMonth(std::int32_t day, calendar cal) {
     // Days asked in turn mostly fall in the month asked before.
-    thread_local Month last[2] = {{1, 0, 0, MonthKind::plain}, {1, 0, 0, MonthKind::plain}};
-    Month& m = last[cal == calendar::korean];
+    thread_local Month last[kCalendarCount] = {};
+    Month& m = last[int(cal)];
     if (day < m.first || day >= m.first + m.length) m = computeMonth(day, cal);
     return m;
 }
@@ -72,9 +73,19 @@ constexpr std::string_view kBranches[] = {"子", "丑", "寅", "卯", "辰", "�
 
 }  // namespace
 
+static_assert(std::chrono::sys_days(std::chrono::year(1873) / 1 / 1).time_since_epoch().count() == kJapanGregorianFirstDay);
+
 Month monthAt(const EraRecord& era, std::int32_t day) {
     const EraRegime& regime = kEraRegimes[era.regime];
-    if (regime.korea) return calendarMonth(day, calendar::korean);
+    switch (Country(regime.country)) {
+        case Country::korea: return calendarMonth(day, calendar::korean);
+        case Country::japan: {
+            if (day < kJapanGregorianFirstDay) return calendarMonth(day, calendar::japanese);
+            const civil_date c = *to_civil(detail::dayOf(day));
+            return {day - c.day + 1, yidate::lastDayOfMonth(c.year, c.month), c.month, MonthKind::plain};
+        }
+        case Country::china: break;
+    }
     const EraMonth* begin = kEraMonths + regime.monthBegin;
     const EraMonth* end = begin + regime.monthCount;
     const EraMonth* after = std::upper_bound(begin, end, day, [](std::int32_t d, const EraMonth& m) { return d < m.firstDay; });
@@ -85,17 +96,41 @@ Month monthAt(const EraRecord& era, std::int32_t day) {
     return calendarMonth(day, calendar::chinese);
 }
 
+namespace {
+
+// Japan's year of a day: the Japanese calendar's lunar year before 1873,
+// the Gregorian year from 1873.
+int japaneseYear(std::int32_t day) {
+    if (day < kJapanGregorianFirstDay) return to_lunar(detail::dayOf(day), calendar::japanese)->year;
+    return to_civil(detail::dayOf(day))->year;
+}
+
+// The first day of Japan's year, by the same reckoning.
+result<sys_days> japaneseYearStart(int year) {
+    if (year >= 1873) return to_days(civil_date{year, 1, 1});
+    return to_gregorian({year, 1, 1}, calendar::japanese);
+}
+
+}  // namespace
+
 int yearAt(const EraRecord& era, std::int32_t day) {
-    if (kEraRegimes[era.regime].korea) return to_lunar(detail::dayOf(day), calendar::korean)->year - era.baseYear + 1;
+    switch (countryOf(era)) {
+        case Country::korea: return to_lunar(detail::dayOf(day), calendar::korean)->year - era.baseYear + 1;
+        case Country::japan: return japaneseYear(day) - era.baseYear + 1;
+        case Country::china: break;
+    }
     const std::int32_t* begin = kEraYearStarts + era.yearStart;
     const std::int32_t* at = std::upper_bound(begin, begin + era.yearCount, day);
     return era.firstYear + int(at - begin) - 1;
 }
 
 bool yearSpan(const EraRecord& era, int year, std::int32_t& first, std::int32_t& end) {
-    if (kEraRegimes[era.regime].korea) {
-        const result<sys_days> a = to_gregorian({era.baseYear + year - 1, 1, 1}, calendar::korean);
-        const result<sys_days> b = to_gregorian({era.baseYear + year, 1, 1}, calendar::korean);
+    if (countryOf(era) != Country::china) {
+        const bool japan = countryOf(era) == Country::japan;
+        const int y = era.baseYear + year - 1;
+        if (year < 1 || y >= kLastYear) return false;
+        const result<sys_days> a = japan ? japaneseYearStart(y) : to_gregorian({y, 1, 1}, calendar::korean);
+        const result<sys_days> b = japan ? japaneseYearStart(y + 1) : to_gregorian({y + 1, 1, 1}, calendar::korean);
         if (!a || !b) return false;
         first = std::max(dayCount(*a), era.firstDay);
         end = std::min(dayCount(*b), era.lastDay + 1);

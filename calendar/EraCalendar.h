@@ -15,6 +15,14 @@ namespace tavrel::detail::eras {
 
 enum class MonthKind : std::uint8_t { plain, leap, later, la, yi, branch };
 
+// Whose era: China's (and its regimes'), Korea's kings', Japan's.
+enum class Country : std::uint8_t { china, korea, japan };
+inline Country countryOf(const EraRecord& r) { return Country(kEraRegimes[r.regime].country); }
+
+// 1 January 1873, from which Japan counted days, and its era years, by the
+// Gregorian calendar.
+constexpr std::int32_t kJapanGregorianFirstDay = -35428;
+
 struct Month {
     std::int32_t first;  // day count
     int length;
@@ -23,7 +31,8 @@ struct Month {
 };
 
 // The month a regime kept on a day (China: its own months, or the calendar
-// as issued; Korea: the Korean calendar).
+// as issued; Korea: the Korean calendar; Japan: the Japanese calendar until
+// 1872, the Gregorian month from 1873).
 Month monthAt(const EraRecord& era, std::int32_t day);
 
 // The era year of a day of the era.
@@ -39,9 +48,11 @@ std::span<const std::uint16_t> recordsAt(std::int32_t day);
 void appendYear(std::string& out, int year);
 void appendMonth(std::string& out, const Month& m, bool hant);
 
-// The era date of a day of an era, and of a day of the Republic.
-era_date dateIn(const EraRecord& era, std::int32_t day, bool traditional);
-void dateInto(const EraRecord& era, std::int32_t day, bool traditional, era_date& out);
+// The era date of a day of an era, and of a day of the Republic. A
+// Japanese era date is written as Japan writes it (慶応4年1月3日,
+// 令和元年5月1日), in Latin letters for English ("Reiwa 8, December 17").
+era_date dateIn(const EraRecord& era, std::int32_t day, language lang);
+void dateInto(const EraRecord& era, std::int32_t day, language lang, era_date& out);
 era_date republicDate(const civil_date& date, bool traditional);
 constexpr int kRepublicFirstYear = 1912;
 

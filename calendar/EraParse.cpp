@@ -222,7 +222,7 @@ std::optional<DayWanted> dayAtText(std::string_view& text) {
         }
         if (d.pair < 0) {
             const std::optional<int> n = numberAt(text, false);
-            if (!n || *n < 1 || *n > 30) return std::nullopt;
+            if (!n || *n < 1 || *n > 31) return std::nullopt;  // 31: Japan's Gregorian months since 1873
             d.day = *n;
         }
     }
@@ -284,18 +284,121 @@ parsed<era_reading> readRepublic(std::string_view rest, std::string_view whole) 
     return {out, {}};
 }
 
+// Japan's modern eras by the letters forms write them with: R8.12.17,
+// H31/4/30.
+struct Initial {
+    char letter;
+    std::string_view era;
+};
+constexpr Initial kInitials[] = {{'M', "明治"}, {'T', "大正"}, {'S', "昭和"}, {'H', "平成"}, {'R', "令和"}};
+
+std::optional<std::string_view> initialEra(char c) {
+    for (const Initial& i : kInitials)
+        if (c == i.letter || c == i.letter + ('a' - 'A')) return i.era;
+    return std::nullopt;
+}
+
+// The compatibility forms Japanese text writes era dates with, as NFKC
+// folds them: the era ligatures (㋿ ㍻ ㍼ ㍽ ㍾), full-width figures and
+// letters, and the full stop, slash and hyphen between figures (令和８年,
+// Ｒ８．１２．１７). Other full-width forms stay: names hold （ and ）.
+std::string folded(std::string_view text) {
+    static constexpr std::pair<std::string_view, std::string_view> kLigatures[] = {
+        {"\u32FF", "令和"}, {"\u337B", "平成"}, {"\u337C", "昭和"}, {"\u337D", "大正"}, {"\u337E", "明治"}};
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const std::string_view rest = text.substr(i);
+        bool done = false;
+        for (const auto& [from, to] : kLigatures)
+            if (rest.starts_with(from)) out += to, i += from.size(), done = true;
+        if (done) continue;
+        // U+FF01…U+FF5E, EF BC 81 … EF BD 9E, are ASCII 0x21…0x7E; U+3000 a space.
+        const auto b = [&](size_t k) { return static_cast<unsigned char>(rest[k]); };
+        if (rest.size() >= 3 && b(0) == 0xEF && (b(1) == 0xBC || b(1) == 0xBD) && b(2) >= 0x80 && b(2) <= 0xBF) {
+            const int code = 0xFF00 + (b(1) - 0xBC) * 64 + (b(2) - 0x80);
+            const char ascii = char(code - 0xFF01 + 0x21);
+            if ((ascii >= '0' && ascii <= '9') || (ascii >= 'A' && ascii <= 'Z') || (ascii >= 'a' && ascii <= 'z') || ascii == '.' ||
+                ascii == '/' || ascii == '-') {
+                out += ascii;
+                i += 3;
+                continue;
+            }
+        }
+        if (rest.starts_with("\u3000")) {
+            out += ' ';
+            i += 3;
+            continue;
+        }
+        out += text[i++];
+    }
+    return out;
+}
+
+// R8.12.17, R08.12.17, R8/12/17, H31-4-30: an initial, then year, month
+// and day in figures with one separator between them; read as 令和8年12月17日.
+std::optional<std::string> spelledInitial(std::string_view text) {
+    if (text.size() < 6 || !initialEra(text[0])) return std::nullopt;
+    std::string out(*initialEra(text[0]));
+    std::string_view rest = text.substr(1);
+    char separator = 0;
+    for (const char* unit : {"年", "月", "日"}) {
+        size_t n = 0;
+        while (n < rest.size() && n < 4 && rest[n] >= '0' && rest[n] <= '9') ++n;
+        if (n == 0) return std::nullopt;
+        out += rest.substr(0, n);
+        out += unit;
+        rest.remove_prefix(n);
+        if (std::string_view(unit) == "日") break;
+        if (rest.empty() || (rest[0] != '.' && rest[0] != '/' && rest[0] != '-') || (separator && rest[0] != separator)) return std::nullopt;
+        separator = rest[0];
+        rest.remove_prefix(1);
+    }
+    if (!rest.empty()) return std::nullopt;
+    return out;
+}
+
+parsed<era_reading> readEra(std::string_view text, calendar prefer, bool* ambiguous = nullptr);
+
 }  // namespace
 
 bool looks_like_era(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    if (text.empty() || (text.front() >= '0' && text.front() <= '9') || text.front() == '-' || text.front() == '+') return false;
+    if (static_cast<unsigned char>(text.front()) < 0x80) return initialEra(text.front()) && spelledInitial(text).has_value();
+    if (text.size() <= kLongestInput && (text.starts_with("\xEF\xBC") || text.starts_with("\xEF\xBD") || text.starts_with("\xE3\x8B\xBF") ||
+                                         text.starts_with("\xE3\x8D")))
+        return looks_like_era(folded(text));
     return !wordsAt(text).empty() || text.starts_with("民国") || text.starts_with("民國") || text.starts_with("中华民国") ||
            text.starts_with("中華民國");
 }
 
-parsed<era_reading> from_era(std::string_view text) {
+parsed<era_reading> from_era(std::string_view text, calendar prefer) {
     if (text.size() > kLongestInput) return fail("too long to be an era date");
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+    const std::string plain = folded(text);
+    std::string_view t = plain;
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r')) t.remove_suffix(1);
+    if (!t.empty() && initialEra(t.front())) {
+        const std::optional<std::string> spelled = spelledInitial(t);
+        if (!spelled) return fail("not an era date: an initial (M, T, S, H or R) is followed by year.month.day");
+        return readEra(*spelled, calendar::japanese);
+    }
+    // A name both used whose preferred era has no such date may be the
+    // other's: 天平元年八月 is Japan's (729), though 东魏's 天平 came first. A
+    // name several of the preferred side's eras share stays a question.
+    bool ambiguous = false;
+    parsed<era_reading> r = readEra(t, prefer, &ambiguous);
+    if (!r && !ambiguous) {
+        parsed<era_reading> other = readEra(t, prefer == calendar::japanese ? calendar::chinese : calendar::japanese);
+        if (other) return other;
+    }
+    return r;
+}
+
+namespace {
+
+parsed<era_reading> readEra(std::string_view text, calendar prefer, bool* ambiguous) {
     const std::string_view whole = text;
     std::string_view rest = text;
     if (consume(rest, "中华民国") || consume(rest, "中華民國") || consume(rest, "民国") || consume(rest, "民國"))
@@ -319,6 +422,15 @@ parsed<era_reading> from_era(std::string_view text) {
         if (!yearFollows(after)) return fail("not an era date: the year after " + std::string(rest.substr(0, known)) + " is missing");
         return fail("'" + std::string(rest.substr(0, known)) + "' is not an era this calendar knows");
     }
+    {
+        // Japan's eras where Japan's calendar is asked for, China's and
+        // Korea's otherwise; an era only the other side has still reads.
+        const bool japan = prefer == calendar::japanese;
+        std::vector<const EraRecord*> preferred;
+        for (const EraRecord* r : candidates)
+            if ((countryOf(*r) == Country::japan) == japan) preferred.push_back(r);
+        if (!preferred.empty()) candidates = std::move(preferred);
+    }
     for (const Word& w : words) rest.remove_prefix(w.text.size());
     const bool traditional = isTraditional(whole, words);
     const Word& last = words.back();
@@ -340,7 +452,9 @@ parsed<era_reading> from_era(std::string_view text) {
     auto sameEra = [](const std::vector<const EraRecord*>& group, const EraRecord* b) {
         for (const EraRecord* a : group) {
             if (kEraEmperors[a->emperor].regime != kEraEmperors[b->emperor].regime || std::string_view(a->hant) != b->hant) continue;
-            if (a->emperor == b->emperor || a->lastDay + 1 == b->firstDay || b->lastDay + 1 == a->firstDay) return true;
+            // The same emperor, or runs that meet or overlap (DDBC lists 和銅8年
+            // under both 元明 and 元正 on the day the reign passed).
+            if (a->emperor == b->emperor || (a->firstDay <= b->lastDay + 1 && b->firstDay <= a->lastDay + 1)) return true;
         }
         return false;
     };
@@ -358,6 +472,25 @@ parsed<era_reading> from_era(std::string_view text) {
         }
         if (reaches) reaching.push_back(group);
     }
+    // A Japanese era's year or day after its end, as forms still meet
+    // them (平成32年, 平成31年5月1日): the Gregorian date they mean, with a note.
+    if (!month->second && !month->la && !month->branch && !day->last && day->pair < 0)
+        for (const auto& group : groups) {
+            const EraRecord& r = *std::max_element(group.begin(), group.end(), [](const EraRecord* a, const EraRecord* b) {
+                return a->lastDay < b->lastDay;
+            })[0];
+            if (countryOf(r) != Country::japan || r.lastDay < kJapanGregorianFirstDay) continue;
+            const result<sys_days> d = to_days(civil_date{r.baseYear + *year - 1, month->number, day->day});
+            if (!d || dayCount(*d) <= r.lastDay) continue;
+            era_reading out{*d, {}, {}};
+            std::vector<era_date> now;
+            era_dates(*d, traditional ? language::zh_hant : language::zh_hans, calendar::japanese, now);
+            if (!now.empty()) out.date = now.front();
+            out.note = asWritten + " ended on " + to_string(*to_civil(dayOf(r.lastDay))) + "; " + asWritten + std::to_string(*year) +
+                       "年" + std::to_string(month->number) + "月" + std::to_string(day->day) + "日 is read as " +
+                       to_string(*to_civil(*d)) + (out.date.text.empty() ? "" : ", " + out.date.text);
+            return {out, {}};
+        }
     if (reaching.empty()) {
         int longest = 0;
         for (const auto& group : groups)
@@ -410,13 +543,22 @@ parsed<era_reading> from_era(std::string_view text) {
                 } else {
                     at = m.first + day->day - 1;
                 }
+                // Japan's last old month: 明治5年12月 ended on its second day,
+                // when Japan took the Gregorian calendar.
+                if (at >= end) {
+                    if (why.empty())
+                        why = "there was no such day: " + asWritten + std::to_string(*year) + "年" + std::to_string(month->number) +
+                              "月 ended on its day " + std::to_string(end - m.first) + ", " + to_string(*to_civil(dayOf(end - 1))) +
+                              ", and the next day Japan took the Gregorian calendar";
+                    continue;
+                }
                 // A month an era began or ended in: its days outside the era are
                 // another era's.
                 if (at < r->firstDay || at > r->lastDay) {
                     if (why.empty()) why = "that day of the month falls outside " + asWritten;
                     continue;
                 }
-                era_reading out{dayOf(at), dateIn(*r, at, traditional), {}};
+                era_reading out{dayOf(at), dateIn(*r, at, traditional ? language::zh_hant : language::zh_hans), {}};
                 if (out.date.beyond_reign)
                     out.note = asWritten + " " + std::to_string(*year) + ": the sources used the era beyond its reign";
                 if (found.size() > 1)
@@ -425,7 +567,16 @@ parsed<era_reading> from_era(std::string_view text) {
                 return {out, {}};
             }
         }
-        if (!monthFound) return fail("that year of " + asWritten + " has no such month");
+        if (!monthFound) {
+            // Where the era began or ended within the year, say so.
+            std::string span;
+            for (const EraRecord* r : group) {
+                std::int32_t first, end;
+                if (!yearSpan(*r, *year, first, end)) continue;
+                span = " (it runs from " + to_string(*to_civil(dayOf(first))) + " to " + to_string(*to_civil(dayOf(end - 1))) + ")";
+            }
+            return fail("that year of " + asWritten + " has no such month" + span);
+        }
         return fail(why);
     };
 
@@ -437,15 +588,22 @@ parsed<era_reading> from_era(std::string_view text) {
         parsed<era_reading> r = resolve(group);
         if (r) answers.push_back(std::move(r)), answered.push_back(group);
     }
-    if (answers.size() == 1) return std::move(answers.front());
+    // Eras that name the same day (one era DDBC lists under both of Japan's
+    // lines, 元徳 in 1331) are no choice to make.
+    if (std::all_of(answers.begin(), answers.end(), [&](const auto& a) { return a.value->day == answers.front().value->day; }) &&
+        !answers.empty())
+        return std::move(answers.front());
     if (answers.empty()) return resolve(reaching.front());
     reaching = answered;
     {
+        if (ambiguous) *ambiguous = true;
         std::string list;
         for (const auto& group : reaching) list += (list.empty() ? "" : "; ") + describe(group, traditional);
         return fail("'" + asWritten + "' names " + std::to_string(reaching.size()) + " eras: " + list +
                     "; write the dynasty or the emperor before the era's name");
     }
 }
+
+}  // namespace
 
 }  // namespace tavrel

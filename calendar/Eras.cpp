@@ -24,7 +24,43 @@ namespace detail::eras {
 // The Republic counts its years from 1912 (民国元年) in the Gregorian
 // calendar, and Taiwan still does.
 
-void dateInto(const EraRecord& r, std::int32_t day, bool traditional, era_date& out) {
+namespace {
+
+// Japan writes its era dates in figures, 元年 for the first year:
+// 令和8年12月17日, 慶応4年閏4月3日; English in Latin letters: "Reiwa 8,
+// December 17", "Keiō 4, leap month 4, day 3".
+void japaneseText(const era_date& d, std::string_view latin, bool beforeGregorian, language lang, std::string& out) {
+    out.clear();
+    if (lang == language::en && !latin.empty()) {
+        out += latin;
+        out += ' ';
+        out += std::to_string(d.year);
+        out += ", ";
+        if (beforeGregorian) {
+            out += d.leap ? "leap month " : "month ";
+            out += std::to_string(d.month) + ", day " + std::to_string(d.day);
+        } else {
+            const std::string title = month_title(2000, d.month, language::en);  // "December 2000"
+            out += title.substr(0, title.find(' '));
+            out += ' ';
+            out += std::to_string(d.day);
+        }
+        return;
+    }
+    out += d.era.empty() ? d.emperor : d.era;
+    out += d.year == 1 ? std::string("元") : std::to_string(d.year);
+    out += "年";
+    if (d.leap) out += lang == language::zh_hans ? "闰" : "閏";
+    out += std::to_string(d.month);
+    out += "月";
+    out += std::to_string(d.day);
+    out += "日";
+}
+
+}  // namespace
+
+void dateInto(const EraRecord& r, std::int32_t day, language lang, era_date& out) {
+    const bool traditional = hant(lang);
     const Month m = monthAt(r, day);
     out.dynasty = regimeName(r, traditional);
     const EraEmperor& e = kEraEmperors[r.emperor];
@@ -35,6 +71,10 @@ void dateInto(const EraRecord& r, std::int32_t day, bool traditional, era_date& 
     out.leap = m.kind == MonthKind::leap || m.kind == MonthKind::later;
     out.day = day - m.first + 1;
     out.beyond_reign = day < r.standardFirst || day > r.standardLast;
+    if (countryOf(r) == Country::japan) {
+        japaneseText(out, r.latin, day < kJapanGregorianFirstDay, lang, out.text);
+        return;
+    }
     // The name, the year, 年, the month, the day, in the string's own room.
     out.text.clear();
     out.text.reserve(48);
@@ -45,9 +85,9 @@ void dateInto(const EraRecord& r, std::int32_t day, bool traditional, era_date& 
     out.text += dayWord(out.day, traditional);
 }
 
-era_date dateIn(const EraRecord& r, std::int32_t day, bool traditional) {
+era_date dateIn(const EraRecord& r, std::int32_t day, language lang) {
     era_date out;
-    dateInto(r, day, traditional, out);
+    dateInto(r, day, lang, out);
     return out;
 }
 
@@ -65,31 +105,48 @@ era_date republicDate(const civil_date& c, bool traditional) {
 
 }  // namespace detail::eras
 
-void era_dates(sys_days d, language lang, std::vector<era_date>& into) {
+void era_dates(sys_days d, language lang, calendar cal, std::vector<era_date>& into) {
     const std::int32_t day = dayCount(d);
     const bool traditional = hant(lang);
+    const bool japan = cal == calendar::japanese;
     // The records that hold the day (a divided age has a handful), by the
     // regime's first day, as the table lists regimes.
     const EraRecord* found[32];
     size_t count = 0;
-    for (std::uint16_t i : recordsAt(day))
-        if (kEraRecords[i].firstDay <= day && day <= kEraRecords[i].lastDay && count < std::size(found)) found[count++] = &kEraRecords[i];
+    for (std::uint16_t i : recordsAt(day)) {
+        const EraRecord& r = kEraRecords[i];
+        if (r.firstDay <= day && day <= r.lastDay && (countryOf(r) == Country::japan) == japan && count < std::size(found))
+            found[count++] = &r;
+    }
+    if (japan) {
+        // DDBC lists some of Japan's eras under both lines of 1331–1333 (正慶,
+        // 元徳): one date for each era is enough.
+        size_t kept = 0;
+        for (size_t k = 0; k < count; ++k) {
+            bool seen = false;
+            for (size_t j = 0; j < kept; ++j) seen = seen || std::string_view(found[j]->hant) == found[k]->hant;
+            if (!seen) found[kept++] = found[k];
+        }
+        count = kept;
+    }
     std::stable_sort(found, found + count, [](const EraRecord* a, const EraRecord* b) {
         return kEraEmperors[a->emperor].regime < kEraEmperors[b->emperor].regime;
     });
     // 1 January 1912, the Republic's first day.
     constexpr std::int32_t kRepublicFirstDay = -21185;
     static_assert(std::chrono::sys_days(std::chrono::year(kRepublicFirstYear) / 1 / 1).time_since_epoch().count() == kRepublicFirstDay);
-    const bool republic = day >= kRepublicFirstDay;
+    const bool republic = day >= kRepublicFirstDay && !japan;
     // Elements kept from before keep their strings' room.
     into.resize(count + (republic ? 1 : 0));
-    for (size_t k = 0; k < count; ++k) dateInto(*found[k], day, traditional, into[k]);
+    for (size_t k = 0; k < count; ++k) dateInto(*found[k], day, lang, into[k]);
     if (republic) into[count] = republicDate(*to_civil(d), traditional);
 }
 
-std::vector<era_date> era_dates(sys_days d, language lang) {
+void era_dates(sys_days d, language lang, std::vector<era_date>& into) { era_dates(d, lang, calendar::chinese, into); }
+
+std::vector<era_date> era_dates(sys_days d, language lang, calendar cal) {
     std::vector<era_date> out;
-    era_dates(d, lang, out);
+    era_dates(d, lang, cal, out);
     return out;
 }
 

@@ -152,7 +152,7 @@ int pick(const std::vector<std::string>& args, size_t from, Io& io) {
     tavrel::sys_days start = today, end = today + std::chrono::days(365);
     for (const char* bound : {"from", "to"}) {
         if (const std::optional<std::string> text = a.value(bound)) {
-            const Parsed<tavrel::sys_days> d = parseGregorian(*text);
+            const Parsed<tavrel::sys_days> d = parseGregorian(*text, io.calendar);
             if (!d) return badData(io, *text, d.error);
             (std::string_view(bound) == "from" ? start : end) = *d.value;
         }
@@ -213,7 +213,7 @@ int almanac(const std::vector<std::string>& args, size_t from, Io& io) {
 
     long pages = 0;
     auto answer = [&](const std::string& input) {
-        const Parsed<tavrel::sys_days> d = parseGregorian(input);
+        const Parsed<tavrel::sys_days> d = parseGregorian(input, io.calendar);
         if (!d) return badData(io, std::string(trim(input)), d.error);
         const auto day = tavrel::almanac_of(*d.value);
         if (!day) return badData(io, std::string(trim(input)), std::string(tavrel::describe(day.error())));

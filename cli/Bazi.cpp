@@ -298,7 +298,7 @@ int bazi(const std::vector<std::string>& args, size_t from, Io& io) {
 
     auto answer = [&](const std::string& dateText, const std::string& timeText) {
         const std::string shown = dateText + " " + timeText;
-        const Parsed<tavrel::sys_days> d = parseGregorian(dateText);
+        const Parsed<tavrel::sys_days> d = parseGregorian(dateText, io.calendar);
         if (!d) return badData(io, shown, d.error);
         const Parsed<TimeOfDay> t = parseTime(timeText);
         if (!t) return badData(io, shown, t.error);

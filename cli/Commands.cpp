@@ -101,14 +101,14 @@ int convert(const std::vector<std::string>& args, size_t from, Io& io) {
     auto answer = [&](const std::string& input) {
         Parsed<tavrel::sys_days> d;
         const std::string_view t = trim(input);
-        if (!lunar && !t.empty() && static_cast<unsigned char>(t.front()) >= 0x80 && tavrel::looks_like_era(t)) {
+        if (!lunar && tavrel::looks_like_era(t)) {
             // An era date, as the records write it.
-            const tavrel::parsed<tavrel::era_reading> r = tavrel::from_era(t);
+            const tavrel::parsed<tavrel::era_reading> r = tavrel::from_era(t, io.calendar);
             if (!r) return badData(io, std::string(trim(input)), r.error);
             if (!r.value->note.empty()) note(io, r.value->note);
             d.value = r.value->day;
         } else {
-            d = lunar ? parseLunar(input, io.calendar) : parseGregorian(input);
+            d = lunar ? parseLunar(input, io.calendar) : parseGregorian(input, io.calendar);
         }
         if (!d) return badData(io, std::string(trim(input)), d.error);
         if (const auto l = tavrel::to_lunar(*d.value, io.calendar); !l)
@@ -207,7 +207,7 @@ int pillars(const std::vector<std::string>& args, size_t from, Io& io) {
     tavrel::civil_date date = now.date;
     int hour = now.hour, minute = now.minute, second = 0;
     if (!a.operands.empty()) {
-        const Parsed<tavrel::sys_days> d = parseGregorian(a.operands[0]);
+        const Parsed<tavrel::sys_days> d = parseGregorian(a.operands[0], io.calendar);
         if (!d) return badData(io, a.operands[0], d.error);
         date = *tavrel::to_civil(*d.value);
         hour = minute = 0;

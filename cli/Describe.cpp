@@ -47,9 +47,11 @@ void appendDayLine(std::string& out, tavrel::sys_days day, tavrel::calendar cal,
     if (eras) {
         // Each regime's date; one the sources used beyond its reign in
         // brackets.
-        for (const tavrel::era_date& e : tavrel::era_dates(day, lang)) {
+        for (const tavrel::era_date& e : tavrel::era_dates(day, lang, cal)) {
             out += e.beyond_reign ? " (" : " ";
-            if (e.era.empty() || !e.dynasty.ends_with(e.era)) out += e.dynasty;
+            // Japan's dates need no regime but a court's (南朝, 北朝).
+            const bool regime = cal == tavrel::calendar::japanese ? e.dynasty != "日本" : e.era.empty() || !e.dynasty.ends_with(e.era);
+            if (regime) out += e.dynasty;
             out += e.text;
             if (e.beyond_reign) out += ')';
         }
@@ -93,7 +95,7 @@ void appendDayJson(std::string& out, tavrel::sys_days day, tavrel::calendar cal,
         line.put(R"(,"eras":[)");
         bool first = true;
         thread_local std::vector<tavrel::era_date> dates;  // their strings' room kept from day to day
-        tavrel::era_dates(day, lang, dates);
+        tavrel::era_dates(day, lang, cal, dates);
         for (const tavrel::era_date& e : dates) {
             line.put(first ? R"({"dynasty":")" : R"(,{"dynasty":")").put(e.dynasty);
             first = false;

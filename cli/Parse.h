@@ -17,11 +17,12 @@ using Parsed = tavrel::parsed<T>;
 using TimeOfDay = tavrel::time_of_day;
 
 // A Gregorian date, or a date as the records write it by an era
-// (康熙五十二年三月十八).
-inline Parsed<tavrel::sys_days> parseGregorian(std::string_view text) {
+// (康熙五十二年三月十八, 令和8年12月17日, R8.12.17), an era both China and Japan
+// used read as the calendar's.
+inline Parsed<tavrel::sys_days> parseGregorian(std::string_view text, tavrel::calendar cal = tavrel::calendar::chinese) {
     const std::string_view t = yidate::trim(text);
-    if (!t.empty() && static_cast<unsigned char>(t.front()) >= 0x80 && tavrel::looks_like_era(t)) {
-        tavrel::parsed<tavrel::era_reading> r = tavrel::from_era(t);
+    if (tavrel::looks_like_era(t)) {
+        tavrel::parsed<tavrel::era_reading> r = tavrel::from_era(t, cal);
         if (!r) return {std::nullopt, std::move(r.error)};
         return {r.value->day, {}};
     }

@@ -107,7 +107,7 @@ int workday(const std::vector<std::string>& args, size_t from, Io& io) {
     const bool json = a.has("json");
 
     auto answer = [&](const std::string& input) {
-        const Parsed<tavrel::sys_days> d = parseGregorian(input);
+        const Parsed<tavrel::sys_days> d = parseGregorian(input, io.calendar);
         if (!d) return badData(io, std::string(trim(input)), d.error);
         const auto s = tavrel::status_of(*d.value, io.country, overlay);
         if (!s) return badData(io, std::string(trim(input)), message(s.error(), io.country));
@@ -173,7 +173,7 @@ int workdays(const std::vector<std::string>& args, size_t from, Io& io) {
     tavrel::holiday_overlay overlay;
     if (loadArrangements(a, io, overlay, BadFile::refuse) != kOk) return kBadData;
 
-    const Parsed<tavrel::sys_days> start = parseGregorian(a.operands[0]);
+    const Parsed<tavrel::sys_days> start = parseGregorian(a.operands[0], io.calendar);
     if (!start) return badData(io, a.operands[0], start.error);
     const std::string& second = a.operands[1];
     if (!second.empty() && (second[0] == '+' || second[0] == '-') && second.find('-', 1) == std::string::npos) {
@@ -185,7 +185,7 @@ int workdays(const std::vector<std::string>& args, size_t from, Io& io) {
         noteUnannounced(std::min(*start.value, *to), std::max(*start.value, *to), overlay, io);
         return kOk;
     }
-    const Parsed<tavrel::sys_days> end = parseGregorian(second);
+    const Parsed<tavrel::sys_days> end = parseGregorian(second, io.calendar);
     if (!end) return badData(io, second, end.error);
     const auto count = tavrel::workdays_between(*start.value, *end.value, io.country, overlay);
     if (!count)

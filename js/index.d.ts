@@ -146,10 +146,13 @@ export interface EraDate {
   beyondReign: boolean;
 }
 
-/** Every era date of a day, one for each regime whose era holds it; [] where none applies. */
+/** Every era date of a day, one for each regime whose era holds it; [] where none applies.
+ * With calendar "japanese", Japan's eras: 令和8年12月17日, 慶応4年1月3日, "Reiwa 8, December 17". */
 export function eraDates(date: DateInput, options?: Options): EraDate[];
-/** The day ("YYYY-MM-DD") of an era date as the sources write it; a note the reading comes with goes to onNote. */
-export function fromEra(text: string, options?: { onNote?: (note: string) => void }): string;
+/** The day ("YYYY-MM-DD") of an era date as the sources write it (康熙五十二年三月十八,
+ * 令和8年12月17日, R8.12.17); an era China and Japan both used is read as the calendar's;
+ * a note the reading comes with goes to onNote. */
+export function fromEra(text: string, options?: { onNote?: (note: string) => void; calendar?: Calendar }): string;
 
 export interface Pillars {
   year: string;

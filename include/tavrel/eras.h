@@ -1,8 +1,9 @@
 // Dates as the records write them: the eras (年号) of China from −220 to
 // 1912, every regime of a divided age side by side, the years of the
-// Republic (民国) from 1912, and the reign years of Korea's kings from 1391,
-// from the DDBC Time Authority Database (Dharma Drum Buddhist College; CC
-// BY-SA 3.0).
+// Republic (民国) from 1912, the reign years of Korea's kings from 1391, and
+// the eras (元号) of Japan from 593, from the DDBC Time Authority Database
+// (Dharma Drum Buddhist College; CC BY-SA 3.0) and, for Japan's since 大正,
+// Unicode CLDR.
 //
 // An era date is told in the months its own regime kept: 吴 began 嘉禾六年
 // on 12 February 237, 魏 青龙五年 on 13 February. Those are the months of
@@ -18,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calendars.h"
 #include "date.h"
 #include "language.h"
 #include "parse.h"
@@ -41,9 +43,15 @@ struct era_date {
 // order of the regimes' first days; empty where no era applies (before −220,
 // or Korea outside 1391…1895 and China after 1912 but for 民国). Texts in
 // the language's script: Simplified for zh-Hans, Traditional for the rest.
-std::vector<era_date> era_dates(sys_days day, language lang = language::zh_hans);
+// With calendar::japanese, Japan's instead (元号, from 593): one date, or
+// two while its two courts kept their own eras (北朝 and 南朝, 1331–1392),
+// written as Japan writes them (令和8年12月17日, 慶応4年1月3日; "Reiwa 8,
+// December 17" in English), in the 旧暦 until 1872 and in the Gregorian
+// calendar from 1873.
+std::vector<era_date> era_dates(sys_days day, language lang = language::zh_hans, calendar cal = calendar::chinese);
 // The same into a vector the caller keeps, whose elements' strings are used
 // again: for many days in turn.
+void era_dates(sys_days day, language lang, calendar cal, std::vector<era_date>& into);
 void era_dates(sys_days day, language lang, std::vector<era_date>& into);
 
 // The day of an era date as the sources write it: 康熙五十二年三月十八,
@@ -56,7 +64,14 @@ struct era_reading {
     era_date date;  // as read, in the text's script
     std::string note;
 };
-parsed<era_reading> from_era(std::string_view text);
+// Japan's eras are read too: 令和8年12月17日, 令和八年十二月十七日, 慶応4年1月3日
+// (a day of the 旧暦), R8.12.17, R08.12.17, R8/12/17, H31.4.30, and with the
+// era ligatures ㋿ ㍻ ㍼ ㍽ ㍾ and full-width figures (as NFKC folds them). A
+// name Japan and China both used (建武, 天平) is read as the preferred
+// calendar's, Japan's where it is calendar::japanese. A year or day after a
+// modern era ended (平成32年, 平成31年5月1日), as Japanese forms still meet
+// them, is read as the Gregorian date it names, with a note.
+parsed<era_reading> from_era(std::string_view text, calendar prefer = calendar::chinese);
 
 // Whether a text begins as an era date does (a name the era table knows,
 // or 民国), so that a face can tell it from other dates before reading it.

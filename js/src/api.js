@@ -214,15 +214,17 @@ function makeApi(core) {
   /** Every era date of a day: one for each regime whose era holds it (魏, 蜀
    * and 吴 in 237), China's eras from 220 BC to 1912, the Republic's years
    * (民国) from 1912, Korea's reign years from 1391; [] where none applies. */
-  const eraDates = (date, options) => core.eraDatesOf(dayNumber(date), languageOf(options));
+  const eraDates = (date, options) => core.eraDatesOf(dayNumber(date), languageOf(options), calendarOf(options));
 
   /** The day ("YYYY-MM-DD") of an era date as the sources write it:
-   * 康熙五十二年三月十八, 吴嘉禾六年正月初一, 世宗五年三月初一, 民国115年12月17日.
-   * A note the reading comes with (a year the sources used beyond the reign)
-   * goes to options.onNote. */
+   * 康熙五十二年三月十八, 吴嘉禾六年正月初一, 世宗五年三月初一, 民国115年12月17日,
+   * 令和8年12月17日, R8.12.17, 慶応4年1月3日 (an era China and Japan both used is
+   * read as options.calendar's). A note the reading comes with (a year the
+   * sources used beyond the reign, or past a Japanese era's end) goes to
+   * options.onNote. */
   function fromEra(text, options) {
     if (typeof text !== 'string') throw new TypeError(`expected a string, not ${typeof text}`);
-    const r = answer(core.dayOfEra(text));
+    const r = answer(core.dayOfEra(text, calendarOf(options)));
     if (r.note && options && typeof options.onNote === 'function') options.onNote(r.note);
     return dateText(r.day);
   }

@@ -78,9 +78,9 @@ val dayOfLunar(int y, int m, int d, bool leap, int cal) {
 // with the text echoed.
 // The era dates of a day: {dynasty, emperor, era, year, month, leap, day,
 // text, beyondReign} for each.
-val eraDatesOf(int n, int lang) {
+val eraDatesOf(int n, int lang, int cal) {
     val out = val::array();
-    for (const tavrel::era_date& e : tavrel::era_dates(dayOf(n), languageOf(lang))) {
+    for (const tavrel::era_date& e : tavrel::era_dates(dayOf(n), languageOf(lang), calendarOf(cal))) {
         val v = val::object();
         v.set("dynasty", std::string(e.dynasty));
         v.set("emperor", std::string(e.emperor));
@@ -97,8 +97,8 @@ val eraDatesOf(int n, int lang) {
 }
 
 // The day of an era date, {day, note}, or {error}.
-val dayOfEra(const std::string& text) {
-    const auto r = tavrel::from_era(text);
+val dayOfEra(const std::string& text, int cal) {
+    const auto r = tavrel::from_era(text, calendarOf(cal));
     val v = val::object();
     if (!r) {
         v.set("error", "not an era date: " + tavrel::echo(text) + " (" + r.error + ")");
@@ -111,8 +111,8 @@ val dayOfEra(const std::string& text) {
 
 val dayOfText(const std::string& text) {
     // A date as the records write it, by an era, as the command reads it.
-    if (!text.empty() && static_cast<unsigned char>(text.front()) >= 0x80 && tavrel::looks_like_era(text)) {
-        const val v = dayOfEra(text);
+    if (tavrel::looks_like_era(text)) {
+        const val v = dayOfEra(text, 0);
         return v["error"].isUndefined() ? v["day"] : v;
     }
     const auto d = tavrel::parse_date(text);

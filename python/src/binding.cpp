@@ -478,7 +478,7 @@ py::dict almanacOf(std::int64_t n, int lang) {
 // A date or a lunar date as text, by the calendar's one grammar.
 std::int64_t dayOfText(const std::string& text) {
     // A date as the records write it, by an era, as the command reads it.
-    if (!text.empty() && static_cast<unsigned char>(text.front()) >= 0x80 && tavrel::looks_like_era(text)) {
+    if (tavrel::looks_like_era(text)) {
         const auto r = tavrel::from_era(text);
         if (!r) throw py::value_error("not a date: " + tavrel::echo(text) + " (" + r.error + ")");
         return dayCount(r.value->day);
@@ -490,17 +490,17 @@ std::int64_t dayOfText(const std::string& text) {
 
 // The era dates of a day, each a tuple: dynasty, emperor, era, year, month,
 // leap, day, text, beyond_reign.
-py::list eraDatesOf(std::int64_t n, int lang) {
+py::list eraDatesOf(std::int64_t n, int lang, int cal) {
     py::list out;
-    for (const tavrel::era_date& e : tavrel::era_dates(valueOf(dayOf(n)), languageOf(lang)))
+    for (const tavrel::era_date& e : tavrel::era_dates(valueOf(dayOf(n)), languageOf(lang), calendarOf(cal)))
         out.append(py::make_tuple(std::string(e.dynasty), std::string(e.emperor), std::string(e.era), e.year, e.month, e.leap, e.day,
                                   e.text, e.beyond_reign));
     return out;
 }
 
 // The day of an era date and the note it comes with ("" for none).
-py::tuple dayOfEra(const std::string& text) {
-    const auto r = tavrel::from_era(text);
+py::tuple dayOfEra(const std::string& text, int cal) {
+    const auto r = tavrel::from_era(text, calendarOf(cal));
     if (!r) throw py::value_error("not an era date: " + tavrel::echo(text) + " (" + r.error + ")");
     return py::make_tuple(dayCount(r.value->day), r.value->note);
 }

@@ -353,23 +353,28 @@ class EraDate(_NamedTuple):
     beyond_reign: bool
 
 
-def era_dates(day, lang: str = "zh-Hans") -> list[EraDate]:
+def era_dates(day, lang: str = "zh-Hans", calendar: str = "chinese") -> list[EraDate]:
     """Every era date of a day: one for each regime whose era holds it (魏,
     蜀 and 吴 in 237), China's eras from 220 BC to 1912, the Republic's
     years (民国) from 1912, Korea's reign years from 1391; [] where none
     applies. Texts in Simplified characters for zh-Hans, Traditional
-    otherwise."""
-    return [EraDate(*e) for e in _tavrel.era_dates_of(_day(day), _language(lang))]
+    otherwise. With calendar="japanese", Japan's eras (元号) from 593, as
+    Japan writes them: 令和8年12月17日, 慶応4年1月3日 (a 旧暦 date before 1873),
+    "Reiwa 8, December 17" in English; two while its courts were two."""
+    return [EraDate(*e) for e in _tavrel.era_dates_of(_day(day), _language(lang), _calendar(calendar))]
 
 
-def from_era(text: str) -> _dt.date:
+def from_era(text: str, calendar: str = "chinese") -> _dt.date:
     """The day of an era date as the sources write it: 康熙五十二年三月十八,
-    清康熙52年3月18日, 吴嘉禾六年正月初一, 世宗五年三月初一, 民国115年12月17日.
-    ValueError says why a text is none (an era several regimes used lists
-    them); a year the sources used beyond the reign is read with a warning."""
+    清康熙52年3月18日, 吴嘉禾六年正月初一, 世宗五年三月初一, 民国115年12月17日,
+    令和8年12月17日, R8.12.17, ㍻31年4月30日, 慶応4年1月3日. An era name China
+    and Japan both used is read as the calendar's. ValueError says why a
+    text is none (an era several regimes used lists them); a year the
+    sources used beyond the reign, or past a Japanese era's end (平成32年),
+    is read with a warning."""
     if not isinstance(text, str):
         raise TypeError(f"expected a str, not {type(text).__name__}")
-    day, note = _tavrel.day_of_era(text)
+    day, note = _tavrel.day_of_era(text, _calendar(calendar))
     if note:
         import warnings
         warnings.warn(note, stacklevel=2)

@@ -39,7 +39,7 @@ TEST(EraCli, SaysWhyAnEraDateIsNotADay) {
               std::string::npos)
         << o.err;
     EXPECT_NE(o.err.find("康熙 has no year 65: the era ended in its year 61"), std::string::npos) << o.err;
-    EXPECT_NE(o.err.find("not a day"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("that month has 30 days, not 31"), std::string::npos) << o.err;
     // A year the sources used beyond the reign is answered, with a note.
     const auto beyond = runTavrel({"convert", "崇祯八十六年三月十八"});
     EXPECT_EQ(beyond.status, 0);

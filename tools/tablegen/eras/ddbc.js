@@ -39,7 +39,7 @@ function tables(file) {
 // A list of slips (fixes.txt here, by default): t_month id → the fields
 // mended, as [column, value].
 function readFixes(file = path.join(__dirname, 'fixes.txt')) {
-  const columns = { name: 3, first: 6, last: 7, start_from: 9 };
+  const columns = { year: 1, name: 3, first: 6, last: 7, start_from: 9 };
   const fixes = new Map();
   for (const l of fs.readFileSync(file, 'utf8').split('\n')) {
     if (!l.trim() || l.startsWith('#')) continue;

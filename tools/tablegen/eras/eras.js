@@ -1,15 +1,20 @@
 // Writes calendar/tables/EraTable.{h,cpp}: the eras (年号) of China, −220 to
-// 1912, and the reign years of Korea's kings from 1391, from the DDBC Time
-// Authority Database (ddbc/, CC BY-SA 3.0).
+// 1912, the reign years of Korea's kings from 1391, and the eras (元号) of
+// Japan from 593, from the DDBC Time Authority Database (ddbc/, CC BY-SA
+// 3.0); Japan's eras from 大正 on, the start of 明治's Gregorian years and
+// the Latin names of Japan's eras from Unicode CLDR (Debian's
+// unicode-cldr-core).
 //
 // An era is told in the months its own regime kept. Those are the months of
 // the calendar as issued (history.js writes them to OUT_DIR first) except
 // where DDBC gives a regime other months (吴, 蜀, 北魏 …): those months are
 // stored with the regime. The era's years begin where DDBC begins them, so
 // that a year of 秦 and 汉 begins with 十月 and 太初元年 has fifteen months.
-// Korea's reign years are told in the Korean calendar and turn at its 正月.
+// Korea's reign years are told in the Korean calendar and turn at its 正月,
+// Japan's era years in the Japanese calendar (its 正月) until 1872 and in
+// the Gregorian calendar (1 January) from 1873.
 //
-//   node eras.js OUT_DIR
+//   node eras.js OUT_DIR [CLDR_COMMON_DIR]
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -18,6 +23,7 @@ const { LunarYear } = require('lunar-javascript');
 const KoreanLunarCalendar = require('korean-lunar-calendar');
 
 const out = process.argv[2];
+const cldr = process.argv[3] || '/usr/share/unicode/cldr/common';
 if (!out) {
   console.error('usage: node eras.js OUT_DIR');
   process.exit(2);
@@ -29,10 +35,19 @@ const kUnixJd = 2440588;
 const { tables, readFixes } = require('./ddbc');
 // ---- Simplified forms, by OpenCC ------------------------------------------
 
-function simplified(words) {
-  const text = execFileSync('opencc', ['-c', 't2s.json'], { input: words.join('\n') + '\n', encoding: 'utf8' });
+function opencc(config, words) {
+  const text = execFileSync('opencc', ['-c', config], { input: words.join('\n') + '\n', encoding: 'utf8' });
   const lines = text.split('\n');
   return new Map(words.map((w, i) => [w, lines[i]]));
+}
+// Japan's names are in its own forms (慶応): Simplified Chinese writes them
+// as the Traditional forms (慶應) simplify (庆应).
+const japaneseNames = new Set();
+function simplified(words) {
+  const traditional = opencc('jp2t.json', words.filter((w) => japaneseNames.has(w)));
+  const asHant = words.map((w) => traditional.get(w) || w);
+  const hans = opencc('t2s.json', asHant);
+  return new Map(words.map((w, i) => [w, hans.get(asHant[i])]));
 }
 
 // ---- The calendar as issued -------------------------------------------------
@@ -87,7 +102,8 @@ function parseLabel(label) {
 
 // ---- Regimes, emperors, eras ------------------------------------------------
 
-const isReign = (name) => name.startsWith('（');
+// A reign's years: DDBC names them by the ruler in brackets, （世宗） or (推古).
+const isReign = (name) => name.startsWith('（') || name.startsWith('(');
 // The day (from 1970-01-01) Korea's lunar year begins, as the Institute
 // publishes it; the package writes it in the proleptic Gregorian calendar.
 const korea = new KoreanLunarCalendar();
@@ -101,7 +117,7 @@ const regimes = [], emperors = [], eras = [], overrides = [], yearStarts = [];
 const problems = [];
 const hant = new Set();
 
-function load(file, country) {
+function load(file, country, mended = fixes) {
   const t = tables(file);
   const namesOf = (rows) => {
     const byId = new Map();
@@ -122,7 +138,7 @@ function load(file, country) {
   const eraEmperor = new Map(t.t_era.map(([id, emperor]) => [id, emperor]));
   const monthsOf = new Map();
   for (const row of t.t_month) {
-    for (const fix of fixes.get(row[0]) || []) row[fix.field] = fix.value;
+    for (const fix of mended.get(row[0]) || []) row[fix.field] = fix.value;
     const [id, year, , name, , era, first, last, , startFrom, status] = row;
     if (!monthsOf.has(era)) monthsOf.set(era, []);
     monthsOf.get(era).push({ id, year, name, first: first - kUnixJd, last: last - kUnixJd, start: first - kUnixJd - (startFrom - 1), status });
@@ -158,6 +174,48 @@ const fixes = readFixes();
 
 const chinese = load('authority_time_chinese.sql', 'cn');
 const korean = load('authority_time_korean.sql', 'kr');
+const japanese = load('authority_time_japanese.sql', 'jp', readFixes(path.join(__dirname, '../japanese/fixes.txt')));
+for (const names of [japanese.dynastyNames, japanese.emperorNames, japanese.eraNames])
+  for (const list of names.values()) for (const n of list) japaneseNames.add(n.name);
+
+// Japan's lunar year of each month's first day: the year in which the last
+// 正月 began (DDBC's months are the calendar's, without a gap).
+const japaneseYearOf = (() => {
+  const starts = [];
+  for (const list of japanese.monthsOf.values()) for (const m of list) starts.push(m);
+  starts.sort((a, b) => a.start - b.start);
+  const years = new Map();
+  let year = 0;
+  for (const m of starts) {
+    if (m.name === '正') year = new Date((m.start + 15) * 864e5).getUTCFullYear();
+    years.set(m.start, year);
+  }
+  return (m) => years.get(m.start);
+})();
+
+// Japan's eras in CLDR: their Latin names (root) by their Japanese ones,
+// and the first days of the eras since 大正.
+const cldrJapanese = (() => {
+  const read = (f) => fs.readFileSync(path.join(cldr, f), 'utf8');
+  const erasOf = (xml) => {
+    const cal = xml.match(/<calendar type="japanese">[\s\S]*?<\/calendar>/)[0];
+    const abbr = cal.match(/<eraAbbr>([\s\S]*?)<\/eraAbbr>/)[1];
+    return new Map([...abbr.matchAll(/<era type="(\d+)">([^<]*)<\/era>/g)].map((m) => [Number(m[1]), m[2]]));
+  };
+  const ja = erasOf(read('main/ja.xml')), root = erasOf(read('main/root.xml'));
+  const supplemental = read('supplemental/supplementalData.xml').match(/<calendar type="japanese">[\s\S]*?<\/calendar>/)[0];
+  const starts = new Map([...supplemental.matchAll(/<era type="(\d+)" start="(-?\d+)-(\d+)-(\d+)"/g)]
+    .map((m) => [Number(m[1]), Date.UTC(Number(m[2]), Number(m[3]) - 1, Number(m[4])) / 864e5]));
+  const latin = new Map();
+  for (const [type, name] of ja) latin.set(name, root.get(type).replace(/ \(.*\)$/, ''));
+  const modern = [...ja].filter(([type]) => type >= 232).map(([type, name]) => ({ name, latin: latin.get(name), first: starts.get(type) }));
+  return { latin, modern };
+})();
+// 明治 began on 明治元年九月八日, 23 October 1868, as DDBC has it; its years
+// are Gregorian from 1873 (明治6年). CLDR gives the eras after it Gregorian
+// first days.
+const kGregorianJapanFirstDay = Date.UTC(1873, 0, 1) / 864e5;
+const kLibraryLastDay = Date.UTC(32767, 11, 31) / 864e5;
 
 const regimeIndex = new Map(), emperorIndex = new Map();
 // aliases.txt: a regime's DDBC name → the other names sources write.
@@ -171,7 +229,21 @@ const aliases = new Map(
     }),
 );
 const aliased = new Set();
+// Japan is one regime but while its two courts kept their own eras
+// (1331–1392): DDBC's 持明院統 (北朝) and 大覚寺統 (南朝) then.
+const kJapaneseCourts = new Map([[108, ['北朝', '持明院統']], [109, ['南朝', '大覚寺統']]]);
 function regimeOf(source, dynasty) {
+  if (source.country === 'jp') {
+    const court = kJapaneseCourts.get(dynasty);
+    const key = 'jp' + (court ? court[0] : '日本');
+    if (!regimeIndex.has(key)) {
+      const names = court || ['日本'];
+      regimeIndex.set(key, regimes.length);
+      regimes.push({ names, country: 'jp', months: new Map() });
+      names.forEach((n) => hant.add(n));
+    }
+    return regimeIndex.get(key);
+  }
   const key = source.country + dynasty;
   if (!regimeIndex.has(key)) {
     const list = source.dynastyNames.get(dynasty).map((n) => n.name);
@@ -206,7 +278,7 @@ function runs(months) {
   return out;
 }
 
-for (const source of [chinese, korean]) {
+for (const source of [chinese, korean, japanese]) {
   for (const [era, allMonths] of source.monthsOf) {
     let months = allMonths;
     if (source.country === 'kr') months = months.filter((m) => m.last >= kFirstKoreanDay);
@@ -275,6 +347,15 @@ for (const source of [chinese, korean]) {
           yearStarts.push(m.first);
         }
         record.years = yearStarts.length - record.yearStart;
+      } else if (source.country === 'jp') {
+        // Japan: an era year is the Japanese calendar's lunar year (from its
+        // 正月) before 1873, and the Gregorian year from 1873.
+        record.baseYear = japaneseYearOf(run[0]) - run[0].year + 1;
+        record.latin = cldrJapanese.latin.get(eraName[0]) || '';
+        record.standardFirst = record.first;
+        record.standardLast = record.last;
+        // 明治 runs on to its end, past DDBC's last month.
+        if (eraName[0] === '明治') record.last = record.standardLast = cldrJapanese.modern[1].first - 1;
       } else {
         // Korea: a reign year is the Korean calendar's lunar year, and a reign
         // that DDBC begins with 正月 or ends with 十二月 begins and ends with
@@ -292,11 +373,52 @@ for (const source of [chinese, korean]) {
   }
 }
 
+// DDBC counts a Japanese era's years from 1 again where it splits it at a
+// new emperor (観応 under 後光厳 is its 3rd year, 永徳 under 後小松 its 2nd)
+// or between the courts (北朝 建武 from 1336 is its 3rd year). Japan named
+// no two eras alike, so each takes the years of its first record.
+{
+  const firstOf = new Map();
+  for (const e of eras) {
+    if (regimes[e.regime].country !== 'jp' || isReign(e.names[0])) continue;
+    const seen = firstOf.get(e.names[0]);
+    if (!seen || e.first < seen.first) firstOf.set(e.names[0], e);
+  }
+  const lastOf = new Map();
+  for (const e of [...eras].sort((a, b) => a.first - b.first)) {
+    if (regimes[e.regime].country !== 'jp' || isReign(e.names[0])) continue;
+    const before = lastOf.get(e.names[0]);
+    if (before !== undefined && e.first - before > 366) problems.push(`two Japanese eras named ${e.names[0]}`);
+    lastOf.set(e.names[0], Math.max(e.last, before ?? -Infinity));
+    e.baseYear = firstOf.get(e.names[0]).baseYear;
+  }
+}
+
+// Japan's eras from 大正 on, which DDBC lists without months, from CLDR;
+// each runs to the day before the next, and 令和 to the library's last day.
+{
+  const jp = regimeOf(japanese, 113);
+  const emperorNames = ['大正天皇', '昭和天皇', '明仁', '徳仁'];
+  const modern = cldrJapanese.modern;
+  if (modern[0].name !== '明治' || modern.length !== 5) problems.push('CLDR: the modern eras are not 明治 … 令和');
+  modern.slice(1).forEach((e, k) => {
+    emperors.push({ names: [emperorNames[k]], regime: jp });
+    hant.add(emperorNames[k]);
+    hant.add(e.name);
+    japaneseNames.add(emperorNames[k]).add(e.name);
+    const last = k + 2 < modern.length ? modern[k + 2].first - 1 : kLibraryLastDay;
+    eras.push({ emperor: emperors.length - 1, regime: jp, names: [e.name], first: e.first, last, standardFirst: e.first,
+      standardLast: last, firstYear: 1, yearStart: yearStarts.length, years: 0,
+      baseYear: new Date(e.first * 864e5).getUTCFullYear(), latin: e.latin });
+  });
+  if (modern[1].first < kGregorianJapanFirstDay) problems.push('CLDR: 大正 before 1873');
+}
+
 // A reign counted again from 元年 (汉文帝, 汉景帝): its later counts are
 // 中元 and 后元, as historians write them, so that each year has one name.
 {
   const byEmperor = new Map();
-  for (const e of eras) if (isReign(e.names[0])) (byEmperor.get(e.emperor) || byEmperor.set(e.emperor, []).get(e.emperor)).push(e);
+  for (const e of eras) if (isReign(e.names[0]) && regimes[e.regime].country !== 'jp') (byEmperor.get(e.emperor) || byEmperor.set(e.emperor, []).get(e.emperor)).push(e);
   for (const list of byEmperor.values()) {
     list.sort((a, b) => a.first - b.first);
     // A count begins with 元年; a run that carries on another count (秦二世's
@@ -388,9 +510,10 @@ words.sort((a, b) => Buffer.compare(bytes(a.text), bytes(b.text)) || a.kind - b.
 const uniqueWords = words.filter((w, i) => i === 0 || w.text !== words[i - 1].text || w.kind !== words[i - 1].kind || w.index !== words[i - 1].index);
 
 const header = `// Generated by tools/tablegen; do not edit. Regenerate with: tools/tablegen/tablegen
-// The eras of China (−220…1912) and the reign years of Korea's kings
-// (1391…1895), from the DDBC Time Authority Database (Dharma Drum Buddhist
-// College; CC BY-SA 3.0), tools/tablegen/eras/ddbc.
+// The eras of China (−220…1912), the reign years of Korea's kings
+// (1391…1895) and the eras of Japan (593…), from the DDBC Time Authority
+// Database (Dharma Drum Buddhist College; CC BY-SA 3.0),
+// tools/tablegen/eras/ddbc, and Unicode CLDR for Japan's since 大正.
 #pragma once
 
 #include <cstdint>
@@ -398,11 +521,11 @@ const header = `// Generated by tools/tablegen; do not edit. Regenerate with: to
 namespace tavrel::detail {
 
 // A regime that kept its own calendar: its months are the calendar as
-// issued (or Korea's) but for the months listed here.
+// issued (or Korea's, or Japan's) but for the months listed here.
 struct EraRegime {
     const char* hant;
     const char* hans;
-    bool korea;
+    std::uint8_t country;  // 0 China, 1 Korea, 2 Japan
     std::uint16_t monthBegin, monthCount;  // in kEraMonths
 };
 
@@ -432,7 +555,8 @@ struct EraRecord {
     std::uint16_t firstYear;   // the era year of the run's first day
     std::uint16_t yearCount;   // years in kEraYearStarts (China)
     std::uint32_t yearStart;   // the first day of each year, from firstYear on (China)
-    std::int16_t baseYear;     // the lunar year of 元年 (Korea: reign years turn at its 正月)
+    std::int16_t baseYear;     // the lunar year of 元年 (Korea and Japan: years turn at the calendar's 正月)
+    const char* latin;         // Japan: the era's name in Latin letters, as CLDR writes it ("Reiwa"), or ""
 };
 
 // A name a date may begin with: a regime's (kind 0), an emperor's (1) or an era's (2).
@@ -455,7 +579,7 @@ extern const EraWord kEraWords[${uniqueWords.length}];
 const lines = [];
 lines.push(`const EraRegime kEraRegimes[${regimes.length}] = {`);
 for (const r of regimes)
-  lines.push(`    {${q(r.names[0])}, ${q(hans.get(r.names[0]))}, ${r.country === 'kr'}, ${r.overrideStart || 0}, ${r.overrideCount || 0}},`);
+  lines.push(`    {${q(r.names[0])}, ${q(hans.get(r.names[0]))}, ${{ cn: 0, kr: 1, jp: 2 }[r.country]}, ${r.overrideStart || 0}, ${r.overrideCount || 0}},`);
 lines.push('};', '', `const EraMonth kEraMonths[${overrides.length}] = {`);
 for (const m of overrides) lines.push(`    {${m.start}, ${m.length}, ${m.number}, ${m.kind}},`);
 lines.push('};', '', `const EraEmperor kEraEmperors[${emperors.length}] = {`);
@@ -463,7 +587,7 @@ for (const e of emperors) lines.push(`    {${q(e.names[0])}, ${q(hans.get(e.name
 lines.push('};', '', `const EraRecord kEraRecords[${eras.length}] = {`);
 for (const e of eras) {
   const [t, h] = isReign(e.names[0]) ? ['', ''] : [e.names[0], hans.get(e.names[0])];
-  lines.push(`    {${q(t)}, ${q(h)}, ${e.emperor}, ${e.regime}, ${e.first}, ${e.last}, ${e.standardFirst}, ${e.standardLast}, ${e.firstYear}, ${e.years}, ${e.yearStart}, ${e.baseYear}},`);
+  lines.push(`    {${q(t)}, ${q(h)}, ${e.emperor}, ${e.regime}, ${e.first}, ${e.last}, ${e.standardFirst}, ${e.standardLast}, ${e.firstYear}, ${e.years}, ${e.yearStart}, ${e.baseYear}, ${q(e.latin || '')}},`);
 }
 lines.push('};', '', `const std::int32_t kEraYearStarts[${yearStarts.length}] = {`);
 for (let i = 0; i < yearStarts.length; i += 10) lines.push('    ' + yearStarts.slice(i, i + 10).join(', ') + ',');
