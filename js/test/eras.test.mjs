@@ -41,3 +41,20 @@ test('era dates read like any date, and say why they are not one', () => {
   assert.match(notes[0], /beyond its reign/);
   assert.deepEqual(tavrel.eraDates('-0300-01-01'), []);
 });
+
+test("Japan's eras as the command writes and reads them", () => {
+  const days = isoDays(tavrel.dayNumber('1868-01-01'), tavrel.dayNumber('1873-12-31'));
+  const told = command(['--calendar', 'japanese', 'convert', '--era', '--json'], days.join('\n') + '\n');
+  for (let i = 0; i < days.length; ++i) {
+    const got = tavrel.eraDates(days[i], { calendar: 'japanese' });
+    assert.deepEqual(got.map((e) => e.text), told[i].eras.map((e) => e.text), days[i]);
+    assert.equal(tavrel.fromEra(got[0].text, { calendar: 'japanese' }), days[i]);
+  }
+  assert.equal(tavrel.fromEra('R8.12.17'), '2026-12-17');
+  assert.equal(tavrel.dayNumber('令和元年5月1日'), tavrel.dayNumber('2019-05-01'));
+  assert.equal(tavrel.eraDates('2026-12-17', { calendar: 'japanese', lang: 'en' })[0].text, 'Reiwa 8, December 17');
+  const notes = [];
+  assert.equal(tavrel.fromEra('平成32年1月1日', { calendar: 'japanese', onNote: (n) => notes.push(n) }), '2020-01-01');
+  assert.match(notes[0], /平成 ended on 2019-04-30/);
+  assert.throws(() => tavrel.fromEra('明治5年12月3日', { calendar: 'japanese' }), /ended on its day 2/);
+});

@@ -498,6 +498,17 @@ def test_era_dates_as_the_command_writes_and_reads_them():
         tavrel.from_era("康熙六十五年正月初一")
     with pytest.warns(UserWarning, match="beyond its reign"):
         assert tavrel.from_era("崇祯八十六年三月十八") == tavrel.parse_date("1713-04-12")
+    # Japan's eras, written and read as Japan writes them.
+    assert [e.text for e in tavrel.era_dates(dt.date(2026, 12, 17), calendar="japanese")] == ["令和8年12月17日"]
+    assert tavrel.era_dates(dt.date(2026, 12, 17), lang="en", calendar="japanese")[0].text == "Reiwa 8, December 17"
+    assert tavrel.from_era("R8.12.17") == dt.date(2026, 12, 17)
+    assert tavrel.from_era("\u337b31年4月30日") == dt.date(2019, 4, 30)
+    assert tavrel.from_era("慶応4年1月3日", calendar="japanese") == dt.date(1868, 1, 27)
+    assert tavrel.parse_date("令和元年5月1日") == dt.date(2019, 5, 1)
+    with pytest.warns(UserWarning, match="平成 ended on 2019-04-30"):
+        assert tavrel.from_era("平成32年1月1日", calendar="japanese") == dt.date(2020, 1, 1)
+    with pytest.raises(ValueError, match="ended on its day 2"):
+        tavrel.from_era("明治5年12月3日", calendar="japanese")
     # The command's --era list, day by day through 1912.
     days = [tavrel.parse_date("1911-12-25") + dt.timedelta(days=k) for k in range(14)]
     printed = cli_json("--lang", "zh-Hant", "convert", "--era", "--json", stdin="".join(f"{d}\n" for d in days))
