@@ -58,8 +58,8 @@ void toGregorian(benchmark::State& state, const std::vector<tavrel::sys_days>& d
 
 void BM_ToGregorianTable(benchmark::State& s) { toGregorian(s, tableDays()); }
 
-// The same over the Korean and Vietnamese tables (argument: 1 Korean, 2
-// Vietnamese), beside the Chinese above.
+// The same over the Korean, Vietnamese and Japanese tables (argument: 1
+// Korean, 2 Vietnamese, 3 Japanese), beside the Chinese above.
 void BM_ToLunarTableOf(benchmark::State& state) {
     const auto cal = tavrel::calendar(state.range(0));
     const auto& days = tableDays();
@@ -90,6 +90,27 @@ void BM_ToLunarKoreanHistory(benchmark::State& state) {
         if (++i == days.size()) i = 0;
     }
 }
+// Japan's issued months of 593-1872 and the rule's of 1873-1899.
+void BM_ToLunarJapaneseHistory(benchmark::State& state) {
+    static const auto days = daysOf(594, 1899, 1);
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tavrel::to_lunar(days[i], tavrel::calendar::japanese));
+        if (++i == days.size()) i = 0;
+    }
+}
+void BM_ToGregorianJapaneseHistory(benchmark::State& state) {
+    static const auto dates = [] {
+        std::vector<tavrel::lunar_date> v;
+        for (tavrel::sys_days d : daysOf(594, 1899, 1)) v.push_back(*tavrel::to_lunar(d, tavrel::calendar::japanese));
+        return v;
+    }();
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tavrel::to_gregorian(dates[i], tavrel::calendar::japanese));
+        if (++i == dates.size()) i = 0;
+    }
+}
 void BM_ToGregorianComputed(benchmark::State& s) { toGregorian(s, computedDays()); }
 
 // China's calendar as issued, every day of lunar years −721…1899, each way.
@@ -116,6 +137,17 @@ void BM_FromEra(benchmark::State& state) {
     size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(tavrel::from_era(texts[i]));
+        if (++i == std::size(texts)) i = 0;
+    }
+}
+// A Japanese era date read, in the forms Japanese text writes them.
+void BM_FromEraJapanese(benchmark::State& state) {
+    static const char* const texts[] = {"令和8年12月17日", "R8.12.17", "H31.4.30", "慶応4年1月3日", "天平2年3月1日",
+                                        "令和八年十二月十七日", "\u337B31年4月30日", "明治6年1月1日", "南朝正平5年4月26日",
+                                        "昭和64年1月7日"};
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tavrel::from_era(texts[i], tavrel::calendar::japanese));
         if (++i == std::size(texts)) i = 0;
     }
 }
@@ -245,12 +277,15 @@ BENCHMARK(BM_AlmanacOf);
 BENCHMARK(BM_PickTenYearsOff)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ToLunarTable);
 BENCHMARK(BM_ToGregorianTable);
-BENCHMARK(BM_ToLunarTableOf)->Arg(1)->Arg(2);
-BENCHMARK(BM_ToGregorianTableOf)->Arg(1)->Arg(2);
+BENCHMARK(BM_ToLunarTableOf)->Arg(1)->Arg(2)->Arg(3);
+BENCHMARK(BM_ToGregorianTableOf)->Arg(1)->Arg(2)->Arg(3);
 BENCHMARK(BM_ToLunarKoreanHistory);
+BENCHMARK(BM_ToLunarJapaneseHistory);
+BENCHMARK(BM_ToGregorianJapaneseHistory);
 BENCHMARK(BM_ToLunarIssued);
 BENCHMARK(BM_ToGregorianIssued);
 BENCHMARK(BM_FromEra);
+BENCHMARK(BM_FromEraJapanese);
 BENCHMARK(BM_EraDates);
 BENCHMARK(BM_IcuChineseFieldsToTime);
 BENCHMARK(BM_ToGregorianComputed);

@@ -375,8 +375,15 @@ bool looks_like_era(std::string_view text) {
 
 parsed<era_reading> from_era(std::string_view text, calendar prefer) {
     if (text.size() > kLongestInput) return fail("too long to be an era date");
-    const std::string plain = folded(text);
-    std::string_view t = plain;
+    // Most texts have no compatibility form: fold only those that do.
+    std::string plain;
+    std::string_view t = text;
+    if (t.find("\xEF\xBC") != std::string_view::npos || t.find("\xEF\xBD") != std::string_view::npos ||
+        t.find("\xE3\x8B\xBF") != std::string_view::npos || t.find("\xE3\x8D") != std::string_view::npos ||
+        t.find("\u3000") != std::string_view::npos) {
+        plain = folded(text);
+        t = plain;
+    }
     while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
     while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r')) t.remove_suffix(1);
     if (!t.empty() && initialEra(t.front())) {
