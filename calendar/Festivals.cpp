@@ -5,6 +5,8 @@
 #include "tavrel/festivals.h"
 
 #include "FestivalsOf.h"
+#include "JapaneseSeasons.h"
+#include "Reckoning.h"
 #include "tavrel/lunar.h"
 #include "tavrel/terms.h"
 
@@ -38,20 +40,38 @@ constexpr FixedFestival kVietnameseFixed[] = {
     {festival::new_rice, 10, 10},        {festival::xiayuan, 10, 15},    {festival::little_new_year, 12, 23},
 };
 
-// What else each calendar keeps: term days, and Korea's 寒食.
+// Japan's five 節句 on the 旧暦's dates, as before 1873.
+constexpr FixedFestival kJapaneseSekku[] = {
+    {festival::jinjitsu, 1, 7}, {festival::double_third, 3, 3}, {festival::dragon_boat, 5, 5},
+    {festival::qixi, 7, 7},     {festival::double_ninth, 9, 9},
+};
+
+// What else each calendar keeps: term days, Korea's 寒食, 除夕; Japan from
+// 1873 its 雑節 and its 節句 on Gregorian dates instead.
 struct Kept {
     std::span<const FixedFestival> fixed;
-    bool qingming, winterSolstice, coldFood;
+    bool qingming, winterSolstice, coldFood, newYearsEve = true;
 };
 
 Kept keptBy(calendar cal) {
     switch (cal) {
         case calendar::korean: return {kKoreanFixed, false, true, true};
         case calendar::vietnamese: return {kVietnameseFixed, true, false, false};
-        case calendar::japanese: return {{}, false, false, false};
+        case calendar::japanese: return {kJapaneseSekku, false, false, false, false};
         case calendar::chinese: break;
     }
     return {kChineseFixed, true, true, false};
+}
+
+// 1 January 1873.
+constexpr std::int32_t kJapanGregorianFirstDay = -35428;
+
+// The 雑節 and 節句 of a Gregorian year from 1873, kept for the next day asked.
+const detail::SeasonDays& seasonsOf(int year) {
+    thread_local int cachedYear = 0;
+    thread_local detail::SeasonDays days;
+    if (cachedYear != year) days = detail::japaneseSeasonDays(year), cachedYear = year;
+    return days;
 }
 
 constexpr int kQingming = 7;         // term number of 清明
@@ -84,13 +104,31 @@ std::string_view key(festival f) {
         case festival::buddhas_birthday: return "buddhas_birthday";
         case festival::yudu: return "yudu";
         case festival::new_rice: return "new_rice";
+        case festival::setsubun: return "setsubun";
+        case festival::higan_spring: return "higan_spring";
+        case festival::higan_spring_end: return "higan_spring_end";
+        case festival::higan_autumn: return "higan_autumn";
+        case festival::higan_autumn_end: return "higan_autumn_end";
+        case festival::shanichi_spring: return "shanichi_spring";
+        case festival::shanichi_autumn: return "shanichi_autumn";
+        case festival::hachijuhachiya: return "hachijuhachiya";
+        case festival::nyubai: return "nyubai";
+        case festival::hangesho: return "hangesho";
+        case festival::doyo_spring: return "doyo_spring";
+        case festival::doyo_summer: return "doyo_summer";
+        case festival::doyo_autumn: return "doyo_autumn";
+        case festival::doyo_winter: return "doyo_winter";
+        case festival::nihyakutoka: return "nihyakutoka";
+        case festival::nihyakuhatsuka: return "nihyakuhatsuka";
+        case festival::jinjitsu: return "jinjitsu";
     }
     return {};
 }
 
 int festivals_kept(calendar cal) {
+    if (cal == calendar::japanese) return 21;  // 16 雑節 and 5 節句
     const Kept k = keptBy(cal);
-    return int(k.fixed.size()) + k.qingming + k.winterSolstice + k.coldFood + 1;  // and 除夕
+    return int(k.fixed.size()) + k.qingming + k.winterSolstice + k.coldFood + k.newYearsEve;
 }
 
 namespace detail {
@@ -100,6 +138,13 @@ festival_set festivalsOf(sys_days d, const lunar_date& l, const std::optional<so
     auto add = [&set](festival f) {
         if (set.count < int(set.items.size())) set.items[size_t(set.count++)] = f;
     };
+    if (cal == calendar::japanese && dayCount(d) >= kJapanGregorianFirstDay) {
+        const int year = int(std::chrono::year_month_day(d).year());
+        const detail::SeasonDays& seasons = seasonsOf(year);
+        for (int i = 0; i < seasons.count; ++i)
+            if (seasons.items[size_t(i)].day == d) add(seasons.items[size_t(i)].which);
+        return set;
+    }
     const Kept kept = keptBy(cal);
     if (!l.leap)
         for (const FixedFestival& f : kept.fixed)
@@ -113,7 +158,7 @@ festival_set festivalsOf(sys_days d, const lunar_date& l, const std::optional<so
         if (solstice && solstice->number == kWinterSolstice) add(festival::cold_food);
     }
     // 除夕 closes the year, on day 29 or 30 of its last month.
-    if (l.day >= 29 && d < last_day()) {
+    if (kept.newYearsEve && l.day >= 29 && d < last_day()) {
         const result<lunar_date> next = to_lunar(d + std::chrono::days(1), cal);
         if (next && next->month == 1 && !next->leap && next->day == 1) add(festival::new_years_eve);
     }
@@ -136,15 +181,28 @@ result<festival_list> festivals_of_year(int lunarYear, calendar cal) {
         if (list.count < kFestivalCount) list.items[size_t(list.count++)] = {f, d};
     };
     const Kept kept = keptBy(cal);
+    const bool seasons = cal == calendar::japanese && detail::dayCount(year->end()) > kJapanGregorianFirstDay;
+    if (seasons) {
+        // Japan's from 1873: those of the Gregorian years the lunar year spans.
+        const int first = int(std::chrono::year_month_day(year->new_year()).year());
+        for (int y = std::max(first, 1873); y <= first + 1; ++y) {
+            const detail::SeasonDays& days = seasonsOf(y);
+            for (int i = 0; i < days.count; ++i) {
+                const festival_day& f = days.items[size_t(i)];
+                if (f.day >= year->new_year() && f.day < year->end()) add(f.which, f.day);
+            }
+        }
+    }
     for (const FixedFestival& f : kept.fixed) {
         const result<sys_days> d = to_gregorian({lunarYear, f.month, f.day, false}, cal);
-        if (d) add(f.which, *d);
+        if (d && !(seasons && detail::dayCount(*d) >= kJapanGregorianFirstDay)) add(f.which, *d);
     }
     // 除夕 where the next year begins with its first month (the computed
     // reckoning of a few early years skips it).
     const result<lunar_date> next =
         year->end() <= last_day() ? to_lunar(year->end(), cal) : result<lunar_date>(errc::out_of_range);
-    if (next && *next == lunar_date{lunarYear + 1, 1, 1, false}) add(festival::new_years_eve, year->end() - std::chrono::days(1));
+    if (kept.newYearsEve && next && *next == lunar_date{lunarYear + 1, 1, 1, false})
+        add(festival::new_years_eve, year->end() - std::chrono::days(1));
     // 清明, 冬至 and 寒食 of this lunar year: look at the terms of the
     // Gregorian years it spans.
     const result<civil_date> from = to_civil(year->new_year());

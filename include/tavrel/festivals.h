@@ -44,13 +44,40 @@ enum class festival : std::uint8_t {
     buddhas_birthday,  // 佛诞: 4-8 in Korea, 4-15 in Vietnam
     yudu,              // 流头, 유두, 6-15
     new_rice,          // 常新, Tết Thường Tân, 10-10
+    // Japan's 雑節 and 節句 (the other four 節句 are double_third, dragon_boat,
+    // qixi and double_ninth), reckoned as calendar::japanese says below.
+    setsubun,          // 節分, the day before 立春
+    higan_spring,      // 彼岸入り of spring: 春分 − 3 days
+    higan_spring_end,  // 彼岸明け: 春分 + 3 days
+    higan_autumn,      // 彼岸入り of autumn: 秋分 − 3 days
+    higan_autumn_end,  // 彼岸明け: 秋分 + 3 days
+    shanichi_spring,   // 社日, the 戊 day nearest 春分
+    shanichi_autumn,   // 社日, the 戊 day nearest 秋分
+    hachijuhachiya,    // 八十八夜, 立春 + 87 days
+    nyubai,            // 入梅, the Sun at 80°
+    hangesho,          // 半夏生, the Sun at 100°
+    doyo_spring,       // 土用入り: the Sun at 27°, to the day before 立夏
+    doyo_summer,       // the Sun at 117°, to the day before 立秋
+    doyo_autumn,       // the Sun at 207°, to the day before 立冬
+    doyo_winter,       // the Sun at 297°, to the day before 立春
+    nihyakutoka,       // 二百十日, 立春 + 209 days
+    nihyakuhatsuka,    // 二百二十日, 立春 + 219 days
+    jinjitsu,          // 人日, 1-7, the first 節句
 };
 
 // Every festival of every calendar.
-constexpr int kFestivalCount = 21;
+constexpr int kFestivalCount = 38;
 
 // How many festivals a calendar keeps in a year: 15 Chinese, 13 Korean, 14
-// Vietnamese.
+// Vietnamese, 21 Japanese. Japan's are its 雑節 and its five 節句 (人日 1-7,
+// 上巳 3-3, 端午 5-5, 七夕 7-7, 重陽 9-9), reckoned at Japan's time: from 1873
+// the 節句 on Gregorian dates and the 雑節 from the Sun (節分 the day before
+// 立春; 彼岸 the seven days centred on each equinox; 社日 the 戊 day nearest
+// it, the one nearer its instant where two are five days off; 八十八夜,
+// 二百十日 and 二百二十日 the 88th, 210th and 220th day from 立春 as the
+// first; 入梅 and 半夏生 the Sun at 80° and 100°; 土用入り at 27°, 117°, 207°
+// and 297°, each 土用 ending the day before the next 立). Before 1873 only
+// the 節句, on the 旧暦's dates.
 int festivals_kept(calendar cal);
 
 // 清明 and 冬至 are the days of solar terms, and are usually told as the term.

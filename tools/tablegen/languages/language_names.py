@@ -18,7 +18,10 @@ LANGUAGES = [("zh-Hans", "zh"), ("zh-Hant", "zh_Hant"), ("en", "en"), ("ko", "ko
 # The festivals in the order of the library's enum.
 FESTIVALS = ["spring_festival", "lantern", "dragon_head", "qingming", "dragon_boat", "qixi", "ghost", "mid_autumn",
              "double_ninth", "winter_clothes", "xiayuan", "winter_solstice", "laba", "little_new_year", "new_years_eve",
-             "double_third", "cold_food", "hung_kings", "buddhas_birthday", "yudu", "new_rice"]
+             "double_third", "cold_food", "hung_kings", "buddhas_birthday", "yudu", "new_rice",
+             "setsubun", "higan_spring", "higan_spring_end", "higan_autumn", "higan_autumn_end", "shanichi_spring",
+             "shanichi_autumn", "hachijuhachiya", "nyubai", "hangesho", "doyo_spring", "doyo_summer", "doyo_autumn",
+             "doyo_winter", "nihyakutoka", "nihyakuhatsuka", "jinjitsu"]
 TEXTS = ["year_text", "date_text", "short_date", "pillar_year", "pillar_month", "pillar_day", "pillar_hour",
          "month_title", "terms", "festivals", "moon_phases", "lunar", "anniversaries", "zone", "beijing_time",
          "buffalo", "cat", "lunar_day", "month_day",
