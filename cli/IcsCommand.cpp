@@ -29,7 +29,7 @@ struct Anniversary {
 
 struct Request {
     bool terms = false, moon = false, festivals = false, lunar = false, daily = false, alsoLeap = false;
-    bool holidays = false, almanac = false;
+    bool holidays = false, almanac = false, rokuyo = false;
     tavrel::holiday_overlay overlay;
     std::vector<Anniversary> anniversaries;
     int from = 0, to = 0;
@@ -154,6 +154,25 @@ void addAlmanac(const Request& r, IcsWriter& w) {
         e.summary = almanacSummary(*a);
         e.description = tavrel::almanac_page(*a);
         e.category = "黄历";
+        e.day = d;
+        w.add(e);
+    }
+}
+
+// Every day's 六曜 by its date in the Japanese calendar, that date in the
+// description.
+void addRokuyo(const Request& r, IcsWriter& w) {
+    const tavrel::sys_days last = *tavrel::to_days({r.to, 12, 31});
+    Request japanese = r;
+    japanese.cal = tavrel::calendar::japanese;
+    for (tavrel::sys_days d = *tavrel::to_days({r.from, 1, 1}); d <= last; d += std::chrono::days(1)) {
+        const auto l = tavrel::to_lunar(d, tavrel::calendar::japanese);
+        if (!l) continue;
+        IcsEvent e;
+        e.uid = "rokuyo-" + tavrel::to_string(*tavrel::to_civil(d)) + std::string(kUidDomain);
+        e.summary = std::string(tavrel::name(tavrel::rokuyo_of(*l), r.lang));
+        e.description = lunarDescription(japanese, *l);
+        e.category = "六曜";
         e.day = d;
         w.add(e);
     }
@@ -317,6 +336,7 @@ std::string calendarName(const Request& r) {
                 : r.country == tavrel::country::kr ? " 공휴일"
                                                    : " 放假安排";
     if (r.almanac) name += " 黄历";
+    if (r.rokuyo) name += " 六曜";
     for (const Anniversary& a : r.anniversaries) name += " " + a.name;
     return name + " " + std::to_string(r.from) + "–" + std::to_string(r.to);
 }
@@ -357,6 +377,7 @@ int ics(const std::vector<std::string>& args, size_t from, Io& io) {
         else if (w == "lunar") r.lunar = true;
         else if (w == "holidays") r.holidays = true;
         else if (w == "almanac") r.almanac = true;
+        else if (w == "rokuyo") r.rokuyo = true;
         else if (w == "anniversary") {
             if (i + 2 >= what.size()) return usage(io, "ics", "anniversary needs a NAME and a lunar DATE");
             const std::string& name = what[i + 1];
@@ -370,7 +391,7 @@ int ics(const std::vector<std::string>& args, size_t from, Io& io) {
                 return badData(io, text, std::string(tavrel::describe(d.error())));
             r.anniversaries.push_back({name, std::string(trim(text)), *date.value});
         } else {
-            return usage(io, "ics", "unknown WHAT '" + w + "' (terms, moon, festivals, lunar, holidays, almanac, anniversary NAME DATE)");
+            return usage(io, "ics", "unknown WHAT '" + w + "' (terms, moon, festivals, lunar, holidays, almanac, rokuyo, anniversary NAME DATE)");
         }
     }
     if (what.empty()) r.terms = r.festivals = r.lunar = true;
@@ -405,6 +426,7 @@ int ics(const std::vector<std::string>& args, size_t from, Io& io) {
     if (r.festivals) addFestivals(r, writer);
     if (r.holidays) addHolidays(r, writer);
     if (r.almanac) addAlmanac(r, writer);
+    if (r.rokuyo) addRokuyo(r, writer);
     if (r.lunar) (r.daily ? addLunarDays : addLunarMonths)(r, writer);
     addAnniversaries(r, writer);
     // A span in which nothing asked for falls is not a calendar.

@@ -131,6 +131,21 @@ for e in cal.walk("VEVENT"):
   diff "$work/title.txt" - >&2 || { echo "the almanac's title is not the day's 宜 and 忌" >&2; exit 1; }
 echo "khal: the almanac of 2025 on its 365 days"
 
+# Japan: a year of 六曜 (a day each) with the 雑節 and 節句 (each once in a
+# Gregorian year: 16 and 5); khal shows each on the day convert tells.
+"$tavrel" ics rokuyo festivals --calendar japanese --from 2026 --to 2026 -o "$work/japan.ics"
+check "$work/japan.ics" $((365 + 21))
+khal_days "$work/japan.ics" 2026-01-01 2027-01-01 "$work/japan-khal.txt"
+node -e 'for (let d = new Date(Date.UTC(2026, 0, 1)); d.getUTCFullYear() === 2026; d.setUTCDate(d.getUTCDate() + 1)) console.log(d.toISOString().slice(0, 10))' |
+  "$tavrel" --calendar japanese convert --json | "$py" -c '
+import json, sys
+for line in sys.stdin:
+    d = json.loads(line)
+    for name in [d["rokuyo"]] + d["festivals"]:
+        print(d["date"], name)' | sort >"$work/japan-expected.txt"
+diff "$work/japan-expected.txt" "$work/japan-khal.txt" >&2 || { echo "khal shows other 六曜 or 雑節 than convert tells" >&2; exit 1; }
+echo "khal: 六曜 and the 雑節 of 2026, $(wc -l <"$work/japan-khal.txt") events, each on its day"
+
 # Every day labelled, anniversaries in leap months and on day 30, and a
 # name of 40 CJK characters that must fold.
 long=$(printf '农历生日%.0s' $(seq 10))
