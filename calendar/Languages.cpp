@@ -80,6 +80,7 @@ language language_of_locale(std::string_view locale) {
     if (lang == "zh") return rest == "TW" || rest == "HK" || rest == "MO" || rest == "Hant" ? language::zh_hant : language::zh_hans;
     if (lang == "ko") return language::ko;
     if (lang == "vi") return language::vi;
+    if (lang == "ja") return language::ja;
     // English is asked for by name: an English locale is often only the
     // system's default, and the calendar speaks Chinese unless told.
     return language::zh_hans;

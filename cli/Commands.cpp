@@ -339,7 +339,7 @@ int takeSettings(std::vector<std::string>& args, Io& io) {
     };
     std::optional<tavrel::language> lang;
     if (const int status = choose(langGiven, io.languageVariable, tavrel::language_from_tag, "--lang", "TAVREL_LANG",
-                                  "zh-Hans, zh-Hant, en, ko, vi", lang);
+                                  "zh-Hans, zh-Hant, en, ko, vi, ja", lang);
         status != kOk)
         return status;
     io.lang = lang ? *lang : tavrel::language_of_locale(io.locale);
@@ -354,6 +354,7 @@ int takeSettings(std::vector<std::string>& args, Io& io) {
     } else {
         io.calendar = io.lang == tavrel::language::ko   ? tavrel::calendar::korean
                       : io.lang == tavrel::language::vi ? tavrel::calendar::vietnamese
+                      : io.lang == tavrel::language::ja ? tavrel::calendar::japanese
                                                         : tavrel::calendar::chinese;
     }
     std::optional<tavrel::country> country;

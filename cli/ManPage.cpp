@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
             ".TP\n.B 2\nThe command line was wrong; \\fBtavrel \\-\\-help\\fR tells how it goes.\n";
     page += ".SH ENVIRONMENT\n"
             ".TP\n.B TAVREL_CALENDAR\nThe calendar (chinese, korean, vietnamese or japanese) when no \\fB\\-\\-calendar\\fR is given.\n"
-            ".TP\n.B TAVREL_LANG\nThe language (zh-Hans, zh-Hant, en, ko or vi) when no \\fB\\-\\-lang\\fR is given.\n"
+            ".TP\n.B TAVREL_LANG\nThe language (zh-Hans, zh-Hant, en, ko, vi or ja) when no \\fB\\-\\-lang\\fR is given.\n"
             ".TP\n.B TAVREL_COUNTRY\nWhose working days (cn, jp or kr) when no \\fB\\-\\-country\\fR is given.\n"
             ".TP\n.BR LC_ALL \", \" LC_MESSAGES \", \" LANG\nThe language when neither names one: zh_TW, zh_HK and zh_MO give\n"
             "Traditional Chinese, ko_* Korean, vi_* Vietnamese, every other locale Simplified Chinese.\n"

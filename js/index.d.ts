@@ -7,7 +7,7 @@
 export type DateInput = Date | string | number;
 
 export type Calendar = 'chinese' | 'korean' | 'vietnamese' | 'japanese';
-export type Language = 'zh-Hans' | 'zh-Hant' | 'en' | 'ko' | 'vi';
+export type Language = 'zh-Hans' | 'zh-Hant' | 'en' | 'ko' | 'vi' | 'ja';
 
 export interface Options {
   /** The calendar to reckon in; "chinese" unless given. Korea, Vietnam and

@@ -3,19 +3,40 @@
 // pillars and almanac; the month's terms to the minute. The shown month
 // lives in the address (?month=2026-02), the selected day in ?day=, and
 // whose days off are marked in ?country= (cn, the default; jp or kr).
+// ?lang=ja shows the page in Japanese, in the Japanese calendar (旧暦), with
+// each day's 六曜; the almanac stays Chinese and says so.
 import * as tavrel from './tavrel/index.mjs';
 
 const $ = (id) => document.getElementById(id);
-const WEEKDAYS = ['一', '二', '三', '四', '五', '六', '日'];
 const FIRST_YEAR = 1900, LAST_YEAR = 2200;
+
+const LANG = new URLSearchParams(location.search).get('lang') === 'ja' ? 'ja' : 'zh-Hans';
+const CALENDAR = LANG === 'ja' ? 'japanese' : 'chinese';
+const OPTIONS = { calendar: CALENDAR, lang: LANG };
+// The page's own words.
+const UI = {
+  'zh-Hans': {
+    weekdays: ['一', '二', '三', '四', '五', '六', '日'], weekday: (w) => `星期${w}`, lunar: '农历', almanac: '黄历',
+    almanacNote: '', terms: '节气', buttons: ['上一年', '上一月', '下一月', '下一年', '日期', '今天'], utcHours: 8, comma: '，',
+  },
+  ja: {
+    weekdays: ['月', '火', '水', '木', '金', '土', '日'], weekday: (w) => `${w}曜日`, lunar: '旧暦', almanac: '暦注（黄暦）',
+    almanacNote: '暦注は中国語で示します', terms: '二十四節気', buttons: ['前の年', '前の月', '次の月', '次の年', '日付', '今日'],
+    utcHours: 9, comma: '、',
+  },
+}[LANG];
+const WEEKDAYS = UI.weekdays;
+document.documentElement.lang = LANG;
+['prev-year', 'prev-month', 'next-month', 'next-year', 'date-box'].forEach((id, i) => $(id).setAttribute('aria-label', UI.buttons[i]));
+$('today').textContent = UI.buttons[5];
 
 const pad = (n) => String(n).padStart(2, '0');
 const iso = (y, m, d) => `${String(y).padStart(4, '0')}-${pad(m)}-${pad(d)}`;
 const daysIn = (y, m) => new Date(Date.UTC(y, m, 0)).getUTCDate();
 
-// Today on the calendar's clock, UTC+8.
+// Today on the calendar's clock: UTC+8, Japan's UTC+9.
 function today() {
-  const t = new Date(Date.now() + 8 * 3600e3);
+  const t = new Date(Date.now() + UI.utcHours * 3600e3);
   return { year: t.getUTCFullYear(), month: t.getUTCMonth() + 1, day: t.getUTCDate() };
 }
 
@@ -45,9 +66,10 @@ function clamp({ year, month, day }) {
 
 let state = fromAddress();
 
-// Whose days off: mainland China's unless the address names Japan or Korea.
+// Whose days off: mainland China's (Japan's in Japanese) unless the address
+// names another.
 const COUNTRY = (() => {
-  const c = (new URLSearchParams(location.search).get('country') || 'cn').toLowerCase();
+  const c = (new URLSearchParams(location.search).get('country') || (LANG === 'ja' ? 'jp' : 'cn')).toLowerCase();
   return tavrel.COUNTRIES.includes(c) ? c : 'cn';
 })();
 
@@ -66,7 +88,7 @@ function renderGrid() {
   const { year, month, day } = state;
   // The library says what each cell shows: a festival, else the term, else
   // the lunar day; and 休 or 班.
-  const view = tavrel.monthView(year, month, { country: COUNTRY });
+  const view = tavrel.monthView(year, month, { country: COUNTRY, ...OPTIONS });
   const first = view.days[0].column;  // Monday first
   $('title').textContent = view.title;
   document.title = `${year}年${month}月 · Tavrel万年历`;
@@ -75,7 +97,7 @@ function renderGrid() {
     const th = document.createElement('th');
     th.scope = 'col';
     th.textContent = w;
-    th.setAttribute('aria-label', `星期${w}`);
+    th.setAttribute('aria-label', UI.weekday(w));
     if (i >= 5) th.className = 'weekend';
     return th;
   }));
@@ -85,7 +107,7 @@ function renderGrid() {
   for (let i = 0; i < first; ++i) row.append(emptyCell());
   for (const cell of view.days) {
     const d = cell.day, date = cell.date;
-    const lunar = tavrel.toLunar(date);
+    const lunar = tavrel.toLunar(date, OPTIONS);
     const label = { text: cell.label, kind: cell.mark };
     const mark = cell.work ? { text: cell.workText, kind: cell.work, name: cell.holiday } : null;
     const td = document.createElement('td');
@@ -93,10 +115,15 @@ function renderGrid() {
     td.dataset.day = String(d);
     td.tabIndex = d === day ? 0 : -1;
     td.setAttribute('aria-selected', d === day ? 'true' : 'false');
-    const spoken = [`${year}年${month}月${d}日`, `星期${WEEKDAYS[(first + d - 1) % 7]}`, `农历${lunar.monthName}${lunar.dayName}`];
+    const spoken = [`${year}年${month}月${d}日`, UI.weekday(WEEKDAYS[(first + d - 1) % 7]), `${UI.lunar}${lunar.monthName}${lunar.dayName}`];
+    // Japan's calendars print each day's 六曜; here it is the day's tooltip.
+    if (CALENDAR === 'japanese') {
+      spoken.push(tavrel.rokuyo(date, OPTIONS));
+      td.title = `${UI.lunar}${lunar.monthName}${lunar.dayName} ${spoken[spoken.length - 1]}`;
+    }
     if (label.kind) spoken.push(label.text);
     if (mark) spoken.push(mark.name ? `${mark.text}（${mark.name}）` : mark.text);
-    td.setAttribute('aria-label', spoken.join('，'));
+    td.setAttribute('aria-label', spoken.join(UI.comma));
     // The 1st's number reports when the month is on screen (Element Timing).
     const timing = d === 1 ? ' elementtiming="month"' : '';
     td.innerHTML = `<span class="number" aria-hidden="true"${timing}>${d}</span><span class="label ${label.kind}" aria-hidden="true"></span>`;
@@ -145,7 +172,8 @@ function almanacParts(entries) {
   const valueText = (v) => Array.isArray(v)
     ? v.map((x) => (typeof x === 'object' && x ? `${x.label} ${x.value}` : x)).join(' ') || '—'
     : String(v);
-  const parts = [el('h2', '', '黄历')];
+  const parts = [el('h2', '', UI.almanac)];
+  if (UI.almanacNote) parts.push(el('p', 'note', UI.almanacNote));
   const facts = el('dl', 'facts');
   for (const { key, label, value } of entries) {
     if (SHOWN_ABOVE.has(key) || value === null) continue;
@@ -162,13 +190,15 @@ function almanacParts(entries) {
 function renderPanel() {
   const { year, month, day } = state;
   const date = iso(year, month, day);
-  const lunar = tavrel.toLunar(date);
-  const p = tavrel.pillars(date, '12:00');
-  const lines = [`<h2>${year}年${month}月${day}日</h2>`, `<p>${lunar.text}</p>`,
-    `<p>${p.year}年 ${p.month}月 ${p.day}日</p>`];
-  const term = tavrel.termOn(date);
+  const lunar = tavrel.toLunar(date, OPTIONS);
+  const p = tavrel.pillars(date, '12:00', OPTIONS);
+  const lines = [`<h2>${year}年${month}月${day}日</h2>`,
+    `<p>${CALENDAR === 'japanese' ? `${UI.lunar}${lunar.text} ${tavrel.rokuyo(date, OPTIONS)}` : lunar.text}</p>`];
+  if (CALENDAR === 'japanese') lines.push(`<p>${tavrel.eraDates(date, OPTIONS).map((e) => e.text).join(' ')}</p>`);
+  lines.push(`<p>${p.year}年 ${p.month}月 ${p.day}日</p>`);
+  const term = tavrel.termOn(date, OPTIONS);
   if (term) lines.push(`<p>${term.name} ${term.time}</p>`);
-  const festivals = tavrel.festivalsOn(date);
+  const festivals = tavrel.festivalsOn(date, OPTIONS);
   if (festivals.length) lines.push(`<p>${festivals.join(' ')}</p>`);
   const mark = workMark(date);
   if (mark) lines.push(`<p>${mark.text}${mark.name ? `（${mark.name}）` : ''}</p>`);
@@ -179,8 +209,8 @@ function renderPanel() {
     if (!(e instanceof tavrel.TavrelError)) throw e;
     $('almanac').replaceChildren();
   }
-  const terms = tavrel.terms(year).filter((t) => Number(t.date.slice(5, 7)) === month);
-  $('terms').innerHTML = `<h2>节气</h2>` + terms.map((t) => `<p>${t.name} ${Number(t.date.slice(8))}日 ${t.time}</p>`).join('');
+  const terms = tavrel.terms(year, OPTIONS).filter((t) => Number(t.date.slice(5, 7)) === month);
+  $('terms').innerHTML = `<h2>${UI.terms}</h2>` + terms.map((t) => `<p>${t.name} ${Number(t.date.slice(8))}日 ${t.time}</p>`).join('');
 }
 
 function render(focus) {

@@ -7,7 +7,7 @@
 
 namespace tavrel::detail {
 
-constexpr int kLanguageCount = 5;
+constexpr int kLanguageCount = 6;
 constexpr int kFestivalNames = 38;
 
 // The patterns and words of LanguageNames::texts, in order.
@@ -15,7 +15,7 @@ enum class Text : int { year_text, date_text, short_date, pillar_year, pillar_mo
 constexpr int kTextCount = 26;
 
 struct LanguageNames {
-    std::string_view tag;              // BCP 47: zh-Hans, zh-Hant, en, ko, vi
+    std::string_view tag;              // BCP 47: zh-Hans, zh-Hant, en, ko, vi, ja
     std::string_view terms[24];        // 1 小寒 … 24 冬至
     std::string_view cycle[60];        // 甲子 …
     std::string_view zodiac[12];       // from 子

@@ -1,6 +1,6 @@
 // The languages the calendar speaks: every name and text the library gives
 // comes in Simplified Chinese (the default), Traditional Chinese as Taiwan
-// and Hong Kong write it, English, Korean and Vietnamese. Keys (of
+// and Hong Kong write it, English, Korean, Vietnamese and Japanese. Keys (of
 // festivals, phases, JSON members) never change with the language; only the
 // words do.
 #pragma once
@@ -15,10 +15,10 @@
 
 namespace tavrel {
 
-enum class language : std::uint8_t { zh_hans, zh_hant, en, ko, vi };
-constexpr int kLanguageCount = 5;
+enum class language : std::uint8_t { zh_hans, zh_hant, en, ko, vi, ja };
+constexpr int kLanguageCount = 6;
 
-// The BCP 47 tag: "zh-Hans", "zh-Hant", "en", "ko", "vi".
+// The BCP 47 tag: "zh-Hans", "zh-Hant", "en", "ko", "vi", "ja".
 std::string_view tag(language lang);
 // A tag as above, in any letter case ("zh-hant" too); nullopt otherwise.
 std::optional<language> language_from_tag(std::string_view tag);

@@ -9,7 +9,7 @@ function makeApi(core) {
 
   const CALENDARS = ['chinese', 'korean', 'vietnamese', 'japanese'];
   const COUNTRIES = ['cn', 'jp', 'kr'];
-  const LANGUAGES = ['zh-Hans', 'zh-Hant', 'en', 'ko', 'vi'];
+  const LANGUAGES = ['zh-Hans', 'zh-Hant', 'en', 'ko', 'vi', 'ja'];
 
   /** A question the calendar has no answer to; `message` is the library's reason. */
   class TavrelError extends Error {
@@ -33,7 +33,7 @@ function makeApi(core) {
   const languageOf = (options) => {
     const l = options && options.lang !== undefined ? options.lang : 'zh-Hans';
     const i = typeof l === 'string' ? LANGUAGES.findIndex((t) => t.toLowerCase() === l.toLowerCase()) : -1;
-    if (i < 0) throw new TavrelError(`unknown language ${JSON.stringify(l)} (zh-Hans, zh-Hant, en, ko, vi)`);
+    if (i < 0) throw new TavrelError(`unknown language ${JSON.stringify(l)} (zh-Hans, zh-Hant, en, ko, vi, ja)`);
     return i;
   };
   const integer = (v, what) => {

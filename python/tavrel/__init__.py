@@ -53,7 +53,7 @@ _date_of_lunar = _tavrel.date_of_lunar
 _is_workday_builtin = _tavrel.is_workday_builtin
 
 CALENDARS = ("chinese", "korean", "vietnamese", "japanese")
-LANGUAGES = ("zh-Hans", "zh-Hant", "en", "ko", "vi")
+LANGUAGES = ("zh-Hans", "zh-Hant", "en", "ko", "vi", "ja")
 
 
 def _language(tag) -> int:
@@ -63,7 +63,7 @@ def _language(tag) -> int:
     for i, known in enumerate(LANGUAGES):
         if known.lower() == tag.lower():
             return i
-    raise ValueError(f"unknown language {tag!r} (zh-Hans, zh-Hant, en, ko, vi)")
+    raise ValueError(f"unknown language {tag!r} (zh-Hans, zh-Hant, en, ko, vi, ja)")
 
 
 def _calendar(name) -> int:

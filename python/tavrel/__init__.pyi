@@ -12,8 +12,8 @@ STATUS_DTYPE: np.dtype
 _Errors = Literal["raise", "coerce"]
 _Calendar = Literal["chinese", "korean", "vietnamese", "japanese"]
 CALENDARS: tuple[str, str, str, str]
-_Lang = Literal["zh-Hans", "zh-Hant", "en", "ko", "vi"] | str
-LANGUAGES: tuple[str, str, str, str, str]
+_Lang = Literal["zh-Hans", "zh-Hant", "en", "ko", "vi", "ja"] | str
+LANGUAGES: tuple[str, str, str, str, str, str]
 _Day = datetime.date | np.datetime64
 _Days = npt.ArrayLike
 

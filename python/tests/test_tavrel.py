@@ -164,7 +164,7 @@ def test_lunar_dates_in_words():
     assert dict(tavrel.festivals(2024, calendar="korean", lang="ko"))["추석"] == dt.date(2024, 9, 17)
     with pytest.raises(ValueError, match="unknown language 'ja'"):
         tavrel.terms(2024, lang="ja")
-    assert tavrel.LANGUAGES == ("zh-Hans", "zh-Hant", "en", "ko", "vi")
+    assert tavrel.LANGUAGES == ("zh-Hans", "zh-Hant", "en", "ko", "vi", "ja")
 
 
 def test_errors_name_the_reason_and_the_first_index():

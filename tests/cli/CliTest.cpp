@@ -507,15 +507,17 @@ TEST(Language, ChosenByFlagVariableOrLocale) {
         {{"convert", "--lang", "zh-Hans", "2027-02-06"}, {"TAVREL_LANG=ko"}, "2027-02-06 星期六 丁未年（羊）正月初一"},
         {{"convert", "--calendar", "chinese", "2027-02-06"}, {"LANG=ko_KR.UTF-8"}, "2027-02-06 토요일 정미년 (양띠) 1월 1일 설날"},
         {{"convert", "1985-01-21"}, {"LANG=vi_VN"}, "1985-01-21 Thứ Hai mùng 1 tháng Giêng năm Ất Sửu (Trâu)"},
+        // Japanese reckons in the Japanese calendar, with its 六曜.
+        {{"convert", "2027-02-07"}, {"LANG=ja_JP.UTF-8"}, "2027-02-07 日曜日 丁未年（羊）1月1日 先勝"},
     };
     for (const auto& c : cases) {
         const Outcome o = runTavrel(c.args, {}, c.env);
         EXPECT_EQ(o.status, 0) << o.err;
         EXPECT_EQ(o.out.substr(0, c.start.size()), c.start) << c.env[0];
     }
-    const Outcome bad = runTavrel({"convert", "--lang", "ja", "2024-01-01"});
+    const Outcome bad = runTavrel({"convert", "--lang", "fr", "2024-01-01"});
     EXPECT_EQ(bad.status, 2);
-    EXPECT_NE(bad.err.find("invalid argument for --lang: 'ja' (zh-Hans, zh-Hant, en, ko, vi)"), std::string::npos);
+    EXPECT_NE(bad.err.find("invalid argument for --lang: 'fr' (zh-Hans, zh-Hant, en, ko, vi, ja)"), std::string::npos);
     const Outcome badEnv = runTavrel({"terms", "2024"}, {}, {"TAVREL_LANG=xx"});
     EXPECT_EQ(badEnv.status, 0);
     EXPECT_NE(badEnv.err.find("warning: ignoring TAVREL_LANG='xx'"), std::string::npos);

@@ -110,6 +110,24 @@ test("?country=kr marks Korea's days off: 추석 and its substitute in October 2
   await page.close();
 });
 
+test('?lang=ja: the page in Japanese, in the Japanese calendar, with each day\'s 六曜 and Japan\'s days off', async () => {
+  const page = await open('?month=2026-11&day=3&lang=ja');
+  assert.equal(await page.$eval('html', (h) => h.lang), 'ja');
+  const days = await cells(page);
+  assert.equal(days.length, 30);
+  // 11-03 文化の日, off in Japan; its 旧暦 date 9月24日 and 六曜 (9 + 24) mod 6 = 3, 友引.
+  assert.equal(days[2].mark, '休');
+  assert.equal(days[2].name, '2026年11月3日、火曜日、旧暦9月24日、友引、休（文化の日）');
+  assert.equal(await page.$eval('td[data-day="3"]', (td) => td.title), '旧暦9月24日 友引');
+  assert.equal(await page.$eval('#weekdays', (r) => r.textContent), '月火水木金土日');
+  const panel = await page.$eval('#day', (s) => s.textContent);
+  assert.match(panel, /友引/);
+  assert.match(panel, /令和8年11月3日/);
+  assert.match(await page.$eval('#terms', (s) => s.textContent), /^二十四節気立冬 7日 \d\d:\d\d小雪 22日/);
+  assert.match(await page.$eval('#almanac', (s) => s.textContent), /^暦注（黄暦）暦注は中国語で示します宜：/);
+  await page.close();
+});
+
 test('the keyboard moves the day and the month, and the address keeps the month', async () => {
   const page = await open('?month=2026-02&day=27');
   await page.focus('td[tabindex="0"]');

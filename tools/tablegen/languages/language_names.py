@@ -14,7 +14,7 @@ import sys
 import xml.etree.ElementTree as ET
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-LANGUAGES = [("zh-Hans", "zh"), ("zh-Hant", "zh_Hant"), ("en", "en"), ("ko", "ko"), ("vi", "vi")]
+LANGUAGES = [("zh-Hans", "zh"), ("zh-Hant", "zh_Hant"), ("en", "en"), ("ko", "ko"), ("vi", "vi"), ("ja", "ja")]
 # The festivals in the order of the library's enum.
 FESTIVALS = ["spring_festival", "lantern", "dragon_head", "qingming", "dragon_boat", "qixi", "ghost", "mid_autumn",
              "double_ninth", "winter_clothes", "xiayuan", "winter_solstice", "laba", "little_new_year", "new_years_eve",
@@ -156,7 +156,7 @@ enum class Text : int {{ {", ".join(TEXTS)} }};
 constexpr int kTextCount = {len(TEXTS)};
 
 struct LanguageNames {{
-    std::string_view tag;              // BCP 47: zh-Hans, zh-Hant, en, ko, vi
+    std::string_view tag;              // BCP 47: zh-Hans, zh-Hant, en, ko, vi, ja
     std::string_view terms[24];        // 1 小寒 … 24 冬至
     std::string_view cycle[60];        // 甲子 …
     std::string_view zodiac[12];       // from 子
