@@ -121,19 +121,25 @@ void TFrmWnl::drawMonth() {
         p.drawLine(0, i * ch, w - 1, i * ch);
         p.drawLine(i * cw, 0, i * cw, h - 1);
     }
-    const QString week = tr("星期");
     for (int i = 0; i < 7; ++i) {
         setFont(kHeaderPixels, i < 5 ? kGreen : kRed);
-        const QString header = week + fromGb2312(WeekdayNames[i]);
+        const QString header = ui::weekdayName(i);
         const TextSize size = measure(p, header);
         textOut(p, i * cw + (cw - size.width) / 2, (ch - size.height) / 2, header);
     }
 
-    // The month's two solar terms.
+    // The month's two solar terms: the engine's, at Beijing time; in the
+    // Japanese calendar the library's at Japan's.
+    const bool japanese = ui::calendar() == tavrel::calendar::japanese;
     DateRec work{};
     QString names[2];
     for (int k = 1; k <= 2; ++k) {
         engine.GetSolarTerm(SelDate.Year, SelDate.Month, k == 1, &work);
+        if (const auto t = tavrel::term_of(SelDate.Year, 2 * SelDate.Month - (k == 1 ? 1 : 0), ui::calendar()); japanese && t) {
+            work.Day = std::int16_t(t->date.day);
+            work.Hour = std::int16_t(t->hour);
+            work.Minute = std::int16_t(t->minute);
+        }
         const double moment = DateTimeValue::encode(work.Year, work.Month, work.Day, work.Hour, work.Minute);
         (k == 1 ? Term1Time : Term2Time) = moment;
         names[k - 1] = termName(2 * SelDate.Month - (k == 1 ? 1 : 0));
@@ -153,9 +159,9 @@ void TFrmWnl::drawMonth() {
     work.Minute = SelDate.Minute;
     // The library's cells of the month give each day's 休 or 班, as the
     // terminal and the month page mark them; the lunar dates and terms stay
-    // the engine's, as the window has always drawn them.
-    const auto cells =
-        tavrel::month_view_of(SelDate.Year, SelDate.Month, tavrel::calendar::chinese, ui::language(), &Holidays, ui::country());
+    // the engine's, as the window has always drawn them, but in the
+    // Japanese calendar, which is the library's.
+    const auto cells = tavrel::month_view_of(SelDate.Year, SelDate.Month, ui::calendar(), ui::language(), &Holidays, ui::country());
     auto cellMark = [&](int d, bool withName) {
         if (!cells || d < 1 || d > int(cells->days.size())) return QString();
         const tavrel::month_cell& c = cells->days[size_t(d - 1)];
@@ -189,6 +195,12 @@ void TFrmWnl::drawMonth() {
             lunarText += fromGb2312(engine.ChineseNumber(LunarDate.Month)) + tr("月");
         if (LunarDate.Day <= 10) lunarText += tr("初");
         lunarText += fromGb2312(engine.ChineseNumber(LunarDate.Day));
+        if (japanese && cells && d <= int(cells->days.size())) {
+            // "11月10日", and the 六曜 beside it: (month + day) mod 6.
+            const tavrel::lunar_date& l = cells->days[size_t(d - 1)].lunar;
+            lunarText = ui::fromUtf8(tavrel::lunar_date_text(l, ui::language(), ui::calendar()));
+            lunarText = lunarText.mid(lunarText.indexOf(QStringLiteral("）")) + 1);
+        }
         size = measure(p, lunarText);
         textOut(p, x + (cw - size.width) / 2, y + ch / 2 + (ch / 2 - size.height) / 2, lunarText);
 
@@ -204,7 +216,7 @@ void TFrmWnl::drawMonth() {
                                .arg(SelDate.Year)
                                .arg(SelDate.Month)
                                .arg(d)
-                               .arg(fromGb2312(WeekdayNames[(FirstCol + d - 1) % 7]), lunarText);
+                               .arg(ui::weekdayChar((FirstCol + d - 1) % 7), lunarText);
             if (const QString mark = cellMark(d, true); !mark.isEmpty()) name += QLatin1Char(' ') + mark;
             Img1->setAccessibleName(name);
         }
@@ -220,19 +232,24 @@ void TFrmWnl::drawMonth() {
 
 QString TFrmWnl::DescribeDay(int day, bool oneLine) const {
     if (MonthDays == 0 || day < 1 || day > MonthDays) return {};
-    const auto d = tavrel::describe_day(*tavrel::to_days({SelDate.Year, SelDate.Month, day}));
+    const auto d = tavrel::describe_day(*tavrel::to_days({SelDate.Year, SelDate.Month, day}), ui::calendar());
     if (!d) return {};
     QStringList lines;
     lines << tr("%1年%2月%3日 星期%4").arg(d->date.year).arg(d->date.month).arg(d->date.day)
-                 .arg(ui::fromUtf8(tavrel::weekday_short(d->weekday)));
+                 .arg(ui::weekdayChar(int(d->weekday.iso_encoding()) - 1));
     const tavrel::language lang = ui::language();
-    lines << ui::fromUtf8(tavrel::lunar_date_text(d->lunar, lang));
+    QString lunar = ui::fromUtf8(tavrel::lunar_date_text(d->lunar, lang, ui::calendar()));
+    // Japan's calendars print each day's 六曜 beside its 旧暦 date.
+    if (ui::calendar() == tavrel::calendar::japanese) lunar += QLatin1Char(' ') + ui::fromUtf8(tavrel::name(tavrel::rokuyo_of(d->lunar), lang));
+    lines << lunar;
     QStringList festivals;
     for (tavrel::festival f : d->named_festivals(lang)) festivals << ui::fromUtf8(tavrel::name(f, lang));
     if (!festivals.isEmpty()) lines << festivals.join(QLatin1Char(' '));
     if (d->term) lines << ui::fromUtf8(d->term->name(lang)) + QLatin1Char(' ') + ui::fromUtf8(tavrel::clock_text(d->term->hour, d->term->minute));
     if (const QString mark = workMark(Holidays, *tavrel::to_days(d->date), true); !mark.isEmpty()) lines << mark;
-    // A tooltip adds the almanac's first words.
+    // A tooltip adds the almanac's first words, which are Chinese in every
+    // language; where that needs saying, it is said.
+    if (!oneLine && tavrel::text(tavrel::word::almanac_note, lang) != "-") lines << ui::fromUtf8(tavrel::text(tavrel::word::almanac_note, lang));
     if (!oneLine) lines << AlmanacWords(day);
     return lines.join(oneLine ? QStringLiteral("，") : QStringLiteral("\n"));
 }

@@ -19,6 +19,7 @@
 #include "platform/ArrangementFolder.h"
 #include "platform/Gb2312.h"
 #include "platform/Glyphs.h"
+#include "platform/Language.h"
 #include "platform/GridImage.h"
 #include "platform/MaskShape.h"
 #include "platform/Seams.h"
@@ -200,7 +201,7 @@ void TFrmWnl::wireEvents() {
                     [this](int cell) { return DescribeDay(cell - FirstCol + 1, false); },
                     [this](int cell) { return AlmanacWords(cell - FirstCol + 1).join(QStringLiteral("，")); },
                     [this] { return MonthDays == 0 ? -1 : FirstCol + SelDate.Day - 1; },
-                    [](int column) { return tr("星期") + ui::fromGb2312(WeekdayNames[column]); }});
+                    [](int column) { return ui::weekdayName(column); }});
 }
 
 void TFrmWnl::FormCreate() {
