@@ -367,8 +367,11 @@ bool looks_like_era(std::string_view text) {
     if (text.empty() || (text.front() >= '0' && text.front() <= '9') || text.front() == '-' || text.front() == '+') return false;
     if (static_cast<unsigned char>(text.front()) < 0x80) return initialEra(text.front()) && spelledInitial(text).has_value();
     if (text.size() <= kLongestInput && (text.starts_with("\xEF\xBC") || text.starts_with("\xEF\xBD") || text.starts_with("\xE3\x8B\xBF") ||
-                                         text.starts_with("\xE3\x8D")))
-        return looks_like_era(folded(text));
+                                         text.starts_with("\xE3\x8D"))) {
+        // Once: a form that does not fold (a broken sequence) stays as it is.
+        const std::string plain = folded(text);
+        if (plain != text) return looks_like_era(plain);
+    }
     return !wordsAt(text).empty() || text.starts_with("民国") || text.starts_with("民國") || text.starts_with("中华民国") ||
            text.starts_with("中華民國");
 }

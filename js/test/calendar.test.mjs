@@ -74,6 +74,15 @@ test('六曜 as the command tells it', () => {
   const told = command(['convert', '--calendar', 'japanese', '--json'], days.join('\n') + '\n');
   days.forEach((d, i) => assert.equal(tavrel.rokuyo(d), told[i].rokuyo, d));
   assert.throws(() => tavrel.rokuyo('0500-01-01'), /593-02-07/);
+  assert.equal(tavrel.rokuyo('2026-09-25', { lang: 'ja' }), '仏滅');
+});
+
+test('Japanese: the terms as Japan names them, the 旧暦 in figures, the 雑節', () => {
+  assert.equal(tavrel.terms(2026, { calendar: 'japanese', lang: 'ja' })[4].name, '啓蟄');
+  assert.equal(tavrel.toLunar('2033-12-22', { calendar: 'japanese', lang: 'ja' }).text, '癸丑年（牛）閏11月1日');
+  const told = command(['--lang', 'ja', 'convert', '--json', '2026-05-02']);
+  assert.deepEqual(told[0].festivals, ['八十八夜']);
+  assert.deepEqual(tavrel.festivalsOn('2026-05-02', { calendar: 'japanese', lang: 'ja' }), ['八十八夜']);
   assert.equal(tavrel.toLunar('2023-01-22', { calendar: 'vietnamese', lang: 'vi' }).zodiac, 'Mèo');
   assert.equal(tavrel.festivals(2027, { calendar: 'korean', lang: 'ko' })[0].name, '설날');
 });

@@ -32,7 +32,7 @@ test('out of range', () => {
   // Japan's calendar begins with its first month on record, in 593.
   throwsTavrel(() => tavrel.toLunar('0500-01-01', { calendar: 'japanese' }), /593-02-07/);
   throwsTavrel(() => tavrel.toGregorian({ year: 592, month: 12, day: 1 }, { calendar: 'japanese' }), /593-02-07/);
-  throwsTavrel(() => tavrel.terms(2024, { lang: 'ja' }), /unknown language/);
+  throwsTavrel(() => tavrel.terms(2024, { lang: 'fr' }), /unknown language/);
   throwsTavrel(() => new tavrel.Arrangements('2027-02-30 off 春节'), /line 1/);
 });
 

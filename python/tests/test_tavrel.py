@@ -138,6 +138,14 @@ def test_rokuyo():
     assert masked.mask.tolist() == [True, False] and masked[1] == "大安"
     with pytest.raises(ValueError, match="593"):
         tavrel.rokuyo(dt.date(500, 1, 1))
+
+
+def test_japanese():
+    # Japan's names for the terms, its 旧暦 dates in figures, 仏滅 as Japan writes it.
+    assert dict(tavrel.terms(2026, calendar="japanese", lang="ja"))["啓蟄"].utcoffset() == dt.timedelta(hours=9)
+    assert tavrel.LunarDate(2033, 11, 1, True).text("ja", calendar="japanese") == "癸丑年（牛）閏11月1日"
+    assert tavrel.rokuyo(dt.date(2026, 9, 25), lang="ja") == "仏滅"
+    assert dict(tavrel.festivals(2026, calendar="japanese", lang="ja"))["八十八夜"] == dt.date(2026, 5, 2)
     with pytest.raises(TypeError):
         tavrel.terms(2024, calendar=1)
     assert tavrel.CALENDARS == ("chinese", "korean", "vietnamese", "japanese")
@@ -162,8 +170,8 @@ def test_lunar_dates_in_words():
     assert new_year.text(lang="ko") == "갑진년 (용띠) 1월 1일"
     assert tavrel.LunarDate(2023, 1, 1).text("vi", calendar="vietnamese") == "mùng 1 tháng Giêng năm Quý Mão (Mèo)"
     assert dict(tavrel.festivals(2024, calendar="korean", lang="ko"))["추석"] == dt.date(2024, 9, 17)
-    with pytest.raises(ValueError, match="unknown language 'ja'"):
-        tavrel.terms(2024, lang="ja")
+    with pytest.raises(ValueError, match="unknown language 'fr'"):
+        tavrel.terms(2024, lang="fr")
     assert tavrel.LANGUAGES == ("zh-Hans", "zh-Hant", "en", "ko", "vi", "ja")
 
 

@@ -84,6 +84,9 @@ TEST(JapaneseEras, WrittenForms) {
     EXPECT_EQ(*to_civil(from_era("天平2年3月1日", kJp)->day), (civil_date{730, 3, 23}));
     EXPECT_FALSE(looks_like_era("2026-12-17"));
     EXPECT_FALSE(looks_like_era("today"));
+    // A broken full-width sequence is no era, and folds to nothing else.
+    EXPECT_FALSE(looks_like_era("\xEF\xBC" "1"));
+    EXPECT_FALSE(from_era("\xEF\xBC" "1", kJp));
 }
 
 // Past an era's end, as forms still meet it: the Gregorian date, with a note.
