@@ -114,7 +114,7 @@ std::string_view mainHelp() {
              "  --country=CC   whose working days and days off: cn (mainland China,\n"
              "                 default), jp (Japan) or kr (South Korea), for workday,\n"
              "                 workdays, holidays, cal, pick --off and ics holidays;\n"
-             "                 Korean chooses kr, a Japanese locale jp, unless told\n"
+             "                 Korean chooses kr, Japanese jp, unless told\n"
              "  -h, --help     display this help and exit\n"
              "  -V, --version  output version information and exit\n"
              "\n"

@@ -362,11 +362,11 @@ int takeSettings(std::vector<std::string>& args, Io& io) {
                                   "TAVREL_COUNTRY", "cn, jp, kr", country);
         status != kOk)
         return status;
-    // Japanese is no language of the command's yet, but its locale names Japan.
-    io.country = country                             ? *country
-                 : io.lang == tavrel::language::ko    ? tavrel::country::kr
-                 : !langGiven && !io.languageVariable && io.locale.starts_with("ja") ? tavrel::country::jp
-                                                      : tavrel::country::cn;
+    // Korean keeps Korea's days off, Japanese Japan's, unless told.
+    io.country = country                          ? *country
+                 : io.lang == tavrel::language::ko ? tavrel::country::kr
+                 : io.lang == tavrel::language::ja ? tavrel::country::jp
+                                                   : tavrel::country::cn;
     return kOk;
 }
 

@@ -59,7 +59,7 @@ struct EraWord {
 extern const EraRegime kEraRegimes[78];
 extern const EraMonth kEraMonths[1327];
 extern const EraEmperor kEraEmperors[539];
-extern const EraRecord kEraRecords[1402];
+extern const EraRecord kEraRecords[1403];
 extern const std::int32_t kEraYearStarts[5193];
 extern const EraWord kEraWords[3027];
 

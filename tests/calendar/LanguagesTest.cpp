@@ -12,7 +12,7 @@ using calendartest::day;
 
 namespace {
 
-constexpr language kAll[] = {language::zh_hans, language::zh_hant, language::en, language::ko, language::vi};
+constexpr language kAll[] = {language::zh_hans, language::zh_hant, language::en, language::ko, language::vi, language::ja};
 
 // In Simplified Chinese, the default language, every name is the engine's
 // own (its GB2312 names, generated into UTF-8), and the texts read as they
@@ -72,6 +72,11 @@ TEST(Languages, EachLanguagesWords) {
     EXPECT_EQ(zone_note(510, language::en), " (UTC+8:30)");
     EXPECT_EQ(term_name(16, language::zh_hant), "處暑");
     EXPECT_EQ(term_name(8, language::zh_hant), "穀雨");
+    // Japan writes the terms its own way (啓蟄, 処暑), and the 旧暦 in figures.
+    EXPECT_EQ(term_name(5, language::ja), "啓蟄");
+    EXPECT_EQ(term_name(16, language::ja), "処暑");
+    EXPECT_EQ(lunar_date_text({2033, 11, 1, true}, language::ja, calendar::japanese), "癸丑年（牛）閏11月1日");
+    EXPECT_EQ(name(festival::setsubun, language::ja), "節分");
 }
 
 // Vietnam's zodiac keeps the buffalo and the cat, in every language; China's
@@ -106,7 +111,8 @@ TEST(Languages, EveryNameIsThereAndDistinct) {
     }
     EXPECT_EQ(language_from_tag("ZH-hant"), language::zh_hant);
     EXPECT_FALSE(language_from_tag("zh").has_value());
-    EXPECT_FALSE(language_from_tag("ja").has_value());
+    EXPECT_FALSE(language_from_tag("fr").has_value());
+    EXPECT_EQ(language_from_tag("JA"), language::ja);
 }
 
 TEST(Languages, OfALocale) {
@@ -118,6 +124,7 @@ TEST(Languages, OfALocale) {
         {"zh_CN.UTF-8", language::zh_hans}, {"zh_SG", language::zh_hans},     {"ko_KR.UTF-8", language::ko},
         {"vi_VN", language::vi},            {"en_US.UTF-8", language::zh_hans},    {"C.UTF-8", language::zh_hans},
         {"POSIX", language::zh_hans},       {"", language::zh_hans},          {"de_DE", language::zh_hans},
+        {"ja_JP.UTF-8", language::ja},
     };
     for (const auto& c : cases) EXPECT_EQ(language_of_locale(c.locale), c.lang) << c.locale;
 }

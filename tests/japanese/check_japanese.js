@@ -36,31 +36,19 @@ function ymd(jd) {
 // that day by start_from), after the generator's mended slips.
 const fixes = readFixes(path.join(__dirname, '../../tools/tablegen/japanese/fixes.txt'));
 const t = tables('authority_time_japanese.sql');
+for (const row of t.t_month) for (const f of fixes.get(row[0]) || []) row[f.field] = f.value;
 const eraName = new Map(t.t_era_names.filter((r) => r[2] === 0).map((r) => [r[0], r[1]]));
 const emperorName = new Map(t.t_emperor_names.filter((r) => r[2] === 0).map((r) => [r[0], r[1]]));
 const eraEmperor = new Map(t.t_era);
 // An era's first record, whose years DDBC counts from the era's first.
 const firstRecord = new Map();
-for (const [, year, , , , era, first] of t.t_month) {
+for (const [, , , , , era, first] of t.t_month) {
   const name = eraName.get(era);
   const seen = firstRecord.get(name);
   if (!seen || first < seen.first) firstRecord.set(name, { era, first });
 }
-// A reign DDBC counts from its accession, its first months and the next
-// 正月 alike year 1 (弘文天皇, 671-672): the library turns a year at 正月, as
-// Japan counted, and its days' years are not compared.
-for (const row of t.t_month) for (const f of fixes.get(row[0]) || []) row[f.field] = f.value;
-const fromAccession = new Set();
-{
-  const byEra = new Map();
-  for (const r of t.t_month) (byEra.get(r[5]) || byEra.set(r[5], []).get(r[5])).push(r);
-  for (const [era, rows] of byEra) {
-    rows.sort((a, b) => a[6] - b[6]);
-    for (let i = 1; i < rows.length; ++i) if (rows[i][3] === '正' && rows[i][1] === rows[i - 1][1]) fromAccession.add(era);
-  }
-}
 const expected = [];
-let mended = 0, uncounted = 0;
+let mended = 0;
 for (const row of t.t_month) {
   if (fixes.has(row[0])) mended += row[7] - row[6] + 1;
   const [, year, , name, , era, first, last, , startFrom] = row;
@@ -69,8 +57,7 @@ for (const row of t.t_month) {
   // A reign's years are named by the ruler: "(推古)" is 推古天皇's.
   const reign = eraName.get(era).startsWith('(');
   const label = reign ? emperorName.get(eraEmperor.get(era)) : eraName.get(era);
-  const countsYears = (reign || firstRecord.get(eraName.get(era)).era === era) && !fromAccession.has(era);
-  if (fromAccession.has(era)) uncounted += last - first + 1;
+  const countsYears = reign || firstRecord.get(eraName.get(era)).era === era;
   for (let jd = first; jd <= last; ++jd)
     expected.push({ jd, month, leap, day: jd - first + startFrom, label, reign, year: countsYears ? year : 0 });
 }
@@ -100,6 +87,6 @@ rl.on('close', () => {
     console.error(`${i} answers for ${expected.length} days`);
     process.exit(1);
   }
-  console.log(`${expected.length} days of Japan's issued months, 593-1872: ${differ} lunar dates and ${eraDiffer} era dates differ (${mended} days of mended records; ${uncounted} days of reigns counted from the accession, their years not compared)`);
+  console.log(`${expected.length} days of Japan's issued months, 593-1872: ${differ} lunar dates and ${eraDiffer} era dates differ (${mended} days of mended records)`);
   process.exit(differ || eraDiffer ? 1 : 0);
 });

@@ -304,7 +304,16 @@ for (const source of [chinese, korean, japanese]) {
       const ok = second ? nb === na : nb === (na % 12) + 1 || (parseLabel(a.name).kind === Kind.la && nb === 1) || parseLabel(b.name).kind === Kind.la || (b.year !== a.year && nb === 1);
       if (!ok) problems.push(`${source.eraNames.get(era) ? source.eraNames.get(era)[0].name : era} ${b.year}: month ${b.name} (t_month ${b.id}) after ${a.name}`);
     }
-    for (const run of runs(months)) {
+    // A Japanese reign DDBC counts from its accession counts its first
+    // months and the next year alike as year 1 (弘文天皇, 671–672): each part
+    // is a run of its own, so that both are 元年, as DDBC and the histories
+    // have them.
+    const split = (run) => {
+      if (source.country !== 'jp') return [run];
+      const at = run.findIndex((m, i) => i > 0 && m.name === '正' && m.year === run[i - 1].year);
+      return at < 0 ? [run] : [run.slice(0, at), ...split(run.slice(at))];
+    };
+    for (const run of runs(months).flatMap(split)) {
       const first = Math.max(run[0].first, source.country === 'kr' ? kFirstKoreanDay : -Infinity);
       const standard = run.filter((m) => m.status === 'S');
       const record = {
