@@ -1,4 +1,5 @@
-// Many threads at once: dates near and far both ways, era dates, terms, moon phases,
+// Many threads at once: dates near and far both ways, era dates (Japan's
+// too), terms, moon phases,
 // working days over the built-in data (China's, Japan's, Korea's) and over
 // overlays of their own (and copies of one shared overlay), all agreeing with the answers of one
 // thread. The CI runs it under ThreadSanitizer as well.
@@ -36,6 +37,18 @@ std::string sweep(int seed, const tavrel::holiday_overlay& shared) {
             const auto back = tavrel::from_era(std::string(e.dynasty) + std::string(e.emperor) + e.text);
             digest += back ? std::to_string(back->day.time_since_epoch().count()) : back.error;
         }
+        // Japan's calendar, its era dates, 六曜 and 雑節: the month index
+        // made on first use, the seasons kept per thread.
+        const sys_days jp = *tavrel::to_days({600 + (seed * 89 + k * 37) % 1600, 1 + k % 12, 1 + (seed + k) % 28});
+        const tavrel::lunar_date jl = *tavrel::to_lunar(jp, tavrel::calendar::japanese);
+        if (*tavrel::to_gregorian(jl, tavrel::calendar::japanese) != jp) digest += "!japanese";
+        digest += tavrel::name(tavrel::rokuyo_of(jl));
+        for (const tavrel::era_date& e : tavrel::era_dates(jp, tavrel::language::ja, tavrel::calendar::japanese)) {
+            digest += e.text;
+            const auto back = tavrel::from_era(std::string(e.dynasty == "日本" ? "" : e.dynasty) + e.text, tavrel::calendar::japanese);
+            digest += back ? std::to_string(back->day.time_since_epoch().count()) : back.error;
+        }
+        for (tavrel::festival f : tavrel::festivals_on(jp, tavrel::calendar::japanese)) digest += tavrel::key(f);
         const int near = 1995 + (seed + k) % 200;
         digest += std::to_string(tavrel::moon_phases(near)->count);
         digest += std::to_string(*tavrel::workdays_between(sys_days(year(near) / 6 / 1), sys_days(year(near) / 12 / 31)));
