@@ -129,9 +129,11 @@ void era_dates(sys_days d, language lang, calendar cal, std::vector<era_date>& i
         }
         count = kept;
     }
-    std::stable_sort(found, found + count, [](const EraRecord* a, const EraRecord* b) {
-        return kEraEmperors[a->emperor].regime < kEraEmperors[b->emperor].regime;
-    });
+    // A stable insertion sort: a handful of records, and no buffer to allocate
+    // as std::stable_sort would.
+    for (size_t k = 1; k < count; ++k)
+        for (size_t j = k; j > 0 && kEraEmperors[found[j - 1]->emperor].regime > kEraEmperors[found[j]->emperor].regime; --j)
+            std::swap(found[j - 1], found[j]);
     // 1 January 1912, the Republic's first day.
     constexpr std::int32_t kRepublicFirstDay = -21185;
     static_assert(std::chrono::sys_days(std::chrono::year(kRepublicFirstYear) / 1 / 1).time_since_epoch().count() == kRepublicFirstDay);
