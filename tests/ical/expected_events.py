@@ -11,7 +11,8 @@ import sys
 tavrel, first, last, options = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4:]
 lang = options[options.index("--lang") + 1] if "--lang" in options else "zh-Hans"
 # A month's first day as "text" writes it, around the month's name.
-FIRST_DAY = {"zh-Hans": ("", "初一"), "zh-Hant": ("", "初一"), "en": ("", " 1"), "ko": ("", " 1일"), "vi": ("mùng 1 ", "")}
+FIRST_DAY = {"zh-Hans": ("", "初一"), "zh-Hant": ("", "初一"), "en": ("", " 1"), "ko": ("", " 1일"), "vi": ("mùng 1 ", ""),
+             "ja": ("", "1日")}
 
 
 def month_name(text):
