@@ -46,8 +46,9 @@ diff "$work/expected.txt" "$work/khal.txt" >&2 || { echo "khal shows other event
 echo "khal: $(wc -l <"$work/khal.txt") events, each on its day and minute"
 
 # A year in each language, in its own calendar (Korea's for Korean,
-# Vietnam's for Vietnamese, Japan's with its 雑節 for Japanese): every SUMMARY in the language, each event on its
-# day and minute in the calendar's own time zone.
+# Vietnam's for Vietnamese, Japan's with its 雑節 for Japanese): every SUMMARY
+# in the language, each event on its day and minute in the calendar's own
+# time zone.
 for run in zh-Hant:chinese:Asia/Taipei en:chinese:Asia/Shanghai ko:korean:Asia/Seoul vi:vietnamese:Asia/Ho_Chi_Minh ja:japanese:Asia/Tokyo; do
   IFS=: read -r lang cal zone <<<"$run"
   "$tavrel" ics --lang "$lang" --calendar "$cal" --from 2024 --to 2024 -o "$work/$lang.ics"
