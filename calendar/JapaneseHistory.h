@@ -12,6 +12,6 @@ constexpr std::int32_t kEndDay = kJapaneseHistoryEndDay;
 static_assert(std::size(kJapaneseHistory) == kJapaneseHistoryLastYear - kJapaneseHistoryFirstYear + 1);
 
 // dateOf(day) for days of [kFirstDay, kEndDay); dayOf(date) for years 593–1899.
-inline constexpr YearRecords<JapaneseYear> kYears{kJapaneseHistory, kJapaneseHistoryFirstYear};
+inline constexpr YearRecords kYears{kJapaneseHistory, kJapaneseHistoryFirstYear};
 
 }  // namespace tavrel::detail::japanese

@@ -12,6 +12,6 @@ constexpr std::int32_t kEndDay = kKoreanHistoryEndDay;
 static_assert(std::size(kKoreanHistory) == kKoreanHistoryLastYear - kKoreanHistoryFirstYear + 1);
 
 // dateOf(day) for days of [kFirstDay, kEndDay); dayOf(date) for years 1391–1899.
-inline constexpr YearRecords<KoreanYear> kYears{kKoreanHistory, kKoreanHistoryFirstYear};
+inline constexpr YearRecords kYears{kKoreanHistory, kKoreanHistoryFirstYear};
 
 }  // namespace tavrel::detail::korean

@@ -7,16 +7,16 @@
 #include <span>
 
 #include "Reckoning.h"
+#include "tables/YearRecord.h"
 #include "tavrel/lunar.h"
 
 namespace tavrel::detail {
 
-// Year records of consecutive lunar years from firstYear; Year has firstDay,
-// longMonths (bit k: the k-th month in order, a leap month counted, has 30
-// days) and leapMonth (the month the leap month follows, or 0).
-template <class Year>
+// Year records of consecutive lunar years from firstYear.
 class YearRecords {
 public:
+    using Year = YearRecord;
+
     constexpr YearRecords(std::span<const Year> years, int firstYear) : years_(years), firstYear_(firstYear) {}
 
     // The lunar date of a day from the first year's first day up to the day

@@ -4,7 +4,7 @@
 namespace tavrel::detail {
 
 // clang-format off
-const JapaneseYear kJapaneseHistory[1307] = {
+const YearRecord kJapaneseHistory[1307] = {
     {-502899, 0x0AAA, 0},  // 593
     {-502545, 0x1555, 9},  // 594
     {-502161, 0x055A, 0},  // 595

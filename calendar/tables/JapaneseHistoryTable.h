@@ -6,20 +6,16 @@
 
 #include <cstdint>
 
-namespace tavrel::detail {
+#include "YearRecord.h"
 
-struct JapaneseYear {
-    std::int32_t firstDay;    // day count from 1970-01-01 of month 1, day 1
-    std::uint16_t longMonths; // bit i: the year's month i (in order, a leap month counted) has 30 days
-    std::uint8_t leapMonth;   // the month the leap month follows, or 0
-};
+namespace tavrel::detail {
 
 constexpr int kJapaneseHistoryFirstYear = 593;
 constexpr int kJapaneseHistoryLastYear = 1899;
-// The days (from 1970-01-01) lunar 593 begins, the Julian 0593-02-09 (proleptic
-// Gregorian), and lunar 1900 begins, where the history ends.
+// The days (from 1970-01-01) lunar 593 begins, the Julian 0593-02-09 (proleptic Gregorian),
+// and lunar 1900 begins, where the history ends.
 constexpr std::int32_t kJapaneseHistoryFirstDay = -502899;
 constexpr std::int32_t kJapaneseHistoryEndDay = -25537;
-extern const JapaneseYear kJapaneseHistory[1307];
+extern const YearRecord kJapaneseHistory[1307];
 
 }  // namespace tavrel::detail

@@ -4,7 +4,7 @@
 namespace tavrel::detail {
 
 // clang-format off
-const KoreanYear kKoreanHistory[509] = {
+const YearRecord kKoreanHistory[509] = {
     {-211432, 0x0CA6, 0},  // 1391
     {-211078, 0x1956, 12},  // 1392
     {-210694, 0x055A, 0},  // 1393

@@ -5,13 +5,9 @@
 
 #include <cstdint>
 
-namespace tavrel::detail {
+#include "YearRecord.h"
 
-struct KoreanYear {
-    std::int32_t firstDay;    // day count from 1970-01-01 of month 1, day 1
-    std::uint16_t longMonths; // bit i: the year's month i (in order, a leap month counted) has 30 days
-    std::uint8_t leapMonth;   // the month the leap month follows, or 0
-};
+namespace tavrel::detail {
 
 constexpr int kKoreanHistoryFirstYear = 1391;
 constexpr int kKoreanHistoryLastYear = 1899;
@@ -19,6 +15,6 @@ constexpr int kKoreanHistoryLastYear = 1899;
 // and lunar 1900 begins, where the history ends.
 constexpr std::int32_t kKoreanHistoryFirstDay = -211432;
 constexpr std::int32_t kKoreanHistoryEndDay = -25537;
-extern const KoreanYear kKoreanHistory[509];
+extern const YearRecord kKoreanHistory[509];
 
 }  // namespace tavrel::detail
