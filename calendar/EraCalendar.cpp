@@ -73,14 +73,12 @@ constexpr std::string_view kBranches[] = {"子", "丑", "寅", "卯", "辰", "�
 
 }  // namespace
 
-static_assert(std::chrono::sys_days(std::chrono::year(1873) / 1 / 1).time_since_epoch().count() == kJapanGregorianFirstDay);
-
 Month monthAt(const EraRecord& era, std::int32_t day) {
     const EraRegime& regime = kEraRegimes[era.regime];
     switch (Country(regime.country)) {
         case Country::korea: return calendarMonth(day, calendar::korean);
         case Country::japan: {
-            if (day < kJapanGregorianFirstDay) return calendarMonth(day, calendar::japanese);
+            if (day < japanese::kGregorianFirstDay) return calendarMonth(day, calendar::japanese);
             const civil_date c = *to_civil(detail::dayOf(day));
             return {day - c.day + 1, yidate::lastDayOfMonth(c.year, c.month), c.month, MonthKind::plain};
         }
@@ -101,13 +99,13 @@ namespace {
 // Japan's year of a day: the Japanese calendar's lunar year before 1873,
 // the Gregorian year from 1873.
 int japaneseYear(std::int32_t day) {
-    if (day < kJapanGregorianFirstDay) return to_lunar(detail::dayOf(day), calendar::japanese)->year;
+    if (day < japanese::kGregorianFirstDay) return to_lunar(detail::dayOf(day), calendar::japanese)->year;
     return to_civil(detail::dayOf(day))->year;
 }
 
 // The first day of Japan's year, by the same reckoning.
 result<sys_days> japaneseYearStart(int year) {
-    if (year >= 1873) return to_days(civil_date{year, 1, 1});
+    if (year >= japanese::kGregorianFirstYear) return to_days(civil_date{year, 1, 1});
     return to_gregorian({year, 1, 1}, calendar::japanese);
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "JapaneseHistory.h"
 #include "tables/EraTable.h"
 #include "tavrel/date.h"
 #include "tavrel/eras.h"
@@ -18,10 +19,6 @@ enum class MonthKind : std::uint8_t { plain, leap, later, la, yi, branch };
 // Whose era: China's (and its regimes'), Korea's kings', Japan's.
 enum class Country : std::uint8_t { china, korea, japan };
 inline Country countryOf(const EraRecord& r) { return Country(kEraRegimes[r.regime].country); }
-
-// 1 January 1873, from which Japan counted days, and its era years, by the
-// Gregorian calendar.
-constexpr std::int32_t kJapanGregorianFirstDay = -35428;
 
 struct Month {
     std::int32_t first;  // day count

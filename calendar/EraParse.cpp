@@ -335,6 +335,14 @@ std::string folded(std::string_view text) {
     return out;
 }
 
+// Whether a text holds a form folded() changes: a ligature's, a full-width
+// form's or the ideographic space's lead bytes.
+bool holdsCompatibilityForm(std::string_view text) {
+    for (std::string_view lead : {"\xEF\xBC", "\xEF\xBD", "\xE3\x8B\xBF", "\xE3\x8D", "\u3000"})
+        if (text.find(lead) != std::string_view::npos) return true;
+    return false;
+}
+
 // R8.12.17, R08.12.17, R8/12/17, H31-4-30: an initial, then year, month
 // and day in figures with one separator between them; read as 令和8年12月17日.
 std::optional<std::string> spelledInitial(std::string_view text) {
@@ -366,8 +374,7 @@ bool looks_like_era(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     if (text.empty() || (text.front() >= '0' && text.front() <= '9') || text.front() == '-' || text.front() == '+') return false;
     if (static_cast<unsigned char>(text.front()) < 0x80) return initialEra(text.front()) && spelledInitial(text).has_value();
-    if (text.size() <= kLongestInput && (text.starts_with("\xEF\xBC") || text.starts_with("\xEF\xBD") || text.starts_with("\xE3\x8B\xBF") ||
-                                         text.starts_with("\xE3\x8D"))) {
+    if (text.size() <= kLongestInput && holdsCompatibilityForm(text)) {
         // Once: a form that does not fold (a broken sequence) stays as it is.
         const std::string plain = folded(text);
         if (plain != text) return looks_like_era(plain);
@@ -381,9 +388,7 @@ parsed<era_reading> from_era(std::string_view text, calendar prefer) {
     // Most texts have no compatibility form: fold only those that do.
     std::string plain;
     std::string_view t = text;
-    if (t.find("\xEF\xBC") != std::string_view::npos || t.find("\xEF\xBD") != std::string_view::npos ||
-        t.find("\xE3\x8B\xBF") != std::string_view::npos || t.find("\xE3\x8D") != std::string_view::npos ||
-        t.find("\u3000") != std::string_view::npos) {
+    if (holdsCompatibilityForm(t)) {
         plain = folded(text);
         t = plain;
     }
@@ -489,7 +494,7 @@ parsed<era_reading> readEra(std::string_view text, calendar prefer, bool* ambigu
             const EraRecord& r = *std::max_element(group.begin(), group.end(), [](const EraRecord* a, const EraRecord* b) {
                 return a->lastDay < b->lastDay;
             })[0];
-            if (countryOf(r) != Country::japan || r.lastDay < kJapanGregorianFirstDay) continue;
+            if (countryOf(r) != Country::japan || r.lastDay < japanese::kGregorianFirstDay) continue;
             const result<sys_days> d = to_days(civil_date{r.baseYear + *year - 1, month->number, day->day});
             if (!d || dayCount(*d) <= r.lastDay) continue;
             era_reading out{*d, {}, {}};

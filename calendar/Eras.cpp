@@ -40,10 +40,7 @@ void japaneseText(const era_date& d, std::string_view latin, bool beforeGregoria
             out += d.leap ? "leap month " : "month ";
             out += std::to_string(d.month) + ", day " + std::to_string(d.day);
         } else {
-            const std::string title = month_title(2000, d.month, language::en);  // "December 2000"
-            out += title.substr(0, title.find(' '));
-            out += ' ';
-            out += std::to_string(d.day);
+            out += month_day_text(d.month, d.day, language::en);  // "December 17"
         }
         return;
     }
@@ -72,7 +69,7 @@ void dateInto(const EraRecord& r, std::int32_t day, language lang, era_date& out
     out.day = day - m.first + 1;
     out.beyond_reign = day < r.standardFirst || day > r.standardLast;
     if (countryOf(r) == Country::japan) {
-        japaneseText(out, r.latin, day < kJapanGregorianFirstDay, lang, out.text);
+        japaneseText(out, r.latin, day < japanese::kGregorianFirstDay, lang, out.text);
         return;
     }
     // The name, the year, 年, the month, the day, in the string's own room.

@@ -5,6 +5,7 @@
 #include "tavrel/festivals.h"
 
 #include "FestivalsOf.h"
+#include "JapaneseHistory.h"
 #include "JapaneseSeasons.h"
 #include "Reckoning.h"
 #include "tavrel/lunar.h"
@@ -14,11 +15,7 @@ namespace tavrel {
 
 namespace {
 
-struct FixedFestival {
-    festival which;
-    int month;
-    int day;
-};
+using detail::FixedFestival;
 
 // The festivals on fixed dates of ordinary (not leap) months.
 constexpr FixedFestival kChineseFixed[] = {
@@ -40,12 +37,6 @@ constexpr FixedFestival kVietnameseFixed[] = {
     {festival::new_rice, 10, 10},        {festival::xiayuan, 10, 15},    {festival::little_new_year, 12, 23},
 };
 
-// Japan's five 節句 on the 旧暦's dates, as before 1873.
-constexpr FixedFestival kJapaneseSekku[] = {
-    {festival::jinjitsu, 1, 7}, {festival::double_third, 3, 3}, {festival::dragon_boat, 5, 5},
-    {festival::qixi, 7, 7},     {festival::double_ninth, 9, 9},
-};
-
 // What else each calendar keeps: term days, Korea's 寒食, 除夕; Japan from
 // 1873 its 雑節 and its 節句 on Gregorian dates instead.
 struct Kept {
@@ -57,14 +48,11 @@ Kept keptBy(calendar cal) {
     switch (cal) {
         case calendar::korean: return {kKoreanFixed, false, true, true};
         case calendar::vietnamese: return {kVietnameseFixed, true, false, false};
-        case calendar::japanese: return {kJapaneseSekku, false, false, false, false};
+        case calendar::japanese: return {detail::kSekku, false, false, false, false};
         case calendar::chinese: break;
     }
     return {kChineseFixed, true, true, false};
 }
-
-// 1 January 1873.
-constexpr std::int32_t kJapanGregorianFirstDay = -35428;
 
 // The 雑節 and 節句 of a Gregorian year from 1873, kept for the next day asked.
 const detail::SeasonDays& seasonsOf(int year) {
@@ -126,7 +114,7 @@ std::string_view key(festival f) {
 }
 
 int festivals_kept(calendar cal) {
-    if (cal == calendar::japanese) return 21;  // 16 雑節 and 5 節句
+    if (cal == calendar::japanese) return detail::kZassetsuCount + int(std::size(detail::kSekku));
     const Kept k = keptBy(cal);
     return int(k.fixed.size()) + k.qingming + k.winterSolstice + k.coldFood + k.newYearsEve;
 }
@@ -138,7 +126,7 @@ festival_set festivalsOf(sys_days d, const lunar_date& l, const std::optional<so
     auto add = [&set](festival f) {
         if (set.count < int(set.items.size())) set.items[size_t(set.count++)] = f;
     };
-    if (cal == calendar::japanese && dayCount(d) >= kJapanGregorianFirstDay) {
+    if (cal == calendar::japanese && dayCount(d) >= detail::japanese::kGregorianFirstDay) {
         const int year = int(std::chrono::year_month_day(d).year());
         const detail::SeasonDays& seasons = seasonsOf(year);
         for (int i = 0; i < seasons.count; ++i)
@@ -181,11 +169,11 @@ result<festival_list> festivals_of_year(int lunarYear, calendar cal) {
         if (list.count < kFestivalCount) list.items[size_t(list.count++)] = {f, d};
     };
     const Kept kept = keptBy(cal);
-    const bool seasons = cal == calendar::japanese && detail::dayCount(year->end()) > kJapanGregorianFirstDay;
+    const bool seasons = cal == calendar::japanese && detail::dayCount(year->end()) > detail::japanese::kGregorianFirstDay;
     if (seasons) {
         // Japan's from 1873: those of the Gregorian years the lunar year spans.
         const int first = int(std::chrono::year_month_day(year->new_year()).year());
-        for (int y = std::max(first, 1873); y <= first + 1; ++y) {
+        for (int y = std::max(first, detail::japanese::kGregorianFirstYear); y <= first + 1; ++y) {
             const detail::SeasonDays& days = seasonsOf(y);
             for (int i = 0; i < days.count; ++i) {
                 const festival_day& f = days.items[size_t(i)];
@@ -195,7 +183,7 @@ result<festival_list> festivals_of_year(int lunarYear, calendar cal) {
     }
     for (const FixedFestival& f : kept.fixed) {
         const result<sys_days> d = to_gregorian({lunarYear, f.month, f.day, false}, cal);
-        if (d && !(seasons && detail::dayCount(*d) >= kJapanGregorianFirstDay)) add(f.which, *d);
+        if (d && !(seasons && detail::dayCount(*d) >= detail::japanese::kGregorianFirstDay)) add(f.which, *d);
     }
     // 除夕 where the next year begins with its first month (the computed
     // reckoning of a few early years skips it).

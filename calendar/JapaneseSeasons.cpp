@@ -68,12 +68,7 @@ SeasonDays japaneseSeasonDays(int year) {
     add(festival::doyo_summer, dayTheSunReaches(year, 117));
     add(festival::doyo_autumn, dayTheSunReaches(year, 207));
     add(festival::doyo_winter, dayTheSunReaches(year, 297));
-    constexpr std::pair<festival, int> kSekku[] = {{festival::jinjitsu, 1},
-                                                   {festival::double_third, 3},
-                                                   {festival::dragon_boat, 5},
-                                                   {festival::qixi, 7},
-                                                   {festival::double_ninth, 9}};
-    for (const auto& [f, month] : kSekku) add(f, *to_days(civil_date{year, month, month == 1 ? 7 : month}));
+    for (const FixedFestival& f : kSekku) add(f.which, *to_days(civil_date{year, f.month, f.day}));
     std::sort(out.items.begin(), out.items.begin() + out.count,
               [](const festival_day& a, const festival_day& b) { return a.day < b.day || (a.day == b.day && a.which < b.which); });
     return out;

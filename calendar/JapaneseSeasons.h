@@ -23,12 +23,19 @@
 
 #include <array>
 
+#include "FestivalsOf.h"
 #include "tavrel/festivals.h"
 
 namespace tavrel::detail {
 
-// 1 January 1873: the first day the 雑節 are reckoned for.
-constexpr int kJapaneseSeasonsFirstYear = 1873;
+// The five 節句: on these Gregorian dates from 1873, on these dates of the
+// 旧暦 before.
+inline constexpr FixedFestival kSekku[] = {
+    {festival::jinjitsu, 1, 7}, {festival::double_third, 3, 3}, {festival::dragon_boat, 5, 5},
+    {festival::qixi, 7, 7},     {festival::double_ninth, 9, 9},
+};
+// And the 雑節: the festivals from 節分 to 二百二十日 in the enum.
+constexpr int kZassetsuCount = int(festival::nihyakuhatsuka) - int(festival::setsubun) + 1;
 
 struct SeasonDays {
     std::array<festival_day, 24> items{};

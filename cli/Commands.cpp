@@ -111,10 +111,9 @@ int convert(const std::vector<std::string>& args, size_t from, Io& io) {
             d = lunar ? parseLunar(input, io.calendar) : parseGregorian(input, io.calendar);
         }
         if (!d) return badData(io, std::string(trim(input)), d.error);
-        if (const auto l = tavrel::to_lunar(*d.value, io.calendar); !l)
-            return badData(io, std::string(trim(input)), std::string(tavrel::describe(l.error())));
-        if (json) appendDayJson(io.out, *d.value, io.calendar, io.lang, eras);
-        else appendDayLine(io.out, *d.value, io.calendar, io.lang, eras);
+        const tavrel::errc e = json ? appendDayJson(io.out, *d.value, io.calendar, io.lang, eras)
+                                    : appendDayLine(io.out, *d.value, io.calendar, io.lang, eras);
+        if (e != tavrel::errc::ok) return badData(io, std::string(trim(input)), std::string(tavrel::describe(e)));
         flushAnswers(io);
         return kOk;
     };

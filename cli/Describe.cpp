@@ -20,8 +20,10 @@ std::string dateTimeText(const tavrel::civil_date& date, int hour, int minute, i
            tavrel::clock_text(east / 60, east % 60);
 }
 
-void appendDayLine(std::string& out, tavrel::sys_days day, tavrel::calendar cal, tavrel::language lang, bool eras) {
-    const tavrel::day_description d = *tavrel::describe_day(day, cal);
+tavrel::errc appendDayLine(std::string& out, tavrel::sys_days day, tavrel::calendar cal, tavrel::language lang, bool eras) {
+    const tavrel::result<tavrel::day_description> described = tavrel::describe_day(day, cal);
+    if (!described) return described.error();
+    const tavrel::day_description& d = *described;
     // In a language that puts spaces between words, the names that follow
     // are set apart by commas.
     const bool spaced = lang == tavrel::language::en || lang == tavrel::language::vi;
@@ -57,10 +59,13 @@ void appendDayLine(std::string& out, tavrel::sys_days day, tavrel::calendar cal,
         }
     }
     out += '\n';
+    return tavrel::errc::ok;
 }
 
-void appendDayJson(std::string& out, tavrel::sys_days day, tavrel::calendar cal, tavrel::language lang, bool eras) {
-    const tavrel::day_description d = *tavrel::describe_day(day, cal);
+tavrel::errc appendDayJson(std::string& out, tavrel::sys_days day, tavrel::calendar cal, tavrel::language lang, bool eras) {
+    const tavrel::result<tavrel::day_description> described = tavrel::describe_day(day, cal);
+    if (!described) return described.error();
+    const tavrel::day_description& d = *described;
     // Built in place. Every text below is a number or one of the program's
     // own names, none of which holds a character JSON would escape.
     // Room for a day's every era date: a divided age has up to a dozen, 2 KB.
@@ -109,6 +114,7 @@ void appendDayJson(std::string& out, tavrel::sys_days day, tavrel::calendar cal,
     line.put("}\n");
     if (line.overflowed()) throw std::length_error("a day's answer longer than its buffer");
     line.appendTo(out);
+    return tavrel::errc::ok;
 }
 
 }  // namespace cli

@@ -31,7 +31,16 @@ struct Cell {
 // The library's cell in six columns: a label wider than the cell gives way
 // to the lunar date with a star (the lists below the grid name the term or
 // festival), and a lunar date wider still ("mùng 10") to the day's number.
-Cell cellOf(const tavrel::month_cell& c, const GridStyle& style) {
+// The language the 六曜 are written in: the grid's, unless a name is too
+// wide for the cell ("Butsumetsu"); then all six in characters, as
+// Japanese calendars print them.
+tavrel::language rokuyoLanguage(tavrel::language lang) {
+    for (int i = 0; i < 6; ++i)
+        if (displayWidth(tavrel::name(tavrel::rokuyo(i), lang)) > kCell) return tavrel::language::zh_hant;
+    return lang;
+}
+
+Cell cellOf(const tavrel::month_cell& c, const GridStyle& style, tavrel::language rokuyoLang) {
     Cell cell;
     cell.number = std::to_string(c.day_of_month);
     cell.today = style.today && *style.today == c.day;
@@ -43,13 +52,9 @@ Cell cellOf(const tavrel::month_cell& c, const GridStyle& style) {
     };
     cell.label = displayWidth(c.label) <= kCell ? c.label : fit(c.lunar_label, c.mark == tavrel::cell_mark::none ? "" : "*");
     if (style.rokuyo) {
-        // The month's list below names its terms and festivals. Where a
-        // name is too wide for the cell ("Butsumetsu"), all six are written
-        // in characters, as Japanese calendars print them.
-        bool fits = true;
-        for (int i = 0; i < 6; ++i) fits = fits && displayWidth(tavrel::name(tavrel::rokuyo(i), style.lang)) <= kCell;
+        // The month's list below names its terms and festivals.
         const tavrel::result<tavrel::rokuyo> r = tavrel::rokuyo_on(c.day);
-        cell.label = r ? std::string(tavrel::name(*r, fits ? style.lang : tavrel::language::zh_hant)) : std::string();
+        cell.label = r ? std::string(tavrel::name(*r, rokuyoLang)) : std::string();
     }
     return cell;
 }
@@ -127,10 +132,11 @@ tavrel::errc appendMonth(std::string& out, int year, int month, const GridStyle&
         }
         week.fill(std::nullopt);
     };
+    const tavrel::language rokuyoLang = rokuyoLanguage(style.lang);
     for (const tavrel::month_cell& c : view.days) {
         const size_t column = size_t(c.column);
         if (week[column]) flush();
-        week[column] = cellOf(c, style);
+        week[column] = cellOf(c, style, rokuyoLang);
         const tavrel::civil_date date{year, month, c.day_of_month};
         if (style.country == tavrel::country::cn) {
             if (c.work != tavrel::work_mark::none) unannounced = unannounced || !c.announced;

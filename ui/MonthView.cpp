@@ -135,11 +135,12 @@ void TFrmWnl::drawMonth() {
     QString names[2];
     for (int k = 1; k <= 2; ++k) {
         engine.GetSolarTerm(SelDate.Year, SelDate.Month, k == 1, &work);
-        if (const auto t = tavrel::term_of(SelDate.Year, 2 * SelDate.Month - (k == 1 ? 1 : 0), ui::calendar()); japanese && t) {
-            work.Day = std::int16_t(t->date.day);
-            work.Hour = std::int16_t(t->hour);
-            work.Minute = std::int16_t(t->minute);
-        }
+        if (japanese)
+            if (const auto t = tavrel::term_of(SelDate.Year, 2 * SelDate.Month - (k == 1 ? 1 : 0), ui::calendar())) {
+                work.Day = std::int16_t(t->date.day);
+                work.Hour = std::int16_t(t->hour);
+                work.Minute = std::int16_t(t->minute);
+            }
         const double moment = DateTimeValue::encode(work.Year, work.Month, work.Day, work.Hour, work.Minute);
         (k == 1 ? Term1Time : Term2Time) = moment;
         names[k - 1] = termName(2 * SelDate.Month - (k == 1 ? 1 : 0));
@@ -196,10 +197,8 @@ void TFrmWnl::drawMonth() {
         if (LunarDate.Day <= 10) lunarText += tr("初");
         lunarText += fromGb2312(engine.ChineseNumber(LunarDate.Day));
         if (japanese && cells && d <= int(cells->days.size())) {
-            // "11月10日", and the 六曜 beside it: (month + day) mod 6.
-            const tavrel::lunar_date& l = cells->days[size_t(d - 1)].lunar;
-            lunarText = ui::fromUtf8(tavrel::lunar_date_text(l, ui::language(), ui::calendar()));
-            lunarText = lunarText.mid(lunarText.indexOf(QStringLiteral("）")) + 1);
+            // "11月10日" (the 六曜 is the tooltip's).
+            lunarText = ui::fromUtf8(tavrel::lunar_day_text(cells->days[size_t(d - 1)].lunar, ui::language()));
         }
         size = measure(p, lunarText);
         textOut(p, x + (cw - size.width) / 2, y + ch / 2 + (ch / 2 - size.height) / 2, lunarText);
