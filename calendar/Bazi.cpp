@@ -1,4 +1,5 @@
 // The chart of a birth (八字).
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -23,7 +24,7 @@ constexpr std::int64_t kDay = 86400;
 // The element (木火土金水, [0:4]) of a stem, and its polarity (0 yang).
 constexpr int element(int stem) { return stem / 2; }
 
-ten_god godOf(int dayStem, int stem) {
+constexpr ten_god reckonGod(int dayStem, int stem) {
     const int d = element(dayStem), s = element(stem);
     const int other = (dayStem % 2 != stem % 2) ? 1 : 0;
     int kind = 0;                       // the same element
@@ -33,6 +34,17 @@ ten_god godOf(int dayStem, int stem) {
     else if (d == (s + 1) % 5) kind = 4; // it gives birth to the day stem
     return ten_god(kind * 2 + other);
 }
+
+// The ten gods of each day stem, looked up: a chart asks for 15 of them.
+constexpr auto kGods = [] {
+    std::array<std::array<ten_god, 10>, 10> gods{};
+    for (int d = 0; d < 10; ++d)
+        for (int s = 0; s < 10; ++s) gods[size_t(d)][size_t(s)] = reckonGod(d, s);
+    return gods;
+}();
+static_assert(kGods[0][0] == ten_god(0) && kGods[0][1] == ten_god(1) && kGods[0][6] == ten_god(6));
+
+ten_god godOf(int dayStem, int stem) { return kGods[size_t(dayStem)][size_t(stem)]; }
 
 // The stems hidden in each branch (藏干), the main one first.
 struct Hidden {
@@ -101,28 +113,38 @@ struct Term {
     sys_seconds at;
 };
 
-// The 节 at or before an instant.
+// Whether 节 `number` of `year` falls at or before an instant; its exact
+// second is reckoned only when its minute lies within 90 seconds.
+bool atOrBefore(int year, int number, const solar_term& t, sys_seconds instant) {
+    const sys_seconds minute = std::chrono::time_point_cast<seconds>(t.utc());
+    if (minute - seconds(90) > instant) return false;
+    if (minute + seconds(90) <= instant) return true;
+    return termInstant(year, number, t) <= instant;
+}
+
+// The 节 at or before an instant. It starts from the 节 that opens the
+// instant's civil month in the present era and steps back, then on, one 节
+// at a time: far from now the Julian calendar drifts against the Sun, and
+// a few steps more find it.
 result<Term> jieBefore(sys_seconds instant) {
-    const int year = int(std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(instant)).year());
-    // Terms fall in their year's order; the latest at or before the instant
-    // is among this year's, next year's (far from now the Julian calendar
-    // drifts) or last year's.
-    for (int y = year + 1; y >= year - 1; --y) {
-        for (int n = 23; n >= 1; n -= 2) {
-            const result<solar_term> t = term_of(y, n);
-            if (!t) {
-                if (y >= kFirstYear && y <= kLastYear) return t.error();
-                continue;
-            }
-            const sys_seconds minute = std::chrono::time_point_cast<seconds>(t->utc());
-            if (minute - seconds(90) > instant) continue;
-            // Near the term's minute only its second tells.
-            const sys_seconds exact = termInstant(y, n, *t);
-            if (exact > instant) continue;
-            return Term{y, n, exact};
-        }
+    const civil_date c = detail::civilOf(std::int32_t(dayOfSecond(instant.time_since_epoch().count())));
+    int year = c.year, number = 2 * c.month - 1;
+    result<solar_term> t = term_of(year, number);
+    for (int steps = 0;; ++steps) {
+        if (!t) return t.error();
+        if (atOrBefore(year, number, *t, instant)) break;
+        if (steps == 48) return errc::out_of_range;
+        number == 1 ? (--year, number = 23) : number -= 2;
+        t = term_of(year, number);
     }
-    return errc::out_of_range;
+    for (int steps = 0; steps < 48; ++steps) {
+        const int nextYear = number == 23 ? year + 1 : year, nextNumber = number == 23 ? 1 : number + 2;
+        const result<solar_term> next = term_of(nextYear, nextNumber);
+        // Past the last served year the latest 节 is the one in hand.
+        if (!next || !atOrBefore(nextYear, nextNumber, *next, instant)) break;
+        year = nextYear, number = nextNumber, t = next;
+    }
+    return Term{year, number, termInstant(year, number, *t)};
 }
 
 // The 节 after one.
@@ -248,10 +270,11 @@ result<four_pillars> pillars_of(const birth& b) {
     return d->pillars;
 }
 
-result<bazi_chart> chart_of(const birth& b) {
+namespace {
+
+errc fillChart(const birth& b, bazi_chart& c) {
     const result<Decided> decided = decide(b);
     if (!decided) return decided.error();
-    bazi_chart c{};
     c.of = b;
     c.solar = sys_seconds(seconds(decided->solar));
     const std::int64_t utc = b.instant.time_since_epoch().count();
@@ -350,7 +373,16 @@ result<bazi_chart> chart_of(const birth& b) {
         l.pillars[size_t(i)] = {stem_branch(monthPillar.index() + (l.forward ? i + 1 : -(i + 1))), startYear,
                                 startYear - born.date.year + 1};
     }
-    return c;
+    return errc::ok;
+}
+
+}  // namespace
+
+result<bazi_chart> chart_of(const birth& b) {
+    // Made in place and returned as it stands: the chart is some 500 bytes.
+    result<bazi_chart> chart(std::in_place);
+    if (const errc e = fillChart(b, *chart); e != errc::ok) chart = result<bazi_chart>(e);
+    return chart;
 }
 
 }  // namespace tavrel

@@ -12,9 +12,6 @@
 
 namespace tavrel::detail {
 
-// The engine counts days from its own epoch; 1970-01-01 is its day 719163.
-constexpr std::int32_t kEngineDayOf1970 = 719163;
-
 // The first day of the Gregorian calendar, 15 October 1582.
 constexpr std::int32_t kGregorianStart = -141427;
 
@@ -52,9 +49,22 @@ inline stem_branch hourPair(stem_branch day, int branch) { return stem_branch(12
 // The civil date of a day count, without a range check.
 civil_date civilOf(std::int32_t n);
 
-// The day count of an existing civil date of the served years.
-inline std::int32_t dayCountOf(civil_date c) {
-    return CYiDate().DayNumber(std::int16_t(c.year), std::int16_t(c.month), std::int16_t(c.day)) - kEngineDayOf1970;
+// The day count of an existing civil date of the served years, by years
+// that begin on 1 March so that the leap day ends them (after Hinnant's
+// days_from_civil): 400-year eras of the Gregorian calendar from 15 October
+// 1582, four-year cycles of the Julian before it.
+constexpr std::int32_t dayCountOf(civil_date c) {
+    const bool gregorian = c.year > 1582 || (c.year == 1582 && (c.month > 10 || (c.month == 10 && c.day >= 15)));
+    const std::int32_t y = c.year - (c.month <= 2 ? 1 : 0);
+    const std::int32_t dayOfYear = (153 * ((c.month + 9) % 12) + 2) / 5 + c.day - 1;  // [0, 365], from 1 March
+    if (gregorian) {
+        const std::int32_t era = (y >= 0 ? y : y - 399) / 400, yearOfEra = y - era * 400;
+        return era * 146097 + yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear - 719468;
+    }
+    const std::int32_t cycle = (y >= 0 ? y : y - 3) / 4, yearOfCycle = y - cycle * 4;
+    return cycle * 1461 + yearOfCycle * 365 + dayOfYear - 719470;
 }
+static_assert(dayCountOf({1970, 1, 1}) == 0 && dayCountOf({1582, 10, 15}) == kGregorianStart &&
+              dayCountOf({1582, 10, 4}) == kGregorianStart - 1 && dayCountOf({2000, 3, 1}) == 11017);
 
 }  // namespace tavrel::detail

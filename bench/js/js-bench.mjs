@@ -42,6 +42,10 @@ console.log(`toLunar: ${ours.toFixed(2)} µs a call; lunar-javascript ${peer.toF
 // start of luck and ten luck pillars. The birth on a fixed offset, as the
 // peer reckons (no zone to look up).
 const births = ymd.map(([y, m, d], i) => [y, m, d, i % 24, (i * 7) % 60, (i * 13) % 60]);
+// Each its natural input, made before the clock starts: numbers for the
+// peer, the date and clock texts for ours (as toLunar above).
+const two = (v) => String(v).padStart(2, '0');
+const birthTexts = births.map(([, , , h, mi, s], i) => [days[i], `${h}:${two(mi)}:${two(s)}`]);
 const chartPeer = perCall((i) => {
   const [y, m, d, h, mi, s] = births[i % 3000];
   const e = Solar.fromYmdHms(y, m, d, h, mi, s).getLunar().getEightChar();
@@ -56,9 +60,8 @@ const chartPeer = perCall((i) => {
   return n;
 }, 20000);
 const chartOurs = perCall((i) => {
-  const [y, m, d, h, mi, s] = births[i % 3000];
-  const c = tavrel.bazi(`${y}-${String(m).padStart(2, '0')}-${String(d).padStart(2, '0')}`, `${h}:${String(mi).padStart(2, '0')}:${String(s).padStart(2, '0')}`,
-                        { offset: '+08:00' });
+  const [date, time] = birthTexts[i % 3000];
+  const c = tavrel.bazi(date, time, { offset: '+08:00' });
   let n = 0;
   for (const k of ['year', 'month', 'day', 'hour']) {
     const p = c.pillars[k];

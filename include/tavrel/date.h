@@ -62,6 +62,9 @@ class [[nodiscard]] result {
 public:
     constexpr result(const T& value) : value_(value), error_(errc::ok) {}
     constexpr result(T&& value) : value_(std::move(value)), error_(errc::ok) {}
+    // A value made in place, for one too large to copy lightly.
+    template <class... Args>
+    constexpr explicit result(std::in_place_t, Args&&... args) : value_(std::in_place, std::forward<Args>(args)...), error_(errc::ok) {}
     // An error; errc::ok is not one.
     constexpr result(errc error) : error_(error == errc::ok ? errc::bad_argument : error) {}
 
@@ -80,6 +83,7 @@ public:
     // A temporary result hands its value over, so that `for (auto& x : *f())`
     // loops over a living value.
     constexpr const T& operator*() const& { return assert(has_value()), *value_; }
+    constexpr T& operator*() & { return assert(has_value()), *value_; }
     constexpr T operator*() && { return assert(has_value()), std::move(*value_); }
     constexpr const T* operator->() const { return assert(has_value()), &*value_; }
 

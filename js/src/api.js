@@ -46,11 +46,19 @@ function makeApi(core) {
   // October 1582, as the calendar writes them.
 
   // The day number of a civil date. A day of the Gregorian calendar's own
-  // years that JavaScript's Date reads back unchanged is counted here; every
+  // years 1583–9999 is counted here; every
   // other (Julian dates, 5-14 October 1582, days that do not exist, far
   // years) goes to the library, which also says why there is none.
   function civilDay(y, m, d) {
-    if (y >= 1583 && y <= 9999 && m >= 1 && m <= 12 && d >= 1 && d <= 28) return Date.UTC(y, m - 1, d) / 864e5;
+    if (y >= 1583 && y <= 9999 && m >= 1 && m <= 12 && d >= 1) {
+      const leap = y % 4 === 0 && (y % 100 !== 0 || y % 400 === 0);
+      if (d <= (m === 2 ? (leap ? 29 : 28) : 30 + ((m + (m >> 3)) & 1))) {
+        // Years from 1 March, so that the leap day ends them (Hinnant's days_from_civil).
+        const yy = m <= 2 ? y - 1 : y, era = Math.floor(yy / 400), yoe = yy - era * 400;
+        const doy = Math.floor((153 * (m > 2 ? m - 3 : m + 9) + 2) / 5) + d - 1;
+        return era * 146097 + yoe * 365 + Math.floor(yoe / 4) - Math.floor(yoe / 100) + doy - 719468;
+      }
+    }
     return answer(core.dayOfCivil(y, m, d));
   }
 
@@ -66,11 +74,16 @@ function makeApi(core) {
     if (typeof date === 'string') {
       // "YYYY-MM-DD" read at once, the common case; any other form by the pattern.
       if (date.length === 10 && date.charCodeAt(4) === 45 && date.charCodeAt(7) === 45) {
-        const digit = (i) => date.charCodeAt(i) - 48;
-        let digits = true;
-        for (const i of [0, 1, 2, 3, 5, 6, 8, 9]) digits = digits && digit(i) >= 0 && digit(i) <= 9;
-        if (digits)
-          return civilDay(digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3), digit(5) * 10 + digit(6), digit(8) * 10 + digit(9));
+        let y = 0, m = 0, d = 0, digits = true;
+        for (let i = 0; i < 10; ++i) {
+          if (i === 4 || i === 7) continue;
+          const c = date.charCodeAt(i) - 48;
+          digits = digits && c >= 0 && c <= 9;
+          if (i < 4) y = y * 10 + c;
+          else if (i < 7) m = m * 10 + c;
+          else d = d * 10 + c;
+        }
+        if (digits) return civilDay(y, m, d);
       }
       // Any other form by the calendar's one grammar (2025-3-1, -0849-01-21).
       return answer(core.dayOfText(date));
@@ -328,6 +341,40 @@ function makeApi(core) {
   };
   const clockText = (ms) => new Date(ms).toISOString().slice(11, 16);
 
+  // "H:MM", "HH:MM", "H:MM:SS" or "HH:MM:SS" as seconds of the day, or -1.
+  function secondsOfDay(t) {
+    const n = t.length, withSeconds = n >= 7, h = n - (withSeconds ? 6 : 3);  // the hour's digits
+    if (n < 4 || n > 8 || h < 1 || h > 2 || t.charCodeAt(h) !== 58 || (withSeconds && t.charCodeAt(h + 3) !== 58)) return -1;
+    const number = (i, k) => {
+      let v = 0;
+      for (let j = i; j < i + k; ++j) {
+        const c = t.charCodeAt(j) - 48;
+        if (c < 0 || c > 9) return -1;
+        v = v * 10 + c;
+      }
+      return v;
+    };
+    const hour = number(0, h), minute = number(h + 1, 2), second = withSeconds ? number(h + 4, 2) : 0;
+    if (hour < 0 || minute < 0 || second < 0 || hour > 23 || minute > 59 || second > 59) return -1;
+    return hour * 3600 + minute * 60 + second;
+  }
+  const choiceOf = (v, list, what) => {
+    const i = list.indexOf(v === undefined ? list[0] : String(v));
+    if (i < 0) throw new TavrelError(`unknown ${what} ${JSON.stringify(v)} (${list.join(', ')})`);
+    return i;
+  };
+  const GENDERS = ['male', 'female'], SOLAR_TIMES = ['clock', 'mean', 'true'], ZI_HOURS = ['23', '00'];
+  const LUCKS = ['second', 'minute', 'shichen'];
+  // The last offset text read, and its milliseconds: births come in runs.
+  let offsetRead = ['', 0];
+  function offsetOf(text) {
+    if (text === offsetRead[0]) return offsetRead[1];
+    const o = /^([+-])(\d{2}):(\d{2})$/.exec(text);
+    if (!o) throw new TavrelError(`not an offset: ${JSON.stringify(text)} (expected ±HH:MM)`);
+    offsetRead = [text, (o[1] === '-' ? -1 : 1) * (Number(o[2]) * 3600 + Number(o[3]) * 60) * 1000];
+    return offsetRead[1];
+  }
+
   /** The whole chart (八字) of a birth at a date and "HH:MM[:SS]" on a clock:
    * options.tz (an IANA zone through Intl; Asia/Shanghai by default) or
    * options.offset ("+08:00"); options.gender ('male' or 'female'),
@@ -337,27 +384,19 @@ function makeApi(core) {
    * 'shichen'), options.years ([first, last]: 流年, 小运 and 流月). The
    * fields of `tavrel bazi --json`. */
   function bazi(date, time, options = {}) {
-    const m = /^(\d{1,2}):(\d{2})(?::(\d{2}))?$/.exec(String(time));
-    if (!m || Number(m[1]) > 23 || Number(m[2]) > 59 || Number(m[3] || 0) > 59)
-      throw new TavrelError(`not a time: ${JSON.stringify(time)} (expected HH:MM or HH:MM:SS)`);
-    const choice = (v, list, what) => {
-      const i = list.indexOf(v === undefined ? list[0] : String(v));
-      if (i < 0) throw new TavrelError(`unknown ${what} ${JSON.stringify(v)} (${list.join(', ')})`);
-      return i;
-    };
-    const sex = choice(options.gender, ['male', 'female'], 'gender');
-    const solar = choice(options.solarTime, ['clock', 'mean', 'true'], 'solar time');
-    const zi = choice(options.zi, ['23', '00'], '子 hour convention');
-    const luck = choice(options.qiyun, ['second', 'minute', 'shichen'], 'way of counting luck');
+    const ofDay = secondsOfDay(String(time));
+    if (ofDay < 0) throw new TavrelError(`not a time: ${JSON.stringify(time)} (expected HH:MM or HH:MM:SS)`);
+    const sex = choiceOf(options.gender, GENDERS, 'gender');
+    const solar = choiceOf(options.solarTime, SOLAR_TIMES, 'solar time');
+    const zi = choiceOf(options.zi, ZI_HOURS, '子 hour convention');
+    const luck = choiceOf(options.qiyun, LUCKS, 'way of counting luck');
     if (solar && typeof options.longitude !== 'number') throw new TavrelError('mean and true solar time need the birthplace: give longitude');
     // The civil time as if on a UTC clock, in the proleptic Gregorian
     // calendar as Intl counts.
-    const local = dayNumber(date) * 864e5 + (Number(m[1]) * 3600 + Number(m[2]) * 60 + Number(m[3] || 0)) * 1000;
+    const local = dayNumber(date) * 864e5 + ofDay * 1000;
     let offset;
     if (options.offset !== undefined) {
-      const o = /^([+-])(\d{2}):(\d{2})$/.exec(String(options.offset));
-      if (!o) throw new TavrelError(`not an offset: ${JSON.stringify(options.offset)} (expected ±HH:MM)`);
-      offset = (o[1] === '-' ? -1 : 1) * (Number(o[2]) * 3600 + Number(o[3]) * 60) * 1000;
+      offset = offsetOf(String(options.offset));
     } else {
       const zone = options.tz === undefined ? 'Asia/Shanghai' : String(options.tz);
       // The offsets in force a day either side; each that maps back to
@@ -381,50 +420,81 @@ function makeApi(core) {
       offset = readings.length === 2 && options.repeated === 'later' ? readings[1] : readings[0];
     }
     // options.years: [first, last], the years of the life (流年) to list.
-    let [first, last] = [0, -1];
+    let first = 0, last = -1;
     if (options.years !== undefined) {
       if (!Array.isArray(options.years) || options.years.length !== 2) throw new TypeError('years must be [first, last]');
-      [first, last] = [integer(options.years[0], 'first year'), integer(options.years[1], 'last year')];
+      first = integer(options.years[0], 'first year'), last = integer(options.years[1], 'last year');
       if (last < first || last - first > 199) throw new TavrelError('years: at most 200, the first before the last');
     }
     const lon = typeof options.longitude === 'number' ? options.longitude : 120;
     if (first > last) {
-      const chart = chartOf(answer(core.baziNumbers((local - offset) / 1000, offset / 1000, lon, sex, solar, zi, luck)));
+      const code = core._tavrel_bazi_numbers((local - offset) / 1000, offset / 1000, lon, sex | solar << 2 | zi << 4 | luck << 6);
+      if (code) throw new TavrelError(core.errorText(code));
+      const chart = chartOf(chartNumbers());
       if (chart) return chart;
     }
     return JSON.parse(answer(core.baziChart((local - offset) / 1000, offset / 1000, lon, sex, solar, zi, luck, first, last)));
   }
 
+  // The module's buffer of a chart's numbers, viewed afresh when its memory
+  // grows (the old view then holds nothing).
+  const CHART_NUMBERS = 32 + 4 * 13 + 4 + 7 + 30;
+  let chartView = new Int32Array(0);
+  function chartNumbers() {
+    if (chartView.length === 0) {
+      const p = core._tavrel_bazi_buffer() >> 2;
+      chartView = core.HEAP32.subarray(p, p + CHART_NUMBERS);
+    }
+    return chartView;
+  }
+
   // The record of `tavrel bazi --json` from the chart's numbers, or null
   // where a year falls outside 0–9999 and the library's text is wanted.
   let baziWords = null;
-  const two = (v) => (v < 10 ? '0' : '') + v;
+  const TWO = Array.from({ length: 100 }, (_, i) => (i < 10 ? '0' : '') + i);
+  // The six numbers from n[t] as "YYYY-MM-DDTHH:MM:SS", from pieces made
+  // once ("-MM-DDT", "HH:MM:"): a chart writes five.
+  let monthDays = null, clockMinutes = null;
+  function timeText(n, t) {
+    if (!monthDays) {
+      monthDays = [], clockMinutes = [];
+      for (let i = 0; i < 13 * 32; ++i) monthDays.push(`-${TWO[i >> 5]}-${TWO[i & 31]}T`);
+      for (let i = 0; i < 1440; ++i) clockMinutes.push(`${TWO[Math.floor(i / 60)]}:${TWO[i % 60]}:`);
+    }
+    const y = n[t];
+    return (y >= 1000 ? '' : y >= 100 ? '0' : y >= 10 ? '00' : '000') + y + monthDays[n[t + 1] * 32 + n[t + 2]] + clockMinutes[n[t + 3] * 60 + n[t + 4]] +
+      TWO[n[t + 5]];
+  }
+  // The pillar whose thirteen numbers begin at n[k].
+  function chartPillar(n, k, w) {
+    const hidden = [];
+    for (let h = 0; h < n[k + 2]; ++h) hidden.push({ stem: w.stems[n[k + 3 + h]], god: w.gods[n[k + 6 + h]] });
+    return {
+      pillar: w.pairs[n[k]], stem_god: w.gods[n[k + 1]], hidden, nayin: w.nayin[n[k]], terrain: w.terrain[n[k + 9]],
+      xun: w.pairs[n[k + 10]], void: [w.branches[n[k + 11]], w.branches[n[k + 12]]],
+    };
+  }
+  // The words as a plain object of plain arrays, quick to index (the
+  // module's own object is built key by key).
+  const wordsOf = (o) => ({
+    pairs: [...o.pairs], stems: [...o.stems], branches: [...o.branches], gods: [...o.gods], nayin: [...o.nayin],
+    terrain: [...o.terrain], conventions: [...o.conventions],
+  });
   function chartOf(n) {
     for (let t = 0; t < 30; t += 6) if (n[t] < 0 || n[t] > 9999) return null;
-    const w = baziWords || (baziWords = core.baziNames());
-    const time = (t) => `${String(n[t]).padStart(4, '0')}-${two(n[t + 1])}-${two(n[t + 2])}T${two(n[t + 3])}:${two(n[t + 4])}:${two(n[t + 5])}`;
+    const w = baziWords || (baziWords = wordsOf(core.baziNames()));
     const o = n[30], a = Math.abs(o);
-    const zone = `${o < 0 ? '-' : '+'}${two(Math.floor(a / 3600))}:${two(Math.floor(a / 60) % 60)}${a % 60 ? ':' + two(a % 60) : ''}`;
-    const pillars = {};
-    let k = 32;
-    for (const key of ['year', 'month', 'day', 'hour']) {
-      const hidden = [];
-      for (let h = 0; h < n[k + 2]; ++h) hidden.push({ stem: w.stems[n[k + 3 + h]], god: w.gods[n[k + 6 + h]] });
-      pillars[key] = {
-        pillar: w.pairs[n[k]], stem_god: w.gods[n[k + 1]], hidden, nayin: w.nayin[n[k]], terrain: w.terrain[n[k + 9]],
-        xun: w.pairs[n[k + 10]], void: [w.branches[n[k + 11]], w.branches[n[k + 12]]],
-      };
-      k += 13;
-    }
+    const zone = `${o < 0 ? '-' : '+'}${TWO[Math.floor(a / 3600)]}:${TWO[Math.floor(a / 60) % 60]}${a % 60 ? ':' + TWO[a % 60] : ''}`;
+    const pillars = { year: chartPillar(n, 32, w), month: chartPillar(n, 45, w), day: chartPillar(n, 58, w), hour: chartPillar(n, 71, w) };
     const luck = [];
-    for (let i = 0; i < 10; ++i) luck.push({ pillar: w.pairs[n[95 + 3 * i]], year: n[96 + 3 * i], age: n[97 + 3 * i] });
+    for (let i = 95; i < 125; i += 3) luck.push({ pillar: w.pairs[n[i]], year: n[i + 1], age: n[i + 2] });
     return {
-      birth: time(0) + zone, instant: time(6) + 'Z', solar_time: time(12), gender: n[31] ? 'female' : 'male', pillars,
+      birth: timeText(n, 0) + zone, instant: timeText(n, 6) + 'Z', solar_time: timeText(n, 12), gender: n[31] ? 'female' : 'male', pillars,
       fetal_origin: w.pairs[n[84]], fetal_breath: w.pairs[n[85]], life_palace: w.pairs[n[86]], body_palace: w.pairs[n[87]],
       luck: {
         convention: w.conventions[n[88]], forward: n[89] === 1,
         start: { years: n[90], months: n[91], days: n[92], hours: n[93], minutes: n[94] },
-        start_moment: time(18) + zone, term: time(24) + 'Z', pillars: luck,
+        start_moment: timeText(n, 18) + zone, term: timeText(n, 24) + 'Z', pillars: luck,
       },
     };
   }

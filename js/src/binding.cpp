@@ -3,6 +3,7 @@
 // {error: reason}, which the package's own code throws as a TavrelError.
 // The batch calls work on typed arrays in the module's memory.
 #include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 
 #include <cstdint>
@@ -366,14 +367,17 @@ val baziChart(double instant, int offset, double longitude, int sex, int time, i
 // solar time and the term as UTC), the offset and gender; a pillar each of
 // year, month, day and hour (its 干支, ten god, hidden count, stems and
 // gods, 地势, 旬 and 旬空); 胎元, 胎息, 命宫, 身宫; the luck's convention,
-// direction, start, and ten pillars of three. A view of the module's
-// memory: read it before the next call.
+// direction, start, and ten pillars of three.
 constexpr int kChartNumbers = 32 + 4 * 13 + 4 + 7 + 30;
 std::int32_t chartNumbers[kChartNumbers];
 
-val baziNumbers(double instant, int offset, double longitude, int sex, int time, int zi, int luck) {
-    const auto r = tavrel::chart_of(birthOf(instant, offset, longitude, sex, time, zi, luck));
-    if (!r) return failure(r.error());
+// Called straight from JavaScript, without embind's conversions (they cost
+// more than the chart): the chart into chartNumbers, 0 or the error's code.
+// The choices come packed: gender, solar time, 子 hour, luck, two bits each.
+extern "C" EMSCRIPTEN_KEEPALIVE int tavrel_bazi_numbers(double instant, int offset, double longitude, int choices) {
+    const auto r = tavrel::chart_of(birthOf(instant, offset, longitude, choices & 3, choices >> 2 & 3, choices >> 4 & 3,
+                                            choices >> 6 & 3));
+    if (!r) return int(r.error());
     const tavrel::bazi_chart& c = *r;
     std::int32_t* n = chartNumbers;
     auto time6 = [&](std::int64_t seconds) {
@@ -411,8 +415,10 @@ val baziNumbers(double instant, int offset, double longitude, int sex, int time,
         *n++ = p.year;
         *n++ = p.age;
     }
-    return val(emscripten::typed_memory_view(kChartNumbers, chartNumbers));
+    return 0;
 }
+
+extern "C" EMSCRIPTEN_KEEPALIVE std::int32_t* tavrel_bazi_buffer() { return chartNumbers; }
 
 // The words the numbers stand for: the sixty 干支, stems, branches, ten
 // gods, the 纳音 of each 干支, the twelve phases and the conventions.
@@ -688,7 +694,7 @@ EMSCRIPTEN_BINDINGS(tavrel) {
     function("arrangementOf", &arrangementOf, allow_raw_pointers());
     function("almanacOf", &almanacOf);
     function("baziChart", &baziChart);
-    function("baziNumbers", &baziNumbers);
+    function("errorText", +[](int e) { return std::string(tavrel::describe(tavrel::errc(e))); });
     function("baziNames", &baziNames);
     function("pickDays", &pickDays, allow_raw_pointers());
     function("almanacKeys", &almanacKeys);

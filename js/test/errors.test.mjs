@@ -93,6 +93,10 @@ test('the chart of a birth, as the command casts it, on Intl clocks', () => {
     [['--offset', '+08:00', '--longitude', '110', '--solar-time', 'true', '--', '-5000-06-01', '12:00'],
       ['-5000-06-01', '12:00', { offset: '+08:00', longitude: 110, solarTime: 'true' }]],
     [['0800-06-01', '12:00', '--offset', '+08:00'], ['0800-06-01', '12:00', { offset: '+08:00' }]],
+    // Short hours and the ends of months, read without the library; a year of three digits written with four.
+    [['2024-02-29', '9:05', '--offset', '+08:00'], ['2024-02-29', '9:05', { offset: '+08:00' }]],
+    [['2023-12-31', '23:59:59', '--offset', '+08:00'], ['2023-12-31', '23:59:59', { offset: '+08:00' }]],
+    [['0099-01-31', '0:00:01', '--offset', '+08:00'], ['0099-01-31', '0:00:01', { offset: '+08:00' }]],
   ];
   for (const [args, [date, time, options]] of births)
     assert.deepEqual(tavrel.bazi(date, time, options), command(['bazi', '--json', ...args])[0], args.join(' '));
@@ -100,7 +104,11 @@ test('the chart of a birth, as the command casts it, on Intl clocks', () => {
   throwsTavrel(() => tavrel.bazi('1986-09-14', '01:30'), /came twice in Asia\/Shanghai, at UTC\+09:00 and again at UTC\+08:00/);
   throwsTavrel(() => tavrel.bazi('2000-01-01', '12:00', { tz: 'Mars/Olympus' }), /unknown time zone/);
   throwsTavrel(() => tavrel.bazi('2000-01-01', '12:00', { solarTime: 'true' }), /need the birthplace/);
-  throwsTavrel(() => tavrel.bazi('2000-01-01', '25:00'), /not a time/);
+  for (const time of ['25:00', '9:5', '12:00:60', '1:2:3', '012:00', ' 12:00', '12:00:', '12.00', ''])
+    throwsTavrel(() => tavrel.bazi('2000-01-01', time), /not a time/);
+  throwsTavrel(() => tavrel.bazi('2023-02-29', '12:00'), /no such day in that month/);
+  // The library's own refusal, through the chart's numbers.
+  throwsTavrel(() => tavrel.bazi('32767-12-31', '12:00', { offset: '+08:00' }), /^outside the years -32768 to 32767$/);
 });
 
 // The almanac: the command's record, keys in camelCase, and pick with the
