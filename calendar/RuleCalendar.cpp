@@ -101,6 +101,32 @@ double solsticeGuess(std::int64_t k) { return kSolstice2000Tt + double(k - 2000)
 // The longitude of term n, from 冬至 (0 or 24) on.
 double termLongitude(int n) { return std::fmod(1.5 * kPi + n * kPi / 12, 2 * kPi); }
 
+// The principal terms of suì k: the solstice of year k − 1, then terms 2,
+// 4, … 24 of year k, each with its coarse instant and its day. The suì's
+// months and the year's terms start from them; the terms alone need no moon.
+struct Principals {
+    struct Principal {
+        astro::CoarseRoot root;
+        std::int32_t day;
+    } principal[13]{};
+};
+
+Principals computePrincipals(Key key) {
+    Principals s;
+    const double pace = astro::kTropicalYear / 12;
+    Principals::Principal* p = s.principal;
+    p[0].root = astro::sunCoarseRoot(termLongitude(0), solsticeGuess(key.year - 1));
+    for (int i = 1; i <= 12; ++i)
+        p[i].root = astro::sunCoarseRoot(termLongitude(2 * i),
+                                         p[i - 1].root.t + (i > 1 ? p[i - 1].root.t - p[i - 2].root.t : pace), p[i - 1].root.slope);
+    for (int i = 0; i <= 12; ++i) p[i].day = std::int32_t(termDay(termLongitude(2 * i), p[i].root, key.offset));
+    return s;
+}
+
+const Principals& principalsOf(std::int64_t k, int offset) {
+    return PerThread<Principals, Key>::get({k, offset}, computePrincipals);
+}
+
 // The months of one suì and the lunar year they run into.
 struct Sui {
     Key key{};
@@ -109,13 +135,6 @@ struct Sui {
     RuleMonth months[13]{};
     int firstMonthOne = 0;       // index of month 1
     int lunarYear = 0;           // the year month 1 begins; the months before it belong to the one before
-    // The principal terms: the solstice of year k − 1, then terms 2, 4, …
-    // 24 of year k, each with its coarse instant and its day. The year's
-    // terms start from them.
-    struct Principal {
-        astro::CoarseRoot root;
-        std::int32_t day;
-    } principal[13]{};
 };
 
 Sui computeSui(Key key);
@@ -135,11 +154,11 @@ struct TermYear {
 
 TermYear computeTermYear(Key key) {
     TermYear t;
-    const Sui& sui = suiOf(key.year, key.offset);
-    const astro::CoarseRoot solstice = sui.principal[0].root;
+    const Principals& principals = principalsOf(key.year, key.offset);
+    const astro::CoarseRoot solstice = principals.principal[0].root;
     for (int i = 1; i <= 12; ++i) {
-        t.roots[2 * i - 1] = sui.principal[i].root;
-        t.days[2 * i - 1] = sui.principal[i].day;
+        t.roots[2 * i - 1] = principals.principal[i].root;
+        t.days[2 * i - 1] = principals.principal[i].day;
     }
     for (int n = 1; n < 24; n += 2) {
         const astro::CoarseRoot &before = n == 1 ? solstice : t.roots[n - 2], &after = t.roots[n];
@@ -157,20 +176,11 @@ Sui computeSui(Key key) {
     const std::int64_t k = key.year;
     const int offset = key.offset;
 
-    // The solstice before, then the twelve principal terms up to the next,
-    // each from the one before.
-    const double pace = astro::kTropicalYear / 12;
-    Sui::Principal* p = s.principal;
-    p[0].root = astro::sunCoarseRoot(termLongitude(0), solsticeGuess(k - 1));
-    for (int i = 1; i <= 12; ++i)
-        p[i].root = astro::sunCoarseRoot(termLongitude(2 * i),
-                                         p[i - 1].root.t + (i > 1 ? p[i - 1].root.t - p[i - 2].root.t : pace), p[i - 1].root.slope);
+    // The solstice before, then the twelve principal terms up to the next.
+    const Principals::Principal* p = principalsOf(k, offset).principal;
     PrincipalTerm terms[13];
-    for (int i = 0; i <= 12; ++i) {
-        p[i].day = std::int32_t(termDay(termLongitude(2 * i), p[i].root, offset));
-        terms[i] = {p[i].day, i == 0 ? 24 : 2 * i};
-    }
-    const double previousSolstice = s.principal[0].root.t;
+    for (int i = 0; i <= 12; ++i) terms[i] = {p[i].day, i == 0 ? 24 : 2 * i};
+    const double previousSolstice = p[0].root.t;
 
     // New moons from the one that begins the solstice's month.
     std::int64_t starts[16];
