@@ -5,7 +5,8 @@
 #      1900–2099 over and over, then the million days from 2201 on and a
 #      million spread over 2201–9999, which the library reckons on its own
 #      model; and convert --era --json over a million days of 1–1581, every
-#      era date of each, against the same lunar conversion;
+#      era date of each, against the same lunar conversion (the dates come
+#      from a file, which tavrel answers on every core, Node on one);
 #   2. cal for one month, against cal from ncal (hyperfine, many runs);
 #   3. ics for 1900–2200, against lunar-javascript with ical-generator.
 #   bench/cli-bench.sh [TAVREL_BINARY]
@@ -16,7 +17,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 (cd "$here/node" && npm ci --no-audit --no-fund --silent)
 
-seconds() { local s e; s=$(date +%s.%N); "$@" <"$work/dates" >"$work/out"; e=$(date +%s.%N); echo "$e - $s" | bc -l; }
+# Each run writes a new file: truncating the last run's answers (hundreds of
+# megabytes) would be counted against the next.
+seconds() { local s e; rm -f "$work/out"; s=$(date +%s.%N); "$@" <"$work/dates" >"$work/out"; e=$(date +%s.%N); echo "$e - $s" | bc -l; }
 
 # One million days of FIRST … LAST, both ways: every day over and over when
 # there are fewer, spread evenly when there are more; LABEL names them in the

@@ -1,5 +1,10 @@
 #include "CommandSupport.h"
 
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+
 namespace cli {
 
 int usage(Io& io, const std::string& command, const std::string& message) {
@@ -42,6 +47,147 @@ constexpr size_t kFlushAt = 1 << 16;
 void flushAnswers(Io& io) {
     if (!io.flush) return;
     if (io.out.size() >= kFlushAt || (io.inputWaiting && !io.inputWaiting())) io.flush();
+}
+
+namespace {
+
+// A run of input lines, and what answering them wrote.
+struct Block {
+    std::vector<std::string> lines;
+    long firstNumber = 1;  // the first line's number in the input
+    std::string out, err;
+    int status = kOk;
+    enum class State { empty, waiting, answering, answered } state = State::empty;
+};
+
+// Enough lines that handing them over costs nothing, few enough that the
+// first answers come soon and the blocks in hand stay small.
+constexpr size_t kBlockLines = 1024;
+
+// The lines of a block answered into its own strings, as one thread would.
+void answerBlock(Block& b, const Io& settings, const std::function<int(Io&, const std::string&)>& answer) {
+    Io own = settings;
+    own.out.swap(b.out);  // the block's room, kept from block to block
+    own.err.swap(b.err);
+    b.status = kOk;
+    for (size_t i = 0; i < b.lines.size(); ++i) {
+        const std::string& line = b.lines[i];
+        if (!yidate::isUtf8(line)) {
+            own.err += "tavrel: standard input, line " + std::to_string(b.firstNumber + long(i)) + ": not UTF-8 text\n";
+            b.status = kBadData;
+        } else if (!trim(line).empty() && answer(own, line) != kOk) {
+            b.status = kBadData;
+        }
+    }
+    b.out.swap(own.out);
+    b.err.swap(own.err);
+}
+
+}  // namespace
+
+int answerInBlocks(Io& io, const std::function<int(Io&, const std::string&)>& answer) {
+    // What a block is answered with: the command's settings, no streams.
+    Io settings = io;
+    settings.out.clear();
+    settings.err.clear();
+    settings.readLine = nullptr;
+    settings.flush = nullptr;
+    settings.flushErr = nullptr;
+    settings.inputWaiting = nullptr;
+
+    // A ring of blocks: this thread reads lines into the empty ones and
+    // writes out the answered ones in turn; the workers answer the waiting
+    // ones, oldest first.
+    using State = Block::State;
+    std::vector<Block> ring(2 * size_t(io.cores));
+    std::mutex lock;
+    std::condition_variable toAnswer, answered;
+    bool closing = false;
+    size_t nextToAnswer = 0;  // the ring's slot, in turn
+    std::exception_ptr failure;
+    auto worker = [&] {
+        std::unique_lock<std::mutex> held(lock);
+        for (;;) {
+            toAnswer.wait(held, [&] { return closing || ring[nextToAnswer].state == State::waiting; });
+            if (ring[nextToAnswer].state != State::waiting) return;
+            Block& b = ring[nextToAnswer];
+            nextToAnswer = (nextToAnswer + 1) % ring.size();
+            b.state = State::answering;
+            held.unlock();
+            try {
+                answerBlock(b, settings, answer);
+            } catch (...) {
+                const std::lock_guard<std::mutex> g(lock);
+                if (!failure) failure = std::current_exception();
+            }
+            held.lock();
+            b.state = State::answered;
+            answered.notify_all();
+        }
+    };
+    std::vector<std::thread> workers;
+    for (unsigned i = 0; i < io.cores; ++i) workers.emplace_back(worker);
+
+    long number = 1;
+    bool more = io.readLine != nullptr;
+    int status = kOk;
+    std::string line;
+    size_t nextToFill = 0, nextToWrite = 0, inHand = 0;
+    for (;;) {
+        // Fill every empty block there is room for.
+        while (more && inHand < ring.size()) {
+            Block& b = ring[nextToFill];
+            b.firstNumber = number;
+            size_t count = 0;
+            for (; count < kBlockLines && (more = io.readLine(line)); ++count, ++number) {
+                if (count < b.lines.size()) b.lines[count].swap(line);
+                else b.lines.push_back(line);
+            }
+            if (count == 0) break;
+            b.lines.resize(count);
+            {
+                const std::lock_guard<std::mutex> g(lock);
+                b.state = State::waiting;
+            }
+            toAnswer.notify_one();
+            nextToFill = (nextToFill + 1) % ring.size();
+            ++inHand;
+        }
+        if (inHand == 0) break;
+        // Write out the oldest when it is answered.
+        Block& b = ring[nextToWrite];
+        bool failed = false;
+        {
+            std::unique_lock<std::mutex> held(lock);
+            answered.wait(held, [&] { return b.state == State::answered; });
+            failed = failure != nullptr;
+        }
+        if (b.status != kOk) status = kBadData;
+        if (io.out.empty()) io.out.swap(b.out);  // the two strings' room goes round
+        else io.out += b.out;
+        if (io.flush) io.flush();
+        b.out.clear();
+        io.err += b.err;
+        if (io.flushErr && !io.err.empty()) io.flushErr();
+        b.err.clear();
+        // A line that could not be answered at all ends the command, as it
+        // would on one thread (what came before it is written).
+        if (failed) break;
+        {
+            const std::lock_guard<std::mutex> g(lock);
+            b.state = State::empty;
+        }
+        nextToWrite = (nextToWrite + 1) % ring.size();
+        --inHand;
+    }
+    {
+        const std::lock_guard<std::mutex> g(lock);
+        closing = true;
+    }
+    toAnswer.notify_all();
+    for (std::thread& t : workers) t.join();
+    if (failure) std::rethrow_exception(failure);
+    return status;
 }
 
 int yearOperand(const Arguments& a, Io& io, const std::string& command, int& year) {

@@ -1,6 +1,7 @@
 // What the subcommands share: exit statuses and the two kinds of message.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,21 @@ int answerEach(const std::vector<std::string>& operands, Io& io, Answer answer) 
     for (const std::string& arg : operands)
         if (answer(arg) != kOk) status = kBadData;
     return status;
+}
+
+// Answers each line of standard input as forEachInputLine does, but in
+// blocks of lines, each answered on its own thread into its own Io (a copy of
+// `io` without the streams), the blocks written out in order: the same text,
+// sooner. `answer(blockIo, line)` must touch nothing shared but what it reads.
+int answerInBlocks(Io& io, const std::function<int(Io&, const std::string&)>& answer);
+
+// Answers each operand, or with none each line of standard input; kBadData
+// when any answer failed. A file on standard input is answered on every
+// core, for an `answer(io, line)` that keeps no state from line to line.
+template <class Answer>
+int answerEachLine(const std::vector<std::string>& operands, Io& io, Answer answer) {
+    if (operands.empty() && io.inIsFile && io.cores > 1) return answerInBlocks(io, answer);
+    return answerEach(operands, io, [&](const std::string& line) { return answer(io, line); });
 }
 
 // The one optional YEAR of a command (this year when none is given).

@@ -98,7 +98,8 @@ int convert(const std::vector<std::string>& args, size_t from, Io& io) {
     if (!a.error.empty()) return usage(io, "convert", a.error);
     const bool lunar = a.has("lunar"), json = a.has("json"), eras = a.has("era");
 
-    auto answer = [&](const std::string& input) {
+    // Each line on its own: lines from a file are answered on every core.
+    auto answer = [lunar, json, eras](Io& io, const std::string& input) {
         Parsed<tavrel::sys_days> d;
         const std::string_view t = trim(input);
         if (!lunar && tavrel::looks_like_era(t)) {
@@ -117,7 +118,7 @@ int convert(const std::vector<std::string>& args, size_t from, Io& io) {
         flushAnswers(io);
         return kOk;
     };
-    return answerEach(a.operands, io, answer);
+    return answerEachLine(a.operands, io, answer);
 }
 
 // ---- terms and moon ----

@@ -40,6 +40,10 @@ struct Io {
     std::function<bool(const std::string& path, std::string& text, std::string& error)> readFile;
     bool outIsTerminal = false;
     bool inIsTerminal = false;  // standard input is a terminal: nothing to read from it
+    // Standard input is a file, all there to be read: its lines may be
+    // answered in blocks on `cores` threads, nobody waiting for one answer.
+    bool inIsFile = false;
+    unsigned cores = 1;
     bool noColorSet = false;  // NO_COLOR is set and not empty
     std::string holidayFolder;  // the folder of arrangement files; none when empty
     std::chrono::sys_seconds utcNow{};  // the system clock, UTC

@@ -106,7 +106,8 @@ int workday(const std::vector<std::string>& args, size_t from, Io& io) {
     if (loadArrangements(a, io, overlay, BadFile::refuse) != kOk) return kBadData;
     const bool json = a.has("json");
 
-    auto answer = [&](const std::string& input) {
+    // Each line on its own: lines from a file are answered on every core.
+    auto answer = [json, &overlay](Io& io, const std::string& input) {
         const Parsed<tavrel::sys_days> d = parseGregorian(input, io.calendar);
         if (!d) return badData(io, std::string(trim(input)), d.error);
         const auto s = tavrel::status_of(*d.value, io.country, overlay);
@@ -116,7 +117,7 @@ int workday(const std::vector<std::string>& args, size_t from, Io& io) {
         flushAnswers(io);
         return kOk;
     };
-    return answerEach(a.operands, io, answer);
+    return answerEachLine(a.operands, io, answer);
 }
 
 // "2027", or "1995–2003 and 2027–2200": runs of years.

@@ -1,13 +1,16 @@
 // tavrel: the Chinese lunisolar calendar on the command line.
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
 
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "Arrangements.h"
 #include "Commands.h"
@@ -63,6 +66,9 @@ int main(int argc, char** argv) {
     cli::Io io;
     io.outIsTerminal = isatty(STDOUT_FILENO) == 1;
     io.inIsTerminal = isatty(STDIN_FILENO) == 1;
+    struct stat in {};
+    io.inIsFile = fstat(STDIN_FILENO, &in) == 0 && S_ISREG(in.st_mode);
+    io.cores = std::max(1u, std::min(std::thread::hardware_concurrency(), 8u));
     const char* noColor = std::getenv("NO_COLOR");
     io.noColorSet = noColor && *noColor;
     io.holidayFolder = tavrel::arrangement_folder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));

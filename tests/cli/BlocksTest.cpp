@@ -1,0 +1,98 @@
+// Lines from a file answered in blocks on several threads must come out as
+// one thread writes them: the same answers in the same order, the same
+// messages, the same status. Named Threads so that ThreadSanitizer runs it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Commands.h"
+
+namespace {
+
+struct Outcome {
+    std::string out, err;
+    int status = -1;
+    size_t writes = 0;  // how many times the answers were handed over
+};
+
+// `tavrel ARGS` over `lines` as standard input, a file's when `cores` > 1.
+Outcome runOver(const std::vector<std::string>& args, const std::vector<std::string>& lines, unsigned cores) {
+    cli::Io io;
+    io.utcNow = std::chrono::sys_days(std::chrono::year{2025} / 6 / 1);
+    io.inIsFile = cores > 1;
+    io.cores = cores;
+    size_t next = 0;
+    io.readLine = [&](std::string& line) {
+        if (next == lines.size()) return false;
+        line = lines[next++];
+        return true;
+    };
+    io.inputWaiting = [&] { return next < lines.size(); };
+    Outcome o;
+    io.flush = [&] {
+        o.out += io.out;
+        io.out.clear();
+        ++o.writes;
+    };
+    io.flushErr = [&] {
+        o.err += io.err;
+        io.err.clear();
+    };
+    o.status = cli::run(args, io);
+    o.out += io.out;
+    o.err += io.err;
+    return o;
+}
+
+// Days across the centuries and the calendars' seams, with lines that are not
+// dates, that are not UTF-8, that are blank, and era dates with a note.
+std::vector<std::string> mixedLines() {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 5000; ++i) {
+        char date[16];
+        std::snprintf(date, sizeof date, "%04d-%02d-%02d", 1 + i * 7 % 2400, 1 + i % 12, 1 + i % 28);
+        lines.push_back(date);
+        if (i % 701 == 0) lines.push_back("2023-02-30");
+        if (i % 997 == 0) lines.push_back("\xff\xfe");
+        if (i % 503 == 0) lines.push_back("   ");
+        if (i % 1201 == 0) lines.push_back("崇祯八十六年三月十八");
+    }
+    return lines;
+}
+
+TEST(Threads, LinesFromAFileAnsweredInBlocksAsOneThreadAnswersThem) {
+    const std::vector<std::string> lines = mixedLines();
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"convert", "--era", "--json"}, {"convert"}, {"convert", "--calendar", "korean", "--lang", "ko"},
+             {"workday", "--json"}}) {
+        const Outcome one = runOver(args, lines, 1), several = runOver(args, lines, 3);
+        EXPECT_EQ(one.status, 1) << args[0];
+        EXPECT_EQ(several.status, one.status) << args[0];
+        EXPECT_EQ(several.out, one.out) << args[0];
+        EXPECT_EQ(several.err, one.err) << args[0];
+        // Written as the blocks come, not all at the end.
+        EXPECT_GT(several.writes, 2u) << args[0];
+    }
+    // The messages name the lines they are about.
+    const Outcome o = runOver({"convert"}, lines, 2);
+    EXPECT_NE(o.err.find("tavrel: standard input, line 3: not UTF-8 text"), std::string::npos) << o.err.substr(0, 400);
+    EXPECT_NE(o.err.find("tavrel: '2023-02-30': "), std::string::npos);
+    EXPECT_NE(o.err.find("tavrel: note: 崇祯 86"), std::string::npos);
+}
+
+TEST(Threads, AFileOfGoodLinesAnswersWithStatusZeroAndAnEmptyOneWithNothing) {
+    std::vector<std::string> lines;
+    for (int d = 1; d <= 28; ++d)
+        for (int m = 1; m <= 12; ++m) lines.push_back("2024-" + std::string(m < 10 ? "0" : "") + std::to_string(m) + "-" +
+                                                      (d < 10 ? "0" : "") + std::to_string(d));
+    const Outcome one = runOver({"convert", "--json"}, lines, 1), several = runOver({"convert", "--json"}, lines, 2);
+    EXPECT_EQ(several.status, 0);
+    EXPECT_EQ(several.out, one.out);
+    EXPECT_TRUE(several.err.empty()) << several.err;
+    const Outcome empty = runOver({"convert"}, {}, 2);
+    EXPECT_EQ(empty.status, 0);
+    EXPECT_TRUE(empty.out.empty() && empty.err.empty());
+}
+
+}  // namespace
