@@ -57,6 +57,7 @@ struct Block {
     long firstNumber = 1;  // the first line's number in the input
     std::string out, err;
     int status = kOk;
+    std::exception_ptr failure;  // a line that could not be answered at all
     enum class State { empty, waiting, answering, answered } state = State::empty;
 };
 
@@ -104,7 +105,6 @@ int answerInBlocks(Io& io, const std::function<int(Io&, const std::string&)>& an
     std::condition_variable toAnswer, answered;
     bool closing = false;
     size_t nextToAnswer = 0;  // the ring's slot, in turn
-    std::exception_ptr failure;
     auto worker = [&] {
         std::unique_lock<std::mutex> held(lock);
         for (;;) {
@@ -117,8 +117,7 @@ int answerInBlocks(Io& io, const std::function<int(Io&, const std::string&)>& an
             try {
                 answerBlock(b, settings, answer);
             } catch (...) {
-                const std::lock_guard<std::mutex> g(lock);
-                if (!failure) failure = std::current_exception();
+                b.failure = std::current_exception();
             }
             held.lock();
             b.state = State::answered;
@@ -132,12 +131,14 @@ int answerInBlocks(Io& io, const std::function<int(Io&, const std::string&)>& an
     bool more = io.readLine != nullptr;
     int status = kOk;
     std::string line;
+    std::exception_ptr failure;
     size_t nextToFill = 0, nextToWrite = 0, inHand = 0;
     for (;;) {
         // Fill every empty block there is room for.
         while (more && inHand < ring.size()) {
             Block& b = ring[nextToFill];
             b.firstNumber = number;
+            b.failure = nullptr;
             size_t count = 0;
             for (; count < kBlockLines && (more = io.readLine(line)); ++count, ++number) {
                 if (count < b.lines.size()) b.lines[count].swap(line);
@@ -156,11 +157,9 @@ int answerInBlocks(Io& io, const std::function<int(Io&, const std::string&)>& an
         if (inHand == 0) break;
         // Write out the oldest when it is answered.
         Block& b = ring[nextToWrite];
-        bool failed = false;
         {
             std::unique_lock<std::mutex> held(lock);
             answered.wait(held, [&] { return b.state == State::answered; });
-            failed = failure != nullptr;
         }
         if (b.status != kOk) status = kBadData;
         if (io.out.empty()) io.out.swap(b.out);  // the two strings' room goes round
@@ -172,7 +171,10 @@ int answerInBlocks(Io& io, const std::function<int(Io&, const std::string&)>& an
         b.err.clear();
         // A line that could not be answered at all ends the command, as it
         // would on one thread (what came before it is written).
-        if (failed) break;
+        if (b.failure) {
+            failure = b.failure;
+            break;
+        }
         {
             const std::lock_guard<std::mutex> g(lock);
             b.state = State::empty;
