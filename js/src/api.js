@@ -466,9 +466,13 @@ function makeApi(core) {
       TWO[n[t + 5]];
   }
   // The pillar whose thirteen numbers begin at n[k].
+  const hiddenStem = (n, k, h, w) => ({ stem: w.stems[n[k + 3 + h]], god: w.gods[n[k + 6 + h]] });
   function chartPillar(n, k, w) {
-    const hidden = [];
-    for (let h = 0; h < n[k + 2]; ++h) hidden.push({ stem: w.stems[n[k + 3 + h]], god: w.gods[n[k + 6 + h]] });
+    // Literal arrays, made at their size.
+    const count = n[k + 2];
+    const hidden = count === 1 ? [hiddenStem(n, k, 0, w)]
+      : count === 2 ? [hiddenStem(n, k, 0, w), hiddenStem(n, k, 1, w)]
+        : [hiddenStem(n, k, 0, w), hiddenStem(n, k, 1, w), hiddenStem(n, k, 2, w)];
     return {
       pillar: w.pairs[n[k]], stem_god: w.gods[n[k + 1]], hidden, nayin: w.nayin[n[k]], terrain: w.terrain[n[k + 9]],
       xun: w.pairs[n[k + 10]], void: [w.branches[n[k + 11]], w.branches[n[k + 12]]],
@@ -486,8 +490,8 @@ function makeApi(core) {
     const o = n[30], a = Math.abs(o);
     const zone = `${o < 0 ? '-' : '+'}${TWO[Math.floor(a / 3600)]}:${TWO[Math.floor(a / 60) % 60]}${a % 60 ? ':' + TWO[a % 60] : ''}`;
     const pillars = { year: chartPillar(n, 32, w), month: chartPillar(n, 45, w), day: chartPillar(n, 58, w), hour: chartPillar(n, 71, w) };
-    const luck = [];
-    for (let i = 95; i < 125; i += 3) luck.push({ pillar: w.pairs[n[i]], year: n[i + 1], age: n[i + 2] });
+    const lp = (i) => ({ pillar: w.pairs[n[i]], year: n[i + 1], age: n[i + 2] });
+    const luck = [lp(95), lp(98), lp(101), lp(104), lp(107), lp(110), lp(113), lp(116), lp(119), lp(122)];
     return {
       birth: timeText(n, 0) + zone, instant: timeText(n, 6) + 'Z', solar_time: timeText(n, 12), gender: n[31] ? 'female' : 'male', pillars,
       fetal_origin: w.pairs[n[84]], fetal_breath: w.pairs[n[85]], life_palace: w.pairs[n[86]], body_palace: w.pairs[n[87]],
