@@ -124,8 +124,22 @@ int answerInBlocks(Io& io, const std::function<int(Io&, const std::string&)>& an
             answered.notify_all();
         }
     };
-    std::vector<std::thread> workers;
-    for (unsigned i = 0; i < io.cores; ++i) workers.emplace_back(worker);
+    // The workers are told to stop and joined however this function ends.
+    struct Workers {
+        std::vector<std::thread> threads;
+        std::function<void()> close;
+        ~Workers() {
+            close();
+            for (std::thread& t : threads) t.join();
+        }
+    } workers{{}, [&] {
+        {
+            const std::lock_guard<std::mutex> g(lock);
+            closing = true;
+        }
+        toAnswer.notify_all();
+    }};
+    for (unsigned i = 0; i < io.cores; ++i) workers.threads.emplace_back(worker);
 
     long number = 1;
     bool more = io.readLine != nullptr;
@@ -182,12 +196,6 @@ int answerInBlocks(Io& io, const std::function<int(Io&, const std::string&)>& an
         nextToWrite = (nextToWrite + 1) % ring.size();
         --inHand;
     }
-    {
-        const std::lock_guard<std::mutex> g(lock);
-        closing = true;
-    }
-    toAnswer.notify_all();
-    for (std::thread& t : workers) t.join();
     if (failure) std::rethrow_exception(failure);
     return status;
 }
