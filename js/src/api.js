@@ -438,12 +438,11 @@ function makeApi(core) {
 
   // The module's buffer of a chart's numbers, viewed afresh when its memory
   // grows (the old view then holds nothing).
-  const CHART_NUMBERS = 32 + 4 * 13 + 4 + 7 + 30;
   let chartView = new Int32Array(0);
   function chartNumbers() {
     if (chartView.length === 0) {
       const p = core._tavrel_bazi_buffer() >> 2;
-      chartView = core.HEAP32.subarray(p, p + CHART_NUMBERS);
+      chartView = core.HEAP32.subarray(p, p + core.baziNumbersCount);
     }
     return chartView;
   }

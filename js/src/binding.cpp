@@ -695,6 +695,7 @@ EMSCRIPTEN_BINDINGS(tavrel) {
     function("almanacOf", &almanacOf);
     function("baziChart", &baziChart);
     function("errorText", +[](int e) { return std::string(tavrel::describe(tavrel::errc(e))); });
+    constant("baziNumbersCount", kChartNumbers);
     function("baziNames", &baziNames);
     function("pickDays", &pickDays, allow_raw_pointers());
     function("almanacKeys", &almanacKeys);

@@ -107,6 +107,11 @@ test('the chart of a birth, as the command casts it, on Intl clocks', () => {
   for (const time of ['25:00', '9:5', '12:00:60', '1:2:3', '012:00', ' 12:00', '12:00:', '12.00', ''])
     throwsTavrel(() => tavrel.bazi('2000-01-01', time), /not a time/);
   throwsTavrel(() => tavrel.bazi('2023-02-29', '12:00'), /no such day in that month/);
+  // The chart's numbers are read from the module's memory, which a large
+  // batch makes grow: the chart after it is the chart before it.
+  const before = tavrel.bazi('1990-05-20', '14:30', { offset: '+08:00' });
+  tavrel.toLunarBatch(new Int32Array(4_000_000).fill(19000));
+  assert.deepEqual(tavrel.bazi('1990-05-20', '14:30', { offset: '+08:00' }), before);
   // The library's own refusal, through the chart's numbers.
   throwsTavrel(() => tavrel.bazi('32767-12-31', '12:00', { offset: '+08:00' }), /^outside the years -32768 to 32767$/);
 });
