@@ -1,5 +1,6 @@
 // tavrel: the Chinese lunisolar calendar on the command line.
 #include <poll.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,6 +61,14 @@ private:
     bool eof_ = false;
 };
 
+// The cores this process may run on (taskset and cpusets narrow them), not
+// all the machine has.
+unsigned usableCores() {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return unsigned(CPU_COUNT(&set));
+    return std::thread::hardware_concurrency();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,7 +77,7 @@ int main(int argc, char** argv) {
     io.inIsTerminal = isatty(STDIN_FILENO) == 1;
     struct stat in {};
     io.inIsFile = fstat(STDIN_FILENO, &in) == 0 && S_ISREG(in.st_mode);
-    io.cores = std::max(1u, std::min(std::thread::hardware_concurrency(), 8u));
+    io.cores = std::max(1u, std::min(usableCores(), 8u));
     const char* noColor = std::getenv("NO_COLOR");
     io.noColorSet = noColor && *noColor;
     io.holidayFolder = tavrel::arrangement_folder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
