@@ -45,10 +45,10 @@ function makeApi(core) {
   // "YYYY-MM-DD", astronomical years ("-0849-12-12"), Julian before 15
   // October 1582, as the calendar writes them.
 
-  // The day number of a civil date. A day of the Gregorian calendar's own
-  // years 1583–9999 is counted here; every
-  // other (Julian dates, 5-14 October 1582, days that do not exist, far
-  // years) goes to the library, which also says why there is none.
+  // The day number of a civil date. A day of the years 1583–9999, all
+  // Gregorian, is counted here; every other (Julian dates, 5-14 October
+  // 1582, days that do not exist, far years) goes to the library, which also
+  // says why there is none.
   function civilDay(y, m, d) {
     if (y >= 1583 && y <= 9999 && m >= 1 && m <= 12 && d >= 1) {
       const leap = y % 4 === 0 && (y % 100 !== 0 || y % 400 === 0);
