@@ -212,7 +212,7 @@ int almanac(const std::vector<std::string>& args, size_t from, Io& io) {
     noteChinese(io);
 
     long pages = 0;
-    auto answer = [&](const std::string& input) {
+    auto answer = [json, &pages](Io& io, const std::string& input) {
         const Parsed<tavrel::sys_days> d = parseGregorian(input, io.calendar);
         if (!d) return badData(io, std::string(trim(input)), d.error);
         const auto day = tavrel::almanac_of(*d.value);
@@ -230,8 +230,11 @@ int almanac(const std::vector<std::string>& args, size_t from, Io& io) {
         return kOk;
     };
     // Today, in UTC+8, when there is nothing to read.
-    if (a.operands.empty() && io.inIsTerminal) return answer(tavrel::to_string(io.now().date));
-    return answerEach(a.operands, io, answer);
+    if (a.operands.empty() && io.inIsTerminal) return answer(io, tavrel::to_string(io.now().date));
+    // A line of JSON a day keeps nothing from line to line: a file is
+    // answered on every core. The pages count their separators, on one.
+    if (json) return answerEachLine(a.operands, io, answer);
+    return answerEach(a.operands, io, [&](const std::string& input) { return answer(io, input); });
 }
 
 }  // namespace cli

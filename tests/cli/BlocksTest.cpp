@@ -65,7 +65,7 @@ TEST(Threads, LinesFromAFileAnsweredInBlocksAsOneThreadAnswersThem) {
     const std::vector<std::string> lines = mixedLines();
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"convert", "--era", "--json"}, {"convert"}, {"convert", "--calendar", "korean", "--lang", "ko"},
-             {"workday", "--json"}}) {
+             {"workday", "--json"}, {"almanac", "--json"}}) {
         const Outcome one = runOver(args, lines, 1), several = runOver(args, lines, 3);
         EXPECT_EQ(one.status, 1) << args[0];
         EXPECT_EQ(several.status, one.status) << args[0];
