@@ -4,7 +4,6 @@
 
 #include <cstdint>
 
-#include "Yidate.h"
 #include "tables/ChineseHistoryTable.h"
 #include "tables/Tables.h"
 #include "tavrel/date.h"
