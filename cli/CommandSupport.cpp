@@ -71,15 +71,9 @@ void answerBlock(Block& b, const Io& settings, const std::function<int(Io&, cons
     own.out.swap(b.out);  // the block's room, kept from block to block
     own.err.swap(b.err);
     b.status = kOk;
-    for (size_t i = 0; i < b.lines.size(); ++i) {
-        const std::string& line = b.lines[i];
-        if (!yidate::isUtf8(line)) {
-            own.err += "tavrel: standard input, line " + std::to_string(b.firstNumber + long(i)) + ": not UTF-8 text\n";
-            b.status = kBadData;
-        } else if (!trim(line).empty() && answer(own, line) != kOk) {
-            b.status = kBadData;
-        }
-    }
+    auto onLine = [&](const std::string& line) { return answer(own, line); };
+    for (size_t i = 0; i < b.lines.size(); ++i)
+        if (answerInputLine(own, b.firstNumber + long(i), b.lines[i], onLine) != kOk) b.status = kBadData;
     b.out.swap(own.out);
     b.err.swap(own.err);
 }

@@ -28,21 +28,27 @@ void note(Io& io, const std::string& message);
 // waiting: a program that writes one date and waits for its line must get it.
 void flushAnswers(Io& io);
 
-// The lines of standard input that hold something, each checked to be
-// UTF-8; a line that is not is named on standard error and skipped.
+// Line `number` of standard input: checked to be UTF-8 (a line that is not
+// is named on standard error), skipped when blank, else answered; kBadData
+// when it is not answered well.
+template <class OnLine>
+int answerInputLine(Io& io, long number, const std::string& line, OnLine& onLine) {
+    if (!yidate::isUtf8(line)) {
+        io.err += "tavrel: standard input, line " + std::to_string(number) + ": not UTF-8 text\n";
+        if (io.flushErr) io.flushErr();
+        return kBadData;
+    }
+    return trim(line).empty() || onLine(line) == kOk ? kOk : kBadData;
+}
+
+// The lines of standard input that hold something, each answered as
+// answerInputLine answers it.
 template <class OnLine>
 int forEachInputLine(Io& io, OnLine onLine) {
     int status = kOk;
     std::string line;
-    for (long number = 1; io.readLine && io.readLine(line); ++number) {
-        if (!yidate::isUtf8(line)) {
-            io.err += "tavrel: standard input, line " + std::to_string(number) + ": not UTF-8 text\n";
-            if (io.flushErr) io.flushErr();
-            status = kBadData;
-            continue;
-        }
-        if (!trim(line).empty() && onLine(line) != kOk) status = kBadData;
-    }
+    for (long number = 1; io.readLine && io.readLine(line); ++number)
+        if (answerInputLine(io, number, line, onLine) != kOk) status = kBadData;
     return status;
 }
 
