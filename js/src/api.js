@@ -62,6 +62,17 @@ function makeApi(core) {
     return answer(core.dayOfCivil(y, m, d));
   }
 
+  // The number the `count` ASCII digits from text[at] write, or -1.
+  function digitsAt(text, at, count) {
+    let v = 0;
+    for (let i = at; i < at + count; ++i) {
+      const c = text.charCodeAt(i) - 48;
+      if (!(c >= 0 && c <= 9)) return -1;
+      v = v * 10 + c;
+    }
+    return v;
+  }
+
   /** The day number (days since 1970-01-01) of a date: a Date (its own
    * calendar day where the program runs), a "YYYY-MM-DD" string, or a day
    * number itself. */
@@ -74,16 +85,8 @@ function makeApi(core) {
     if (typeof date === 'string') {
       // "YYYY-MM-DD" read at once, the common case; any other form by the pattern.
       if (date.length === 10 && date.charCodeAt(4) === 45 && date.charCodeAt(7) === 45) {
-        let y = 0, m = 0, d = 0, digits = true;
-        for (let i = 0; i < 10; ++i) {
-          if (i === 4 || i === 7) continue;
-          const c = date.charCodeAt(i) - 48;
-          digits = digits && c >= 0 && c <= 9;
-          if (i < 4) y = y * 10 + c;
-          else if (i < 7) m = m * 10 + c;
-          else d = d * 10 + c;
-        }
-        if (digits) return civilDay(y, m, d);
+        const y = digitsAt(date, 0, 4), m = digitsAt(date, 5, 2), d = digitsAt(date, 8, 2);
+        if (y >= 0 && m >= 0 && d >= 0) return civilDay(y, m, d);
       }
       // Any other form by the calendar's one grammar (2025-3-1, -0849-01-21).
       return answer(core.dayOfText(date));
@@ -345,16 +348,7 @@ function makeApi(core) {
   function secondsOfDay(t) {
     const n = t.length, withSeconds = n >= 7, h = n - (withSeconds ? 6 : 3);  // the hour's digits
     if (n < 4 || n > 8 || h < 1 || h > 2 || t.charCodeAt(h) !== 58 || (withSeconds && t.charCodeAt(h + 3) !== 58)) return -1;
-    const number = (i, k) => {
-      let v = 0;
-      for (let j = i; j < i + k; ++j) {
-        const c = t.charCodeAt(j) - 48;
-        if (c < 0 || c > 9) return -1;
-        v = v * 10 + c;
-      }
-      return v;
-    };
-    const hour = number(0, h), minute = number(h + 1, 2), second = withSeconds ? number(h + 4, 2) : 0;
+    const hour = digitsAt(t, 0, h), minute = digitsAt(t, h + 1, 2), second = withSeconds ? digitsAt(t, h + 4, 2) : 0;
     if (hour < 0 || minute < 0 || second < 0 || hour > 23 || minute > 59 || second > 59) return -1;
     return hour * 3600 + minute * 60 + second;
   }
