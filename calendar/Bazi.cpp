@@ -113,6 +113,14 @@ struct Term {
     sys_seconds at;
 };
 
+// The 节 after (year, number), and the one before: odd numbers, 小寒 (1)
+// following 大雪 (23) of the year before.
+struct JieNumber {
+    int year, number;
+};
+constexpr JieNumber nextJie(JieNumber j) { return j.number == 23 ? JieNumber{j.year + 1, 1} : JieNumber{j.year, j.number + 2}; }
+constexpr JieNumber previousJie(JieNumber j) { return j.number == 1 ? JieNumber{j.year - 1, 23} : JieNumber{j.year, j.number - 2}; }
+
 // Whether 节 `number` of `year` falls at or before an instant; its exact
 // second is reckoned only when its minute lies within 90 seconds.
 bool atOrBefore(int year, int number, const solar_term& t, sys_seconds instant) {
@@ -134,25 +142,26 @@ result<Term> jieBefore(sys_seconds instant) {
         if (!t) return t.error();
         if (atOrBefore(year, number, *t, instant)) break;
         if (steps == 48) return errc::out_of_range;
-        number == 1 ? (--year, number = 23) : number -= 2;
+        const JieNumber before = previousJie({year, number});
+        year = before.year, number = before.number;
         t = term_of(year, number);
     }
     for (int steps = 0; steps < 48; ++steps) {
-        const int nextYear = number == 23 ? year + 1 : year, nextNumber = number == 23 ? 1 : number + 2;
-        const result<solar_term> next = term_of(nextYear, nextNumber);
+        const JieNumber after = nextJie({year, number});
+        const result<solar_term> next = term_of(after.year, after.number);
         // Past the last served year the latest 节 is the one in hand.
-        if (!next || !atOrBefore(nextYear, nextNumber, *next, instant)) break;
-        year = nextYear, number = nextNumber, t = next;
+        if (!next || !atOrBefore(after.year, after.number, *next, instant)) break;
+        year = after.year, number = after.number, t = next;
     }
     return Term{year, number, termInstant(year, number, *t)};
 }
 
 // The 节 after one.
 result<Term> jieAfter(const Term& t) {
-    const int year = t.number == 23 ? t.year + 1 : t.year, number = t.number == 23 ? 1 : t.number + 2;
-    const result<solar_term> next = term_of(year, number);
+    const JieNumber after = nextJie({t.year, t.number});
+    const result<solar_term> next = term_of(after.year, after.number);
     if (!next) return next.error();
-    return Term{year, number, termInstant(year, number, *next)};
+    return Term{after.year, after.number, termInstant(after.year, after.number, *next)};
 }
 
 struct Civil {
