@@ -17,8 +17,13 @@ const days = [];
 for (let i = 0; i < 3000; ++i) days.push(new Date(Date.UTC(2000, 0, 1 + i)).toISOString().slice(0, 10));
 const ymd = days.map((d) => d.split('-').map(Number));
 
+// Each side warmed up for the same half second first (and at least 2,000
+// calls), so that both are timed in the JIT's optimized code: a fast call
+// is otherwise still timed partly in the baseline tiers, which a slow one
+// long since left.
 function perCall(f, n) {
-  for (let i = 0; i < 2000; ++i) f(i);
+  const warm = performance.now();
+  for (let i = 0; i < 2000 || performance.now() - warm < 500; ++i) f(i);
   const t0 = performance.now();
   for (let i = 0; i < n; ++i) f(i);
   return ((performance.now() - t0) / n) * 1000;  // µs
@@ -112,53 +117,58 @@ if (site) {
   for (const [mode, extra] of [['a renderer process a tab', []], ['one process', ['--single-process']]]) {
     const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: 'new',
                                              args: ['--no-sandbox', '--disable-gpu', ...extra] });
-    if (!fs.existsSync(path.join(copy, 'index.html'))) {
-      const page = await browser.newPage();
-      await page.goto(`${base}/?month=2026-02`, { waitUntil: 'load' });
-      await page.waitForFunction(() => performance.getEntriesByName('tavrel-month-shown').length > 0);
-      const html = (await page.content()).replace(/<script[^>]*><\/script>|<link rel="modulepreload"[^>]*>/g, '');
-      fs.writeFileSync(path.join(copy, 'index.html'), html);
-      fs.copyFileSync(path.join(site, 'style.css'), path.join(copy, 'style.css'));
-      await page.close();
-    }
-    const painted = [], floor = [], firstStep = [], laterSteps = [];
-    for (let k = 0; k < 15; ++k) {
-      let page = await browser.newPage();
-      await page.goto(`${base}/?month=2026-02`, { waitUntil: 'load' });
-      painted.push(await page.evaluate(() => new Promise((resolve) => {
-        new PerformanceObserver((list) => {
-          for (const e of list.getEntries()) if (e.identifier === 'month') resolve(e.renderTime);
-        }).observe({ type: 'element', buffered: true });
-      })));
-      // Then three months on, a click each: from the click to the next
-      // month's 1st on screen.
-      const steps = await page.evaluate(() => new Promise((resolve) => {
-        const times = [];
-        let clicked = 0;
-        new PerformanceObserver((list) => {
-          for (const e of list.getEntries()) {
-            if (e.identifier !== 'month' || e.renderTime <= clicked) continue;
-            times.push(e.renderTime - clicked);
-            if (times.length === 3) resolve(times);
-            else setTimeout(click, 50);
+    // Closed however the run ends: a browser left behind skews every
+    // benchmark after it.
+    try {
+      if (!fs.existsSync(path.join(copy, 'index.html'))) {
+        const page = await browser.newPage();
+        await page.goto(`${base}/?month=2026-02`, { waitUntil: 'load' });
+        await page.waitForFunction(() => performance.getEntriesByName('tavrel-month-shown').length > 0);
+        const html = (await page.content()).replace(/<script[^>]*><\/script>|<link rel="modulepreload"[^>]*>/g, '');
+        fs.writeFileSync(path.join(copy, 'index.html'), html);
+        fs.copyFileSync(path.join(site, 'style.css'), path.join(copy, 'style.css'));
+        await page.close();
+      }
+      const painted = [], floor = [], firstStep = [], laterSteps = [];
+      for (let k = 0; k < 15; ++k) {
+        let page = await browser.newPage();
+        await page.goto(`${base}/?month=2026-02`, { waitUntil: 'load' });
+        painted.push(await page.evaluate(() => new Promise((resolve) => {
+          new PerformanceObserver((list) => {
+            for (const e of list.getEntries()) if (e.identifier === 'month') resolve(e.renderTime);
+          }).observe({ type: 'element', buffered: true });
+        })));
+        // Then three months on, a click each: from the click to the next
+        // month's 1st on screen.
+        const steps = await page.evaluate(() => new Promise((resolve) => {
+          const times = [];
+          let clicked = 0;
+          new PerformanceObserver((list) => {
+            for (const e of list.getEntries()) {
+              if (e.identifier !== 'month' || e.renderTime <= clicked) continue;
+              times.push(e.renderTime - clicked);
+              if (times.length === 3) resolve(times);
+              else setTimeout(click, 50);
+            }
+          }).observe({ type: 'element' });
+          function click() {
+            clicked = performance.now();
+            document.getElementById('next-month').click();
           }
-        }).observe({ type: 'element' });
-        function click() {
-          clicked = performance.now();
-          document.getElementById('next-month').click();
-        }
-        setTimeout(click, 100);
-      }));
-      firstStep.push(steps[0]);
-      laterSteps.push(...steps.slice(1));
-      await page.close();
-      page = await browser.newPage();
-      await page.goto(`${base}/static/`, { waitUntil: 'load' });
-      await page.waitForFunction(() => performance.getEntriesByType('paint').length > 0);
-      floor.push(await page.evaluate(() => performance.getEntriesByType('paint')[0].startTime));
-      await page.close();
+          setTimeout(click, 100);
+        }));
+        firstStep.push(steps[0]);
+        laterSteps.push(...steps.slice(1));
+        await page.close();
+        page = await browser.newPage();
+        await page.goto(`${base}/static/`, { waitUntil: 'load' });
+        await page.waitForFunction(() => performance.getEntriesByType('paint').length > 0);
+        floor.push(await page.evaluate(() => performance.getEntriesByType('paint')[0].startTime));
+        await page.close();
+      }
+    } finally {
+      await browser.close();
     }
-    await browser.close();
     console.log(`page (${mode}): February 2026 on screen ${median(painted).toFixed(0)} ms after navigation starts ` +
                 `(median of 15); its static copy ${median(floor).toFixed(0)} ms; the page's own share ` +
                 `${(median(painted) - median(floor)).toFixed(0)} ms; then the next month ${median(firstStep).toFixed(0)} ms ` +

@@ -353,7 +353,8 @@ function makeApi(core) {
     return hour * 3600 + minute * 60 + second;
   }
   const choiceOf = (v, list, what) => {
-    const i = list.indexOf(v === undefined ? list[0] : String(v));
+    if (v === undefined) return 0;
+    const i = list.indexOf(String(v));
     if (i < 0) throw new TavrelError(`unknown ${what} ${JSON.stringify(v)} (${list.join(', ')})`);
     return i;
   };
@@ -477,16 +478,28 @@ function makeApi(core) {
     pairs: [...o.pairs], stems: [...o.stems], branches: [...o.branches], gods: [...o.gods], nayin: [...o.nayin],
     terrain: [...o.terrain], conventions: [...o.conventions],
   });
+  // The last offset written, and its text: births come in runs.
+  let zoneWritten = [NaN, ''];
+  function zoneText(o) {
+    if (o === zoneWritten[0]) return zoneWritten[1];
+    const a = Math.abs(o);
+    const text = `${o < 0 ? '-' : '+'}${TWO[Math.floor(a / 3600)]}:${TWO[Math.floor(a / 60) % 60]}${a % 60 ? ':' + TWO[a % 60] : ''}`;
+    zoneWritten = [o, text];
+    return text;
+  }
+  const luckPillar = (n, i, w) => ({ pillar: w.pairs[n[i]], year: n[i + 1], age: n[i + 2] });
   function chartOf(n) {
-    for (let t = 0; t < 30; t += 6) if (n[t] < 0 || n[t] > 9999) return null;
+    if (n[0] < 0 || n[0] > 9999 || n[6] < 0 || n[6] > 9999 || n[12] < 0 || n[12] > 9999 || n[18] < 0 || n[18] > 9999 || n[24] < 0 || n[24] > 9999) return null;
     const w = baziWords || (baziWords = wordsOf(core.baziNames()));
-    const o = n[30], a = Math.abs(o);
-    const zone = `${o < 0 ? '-' : '+'}${TWO[Math.floor(a / 3600)]}:${TWO[Math.floor(a / 60) % 60]}${a % 60 ? ':' + TWO[a % 60] : ''}`;
+    const zone = zoneText(n[30]);
     const pillars = { year: chartPillar(n, 32, w), month: chartPillar(n, 45, w), day: chartPillar(n, 58, w), hour: chartPillar(n, 71, w) };
-    const lp = (i) => ({ pillar: w.pairs[n[i]], year: n[i + 1], age: n[i + 2] });
-    const luck = [lp(95), lp(98), lp(101), lp(104), lp(107), lp(110), lp(113), lp(116), lp(119), lp(122)];
+    const luck = [luckPillar(n, 95, w), luckPillar(n, 98, w), luckPillar(n, 101, w), luckPillar(n, 104, w), luckPillar(n, 107, w),
+      luckPillar(n, 110, w), luckPillar(n, 113, w), luckPillar(n, 116, w), luckPillar(n, 119, w), luckPillar(n, 122, w)];
+    // On the zone's clock the solar time is the birth's own reading.
+    const born = timeText(n, 0);
+    const solar = n[12] === n[0] && n[13] === n[1] && n[14] === n[2] && n[15] === n[3] && n[16] === n[4] && n[17] === n[5] ? born : timeText(n, 12);
     return {
-      birth: timeText(n, 0) + zone, instant: timeText(n, 6) + 'Z', solar_time: timeText(n, 12), gender: n[31] ? 'female' : 'male', pillars,
+      birth: born + zone, instant: timeText(n, 6) + 'Z', solar_time: solar, gender: n[31] ? 'female' : 'male', pillars,
       fetal_origin: w.pairs[n[84]], fetal_breath: w.pairs[n[85]], life_palace: w.pairs[n[86]], body_palace: w.pairs[n[87]],
       luck: {
         convention: w.conventions[n[88]], forward: n[89] === 1,
