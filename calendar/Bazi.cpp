@@ -70,24 +70,64 @@ constexpr Hidden kHidden[12] = {
 // branches, yin ones backward. 戊 keeps 丙's and 己 丁's (火土同宫).
 constexpr int kPhaseOnZi[10] = {1, 6, 10, 9, 10, 9, 7, 0, 4, 3};
 
-int terrainOf(int dayStem, int branch) {
+constexpr int terrainOf(int dayStem, int branch) {
     const int i = kPhaseOnZi[dayStem] + (dayStem % 2 == 0 ? branch : -branch);
     return ((i % 12) + 12) % 12;
 }
 
+// What a pair holds whatever the day: its hidden stems, its decade (旬) and
+// the decade's void branches; and the phase of each day stem on each branch.
+struct PairFacts {
+    Hidden hidden;
+    int xun;
+    std::array<int, 2> voids;
+};
+constexpr auto kPairFacts = [] {
+    std::array<PairFacts, 60> facts{};
+    for (int i = 0; i < 60; ++i) {
+        const int xun = i - i % 10, xunBranch = xun % 12;
+        facts[size_t(i)] = {kHidden[i % 12], xun, {(xunBranch + 10) % 12, (xunBranch + 11) % 12}};
+    }
+    return facts;
+}();
+constexpr auto kTerrain = [] {
+    std::array<std::array<std::uint8_t, 12>, 10> t{};
+    for (int d = 0; d < 10; ++d)
+        for (int b = 0; b < 12; ++b) t[size_t(d)][size_t(b)] = std::uint8_t(terrainOf(d, b));
+    return t;
+}();
+// The gods of a branch's hidden stems for each day stem, an empty slot's
+// left as {}: written out whole, with no branch on the count.
+constexpr auto kHiddenGods = [] {
+    std::array<std::array<std::array<ten_god, 3>, 12>, 10> gods{};
+    for (int d = 0; d < 10; ++d)
+        for (int b = 0; b < 12; ++b)
+            for (int i = 0; i < kHidden[b].count; ++i) gods[size_t(d)][size_t(b)][size_t(i)] = kGods[size_t(d)][size_t(kHidden[b].stems[i])];
+    return gods;
+}();
+static_assert(kPairFacts[0].voids == std::array<int, 2>{10, 11} && kPairFacts[59].xun == 50);  // 甲子旬 lacks 戌亥
+
 chart_pillar pillarOf(stem_branch p, int dayStem, bool isDay) {
-    chart_pillar c{};
+    const PairFacts& f = kPairFacts[size_t(p.index())];
+    chart_pillar c;
     c.pillar = p;
     c.stem_god = isDay ? ten_god::self : godOf(dayStem, p.stem());
-    const Hidden& h = kHidden[p.branch()];
-    c.hidden_count = h.count;
-    for (int i = 0; i < h.count; ++i) c.hidden[size_t(i)] = {h.stems[i], godOf(dayStem, h.stems[i])};
+    c.hidden_count = f.hidden.count;
+    const auto& gods = kHiddenGods[size_t(dayStem)][size_t(p.branch())];
+    for (int i = 0; i < 3; ++i) c.hidden[size_t(i)] = {f.hidden.stems[i], gods[size_t(i)]};
     c.nayin = nayin(p);
-    c.terrain = terrainOf(dayStem, p.branch());
-    c.xun = stem_branch(p.index() - p.stem());
-    c.void_branches = {(c.xun.branch() + 10) % 12, (c.xun.branch() + 11) % 12};
+    c.terrain = kTerrain[size_t(dayStem)][size_t(p.branch())];
+    c.xun = stem_branch(f.xun);
+    c.void_branches = f.voids;
     return c;
 }
+
+// The sixty pairs, made once: stepping through them needs no division.
+constexpr auto kPairs = [] {
+    std::array<stem_branch, 60> pairs{};
+    for (int i = 0; i < 60; ++i) pairs[size_t(i)] = stem_branch(i);
+    return pairs;
+}();
 
 // The pair whose stem is `stem` and branch `branch` (of like polarity).
 stem_branch pairOf(int stem, int branch) { return stem_branch(6 * stem - 5 * branch); }
@@ -130,38 +170,49 @@ bool atOrBefore(int year, int number, const solar_term& t, sys_seconds instant) 
     return termInstant(year, number, t) <= instant;
 }
 
-// The 节 at or before an instant. It starts from the 节 that opens the
-// instant's civil month in the present era and steps back, then on, one 节
-// at a time: far from now the Julian calendar drifts against the Sun, and
-// a few steps more find it.
-result<Term> jieBefore(sys_seconds instant) {
+// The 节 at or before an instant, and the one after it. The search starts
+// from the 节 that opens the instant's civil month in the present era and
+// steps back, or on, one 节 at a time: far from now the Julian calendar
+// drifts against the Sun, and a few steps more find it. Each 节 is looked
+// up once; the one after is reckoned to the second only when asked for.
+struct Jie {
+    Term before;
+    JieNumber after;
+    result<solar_term> afterTerm;  // an error past the last served year
+};
+
+result<Jie> jieAround(sys_seconds instant) {
     const civil_date c = detail::civilOf(std::int32_t(dayOfSecond(instant.time_since_epoch().count())));
-    int year = c.year, number = 2 * c.month - 1;
-    result<solar_term> t = term_of(year, number);
-    for (int steps = 0;; ++steps) {
-        if (!t) return t.error();
-        if (atOrBefore(year, number, *t, instant)) break;
-        if (steps == 48) return errc::out_of_range;
-        const JieNumber before = previousJie({year, number});
-        year = before.year, number = before.number;
-        t = term_of(year, number);
+    JieNumber at{c.year, 2 * c.month - 1};
+    result<solar_term> t = term_of(at.year, at.number);
+    if (!t) return t.error();
+    JieNumber after = nextJie(at);
+    result<solar_term> next = errc::out_of_range;
+    if (atOrBefore(at.year, at.number, *t, instant)) {
+        for (int steps = 0;; ++steps) {
+            if (steps == 48) return errc::out_of_range;
+            next = term_of(after.year, after.number);
+            // Past the last served year the latest 节 is the one in hand.
+            if (!next || !atOrBefore(after.year, after.number, *next, instant)) break;
+            at = after, t = next, after = nextJie(at);
+        }
+    } else {
+        for (int steps = 0;; ++steps) {
+            if (steps == 48) return errc::out_of_range;
+            after = at, next = t;
+            at = previousJie(at);
+            t = term_of(at.year, at.number);
+            if (!t) return t.error();
+            if (atOrBefore(at.year, at.number, *t, instant)) break;
+        }
     }
-    for (int steps = 0; steps < 48; ++steps) {
-        const JieNumber after = nextJie({year, number});
-        const result<solar_term> next = term_of(after.year, after.number);
-        // Past the last served year the latest 节 is the one in hand.
-        if (!next || !atOrBefore(after.year, after.number, *next, instant)) break;
-        year = after.year, number = after.number, t = next;
-    }
-    return Term{year, number, termInstant(year, number, *t)};
+    return Jie{Term{at.year, at.number, termInstant(at.year, at.number, *t)}, after, next};
 }
 
-// The 节 after one.
-result<Term> jieAfter(const Term& t) {
-    const JieNumber after = nextJie({t.year, t.number});
-    const result<solar_term> next = term_of(after.year, after.number);
-    if (!next) return next.error();
-    return Term{after.year, after.number, termInstant(after.year, after.number, *next)};
+// The 节 after the one before a birth, to the second.
+result<Term> jieAfter(const Jie& j) {
+    if (!j.afterTerm) return j.afterTerm.error();
+    return Term{j.after.year, j.after.number, termInstant(j.after.year, j.after.number, *j.afterTerm)};
 }
 
 struct Civil {
@@ -238,7 +289,7 @@ namespace {
 // What the moment decides: the last 节 before it, the four pillars, and the
 // solar time the day and hour were read on.
 struct Decided {
-    Term jie;
+    Jie jie;
     four_pillars pillars;
     std::int64_t solar;  // seconds, as if on a UTC clock
 };
@@ -247,11 +298,12 @@ result<Decided> decide(const birth& b) {
     if (!(b.longitude >= -180.0 && b.longitude <= 180.0) || b.utc_offset < -18 * 3600 || b.utc_offset > 18 * 3600)
         return errc::bad_argument;
     // The year and month: the latest 节 at or before the instant.
-    const result<Term> jie = jieBefore(b.instant);
+    const result<Jie> jie = jieAround(b.instant);
     if (!jie) return jie.error();
     // 立春 (3) opens the year; 小寒 (1) opens its last month, 丑.
-    const int pillarYear = jie->number >= 3 ? jie->year : jie->year - 1;
-    const int monthsIn = jie->number >= 3 ? (jie->number - 3) / 2 : 11;
+    const Term& before = jie->before;
+    const int pillarYear = before.number >= 3 ? before.year : before.year - 1;
+    const int monthsIn = before.number >= 3 ? (before.number - 3) / 2 : 11;
     Decided d{*jie, {}, 0};
     d.pillars.year = year_pair(pillarYear);
     d.pillars.month = monthPair(d.pillars.year, monthsIn);
@@ -311,7 +363,7 @@ errc fillChart(const birth& b, bazi_chart& c) {
         if (!next) return next.error();
         l.term = next->at;
     } else {
-        l.term = decided->jie.at;
+        l.term = decided->jie.before.at;
     }
     const std::int64_t span = std::abs((l.term - b.instant).count());  // seconds
     switch (b.luck) {
@@ -377,10 +429,10 @@ errc fillChart(const birth& b, bazi_chart& c) {
 
     // Ten luck pillars from the month pillar, each ten years from 交运's
     // year, with the age (虚岁) then.
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0, pair = monthPillar.index(); i < 10; ++i) {
+        pair = l.forward ? (pair == 59 ? 0 : pair + 1) : (pair == 0 ? 59 : pair - 1);
         const int startYear = y + 10 * i;
-        l.pillars[size_t(i)] = {stem_branch(monthPillar.index() + (l.forward ? i + 1 : -(i + 1))), startYear,
-                                startYear - born.date.year + 1};
+        l.pillars[size_t(i)] = {kPairs[size_t(pair)], startYear, startYear - born.date.year + 1};
     }
     return errc::ok;
 }
