@@ -75,18 +75,26 @@ constexpr int terrainOf(int dayStem, int branch) {
     return ((i % 12) + 12) % 12;
 }
 
+// The sixty pairs, made once: stepping through them needs no division.
+constexpr auto kPairs = [] {
+    std::array<stem_branch, 60> pairs{};
+    for (int i = 0; i < 60; ++i) pairs[size_t(i)] = stem_branch(i);
+    return pairs;
+}();
+
 // What a pair holds whatever the day: its hidden stems, its decade (旬) and
 // the decade's void branches; and the phase of each day stem on each branch.
 struct PairFacts {
-    Hidden hidden;
-    int xun;
-    std::array<int, 2> voids;
+    std::uint8_t count, stems[3];  // the hidden stems, the main one first
+    std::uint8_t xun, voids[2];
 };
 constexpr auto kPairFacts = [] {
     std::array<PairFacts, 60> facts{};
     for (int i = 0; i < 60; ++i) {
+        const Hidden& h = kHidden[i % 12];
         const int xun = i - i % 10, xunBranch = xun % 12;
-        facts[size_t(i)] = {kHidden[i % 12], xun, {(xunBranch + 10) % 12, (xunBranch + 11) % 12}};
+        facts[size_t(i)] = {std::uint8_t(h.count), {std::uint8_t(h.stems[0]), std::uint8_t(h.stems[1]), std::uint8_t(h.stems[2])},
+                            std::uint8_t(xun), {std::uint8_t((xunBranch + 10) % 12), std::uint8_t((xunBranch + 11) % 12)}};
     }
     return facts;
 }();
@@ -105,41 +113,36 @@ constexpr auto kHiddenGods = [] {
             for (int i = 0; i < kHidden[b].count; ++i) gods[size_t(d)][size_t(b)][size_t(i)] = kGods[size_t(d)][size_t(kHidden[b].stems[i])];
     return gods;
 }();
-static_assert(kPairFacts[0].voids == std::array<int, 2>{10, 11} && kPairFacts[59].xun == 50);  // 甲子旬 lacks 戌亥
+static_assert(kPairFacts[0].voids[0] == 10 && kPairFacts[0].voids[1] == 11 && kPairFacts[59].xun == 50);  // 甲子旬 lacks 戌亥
 
 chart_pillar pillarOf(stem_branch p, int dayStem, bool isDay) {
     const PairFacts& f = kPairFacts[size_t(p.index())];
+    const auto& gods = kHiddenGods[size_t(dayStem)][size_t(p.branch())];
     chart_pillar c;
     c.pillar = p;
     c.stem_god = isDay ? ten_god::self : godOf(dayStem, p.stem());
-    c.hidden_count = f.hidden.count;
-    const auto& gods = kHiddenGods[size_t(dayStem)][size_t(p.branch())];
-    for (int i = 0; i < 3; ++i) c.hidden[size_t(i)] = {f.hidden.stems[i], gods[size_t(i)]};
+    c.hidden_count = f.count;
+    for (int i = 0; i < 3; ++i) c.hidden[size_t(i)] = {f.stems[i], gods[size_t(i)]};
     c.nayin = nayin(p);
     c.terrain = kTerrain[size_t(dayStem)][size_t(p.branch())];
-    c.xun = stem_branch(f.xun);
-    c.void_branches = f.voids;
+    c.xun = kPairs[f.xun];
+    c.void_branches = {f.voids[0], f.voids[1]};
     return c;
 }
-
-// The sixty pairs, made once: stepping through them needs no division.
-constexpr auto kPairs = [] {
-    std::array<stem_branch, 60> pairs{};
-    for (int i = 0; i < 60; ++i) pairs[size_t(i)] = stem_branch(i);
-    return pairs;
-}();
 
 // The pair whose stem is `stem` and branch `branch` (of like polarity).
 stem_branch pairOf(int stem, int branch) { return stem_branch(6 * stem - 5 * branch); }
 
 double julianDay(sys_seconds t) { return double(t.time_since_epoch().count()) / kDay + 2440587.5; }
 
-// Term `number` of a year, `t` as term_of gives it, to the second: over
-// 1900–2200 the tables' minute and the second Swiss Ephemeris gives
-// (tables/TermSeconds.h); beyond, the model's instant, which lies within
-// seconds of it near the present and within minutes far from it.
-sys_seconds termInstant(int year, int number, const solar_term& t) {
-    const sys_seconds minute = std::chrono::time_point_cast<seconds>(t.utc());
+// The minute a term begins, as UTC.
+sys_seconds minuteOf(const solar_term& t) { return std::chrono::time_point_cast<seconds>(t.utc()); }
+
+// Term `number` of a year, beginning in `minute` as term_of gives it, to
+// the second: over 1900–2200 the tables' minute and the second Swiss
+// Ephemeris gives (tables/TermSeconds.h); beyond, the model's instant, which
+// lies within seconds of it near the present and within minutes far from it.
+sys_seconds termInstant(int year, int number, sys_seconds minute) {
     if (year >= tables::kTermSecondsFirstYear && year <= tables::kTermSecondsLastYear)
         return minute + seconds(tables::kTermSeconds[(year - tables::kTermSecondsFirstYear) * 24 + number - 1]);
     const double longitude = std::fmod(285.0 + 15.0 * (number - 1), 360.0) * std::numbers::pi / 180.0;
@@ -147,11 +150,6 @@ sys_seconds termInstant(int year, int number, const solar_term& t) {
     const double tt = astro::sunReaches(longitude, jdUT + astro::deltaT(jdUT));
     return sys_seconds(seconds(std::llround((tt - astro::deltaT(tt) - 2440587.5) * kDay)));
 }
-
-struct Term {
-    int year, number;  // number odd: a 节
-    sys_seconds at;
-};
 
 // The 节 after (year, number), and the one before: odd numbers, 小寒 (1)
 // following 大雪 (23) of the year before.
@@ -161,59 +159,58 @@ struct JieNumber {
 constexpr JieNumber nextJie(JieNumber j) { return j.number == 23 ? JieNumber{j.year + 1, 1} : JieNumber{j.year, j.number + 2}; }
 constexpr JieNumber previousJie(JieNumber j) { return j.number == 1 ? JieNumber{j.year - 1, 23} : JieNumber{j.year, j.number - 2}; }
 
-// Whether 节 `number` of `year` falls at or before an instant; its exact
-// second is reckoned only when its minute lies within 90 seconds.
-bool atOrBefore(int year, int number, const solar_term& t, sys_seconds instant) {
-    const sys_seconds minute = std::chrono::time_point_cast<seconds>(t.utc());
-    if (minute - seconds(90) > instant) return false;
-    if (minute + seconds(90) <= instant) return true;
-    return termInstant(year, number, t) <= instant;
+// A 节 and the minute it begins, or why it has none.
+struct JieMinute {
+    JieNumber jie;
+    errc error;
+    sys_seconds minute;
+};
+JieMinute jieMinute(JieNumber j) {
+    const result<solar_term> t = term_of(j.year, j.number);
+    return t ? JieMinute{j, errc::ok, minuteOf(*t)} : JieMinute{j, t.error(), {}};
 }
 
-// The 节 at or before an instant, and the one after it. The search starts
-// from the 节 that opens the instant's civil month in the present era and
-// steps back, or on, one 节 at a time: far from now the Julian calendar
-// drifts against the Sun, and a few steps more find it. Each 节 is looked
-// up once; the one after is reckoned to the second only when asked for.
+// Whether a 节 falls at or before an instant; its exact second is reckoned
+// only when its minute lies within 90 seconds.
+bool atOrBefore(const JieMinute& j, sys_seconds instant) {
+    if (j.minute - seconds(90) > instant) return false;
+    if (j.minute + seconds(90) <= instant) return true;
+    return termInstant(j.jie.year, j.jie.number, j.minute) <= instant;
+}
+
+// The 节 at or before an instant and the one after it, each with its
+// minute. The search starts from the 节 that opens the instant's civil
+// month in the present era and steps back, or on, one 节 at a time: far
+// from now the Julian calendar drifts against the Sun, and a few steps more
+// find it. Each 节 is looked up once.
 struct Jie {
-    Term before;
-    JieNumber after;
-    result<solar_term> afterTerm;  // an error past the last served year
+    JieMinute before, after;  // after.error past the last served year
 };
 
-result<Jie> jieAround(sys_seconds instant) {
+errc jieAround(sys_seconds instant, Jie& j) {
     const civil_date c = detail::civilOf(std::int32_t(dayOfSecond(instant.time_since_epoch().count())));
-    JieNumber at{c.year, 2 * c.month - 1};
-    result<solar_term> t = term_of(at.year, at.number);
-    if (!t) return t.error();
-    JieNumber after = nextJie(at);
-    result<solar_term> next = errc::out_of_range;
-    if (atOrBefore(at.year, at.number, *t, instant)) {
+    j.before = jieMinute({c.year, 2 * c.month - 1});
+    if (j.before.error != errc::ok) return j.before.error;
+    if (atOrBefore(j.before, instant)) {
         for (int steps = 0;; ++steps) {
             if (steps == 48) return errc::out_of_range;
-            next = term_of(after.year, after.number);
+            j.after = jieMinute(nextJie(j.before.jie));
             // Past the last served year the latest 节 is the one in hand.
-            if (!next || !atOrBefore(after.year, after.number, *next, instant)) break;
-            at = after, t = next, after = nextJie(at);
-        }
-    } else {
-        for (int steps = 0;; ++steps) {
-            if (steps == 48) return errc::out_of_range;
-            after = at, next = t;
-            at = previousJie(at);
-            t = term_of(at.year, at.number);
-            if (!t) return t.error();
-            if (atOrBefore(at.year, at.number, *t, instant)) break;
+            if (j.after.error != errc::ok || !atOrBefore(j.after, instant)) return errc::ok;
+            j.before = j.after;
         }
     }
-    return Jie{Term{at.year, at.number, termInstant(at.year, at.number, *t)}, after, next};
+    for (int steps = 0;; ++steps) {
+        if (steps == 48) return errc::out_of_range;
+        j.after = j.before;
+        j.before = jieMinute(previousJie(j.after.jie));
+        if (j.before.error != errc::ok) return j.before.error;
+        if (atOrBefore(j.before, instant)) return errc::ok;
+    }
 }
 
-// The 节 after the one before a birth, to the second.
-result<Term> jieAfter(const Jie& j) {
-    if (!j.afterTerm) return j.afterTerm.error();
-    return Term{j.after.year, j.after.number, termInstant(j.after.year, j.after.number, *j.afterTerm)};
-}
+// A 节 to the second.
+sys_seconds secondOf(const JieMinute& j) { return termInstant(j.jie.year, j.jie.number, j.minute); }
 
 struct Civil {
     civil_date date;
@@ -294,17 +291,15 @@ struct Decided {
     std::int64_t solar;  // seconds, as if on a UTC clock
 };
 
-result<Decided> decide(const birth& b) {
+errc decide(const birth& b, Decided& d) {
     if (!(b.longitude >= -180.0 && b.longitude <= 180.0) || b.utc_offset < -18 * 3600 || b.utc_offset > 18 * 3600)
         return errc::bad_argument;
     // The year and month: the latest 节 at or before the instant.
-    const result<Jie> jie = jieAround(b.instant);
-    if (!jie) return jie.error();
+    if (const errc e = jieAround(b.instant, d.jie); e != errc::ok) return e;
     // 立春 (3) opens the year; 小寒 (1) opens its last month, 丑.
-    const Term& before = jie->before;
+    const JieNumber before = d.jie.before.jie;
     const int pillarYear = before.number >= 3 ? before.year : before.year - 1;
     const int monthsIn = before.number >= 3 ? (before.number - 3) / 2 : 11;
-    Decided d{*jie, {}, 0};
     d.pillars.year = year_pair(pillarYear);
     d.pillars.month = monthPair(d.pillars.year, monthsIn);
 
@@ -320,27 +315,27 @@ result<Decided> decide(const birth& b) {
     const stem_branch turned = dayPair(day + (hour == 23 ? 1 : 0));
     d.pillars.day = b.zi == zi_hour::early ? turned : dayPair(day);
     d.pillars.hour = hourPair(turned, shichenOf(hour));
-    return d;
+    return errc::ok;
 }
 
 }  // namespace
 
 result<four_pillars> pillars_of(const birth& b) {
-    const result<Decided> d = decide(b);
-    if (!d) return d.error();
-    return d->pillars;
+    Decided d;
+    if (const errc e = decide(b, d); e != errc::ok) return e;
+    return d.pillars;
 }
 
 namespace {
 
 errc fillChart(const birth& b, bazi_chart& c) {
-    const result<Decided> decided = decide(b);
-    if (!decided) return decided.error();
+    Decided decided;
+    if (const errc e = decide(b, decided); e != errc::ok) return e;
     c.of = b;
-    c.solar = sys_seconds(seconds(decided->solar));
+    c.solar = sys_seconds(seconds(decided.solar));
     const std::int64_t utc = b.instant.time_since_epoch().count();
-    const stem_branch yearPillar = decided->pillars.year, monthPillar = decided->pillars.month;
-    const stem_branch dayPillar = decided->pillars.day, hourPillar = decided->pillars.hour;
+    const stem_branch yearPillar = decided.pillars.year, monthPillar = decided.pillars.month;
+    const stem_branch dayPillar = decided.pillars.day, hourPillar = decided.pillars.hour;
 
     const int dayStem = dayPillar.stem();
     c.pillars = {pillarOf(yearPillar, dayStem, false), pillarOf(monthPillar, dayStem, false),
@@ -358,13 +353,9 @@ errc fillChart(const birth& b, bazi_chart& c) {
     luck_start& l = c.luck;
     l.convention = b.luck;
     l.forward = (yearPillar.stem() % 2 == 0) == (b.sex == gender::male);
-    if (l.forward) {
-        const result<Term> next = jieAfter(decided->jie);
-        if (!next) return next.error();
-        l.term = next->at;
-    } else {
-        l.term = decided->jie.before.at;
-    }
+    const JieMinute& term = l.forward ? decided.jie.after : decided.jie.before;
+    if (term.error != errc::ok) return term.error;
+    l.term = secondOf(term);
     const std::int64_t span = std::abs((l.term - b.instant).count());  // seconds
     switch (b.luck) {
     case luck_convention::second: {
