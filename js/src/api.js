@@ -77,11 +77,6 @@ function makeApi(core) {
    * calendar day where the program runs), a "YYYY-MM-DD" string, or a day
    * number itself. */
   function dayNumber(date) {
-    if (typeof date === 'number') return integer(date, 'a day number');
-    if (date instanceof Date) {
-      if (Number.isNaN(date.getTime())) throw new TavrelError('not a date (Invalid Date)');
-      return civilDay(date.getFullYear(), date.getMonth() + 1, date.getDate());
-    }
     if (typeof date === 'string') {
       // "YYYY-MM-DD" read at once, the common case; any other form by the pattern.
       if (date.length === 10 && date.charCodeAt(4) === 45 && date.charCodeAt(7) === 45) {
@@ -90,6 +85,11 @@ function makeApi(core) {
       }
       // Any other form by the calendar's one grammar (2025-3-1, -0849-01-21).
       return answer(core.dayOfText(date));
+    }
+    if (typeof date === 'number') return integer(date, 'a day number');
+    if (date instanceof Date) {
+      if (Number.isNaN(date.getTime())) throw new TavrelError('not a date (Invalid Date)');
+      return civilDay(date.getFullYear(), date.getMonth() + 1, date.getDate());
     }
     throw new TypeError(`expected a Date, a "YYYY-MM-DD" string or a day number, not ${date === null ? 'null' : typeof date}`);
   }
@@ -389,46 +389,51 @@ function makeApi(core) {
     // The civil time as if on a UTC clock, in the proleptic Gregorian
     // calendar as Intl counts.
     const local = dayNumber(date) * 864e5 + ofDay * 1000;
-    let offset;
-    if (options.offset !== undefined) {
-      offset = offsetOf(String(options.offset));
-    } else {
-      const zone = options.tz === undefined ? 'Asia/Shanghai' : String(options.tz);
-      // The offsets in force a day either side; each that maps back to
-      // this civil time is a reading of it.
-      const before = zoneOffset(zone, local - 864e5 - zoneOffset(zone, local)), after = zoneOffset(zone, local + 864e5 - zoneOffset(zone, local));
-      const readings = [...new Set([before, after])].filter((o) => zoneOffset(zone, local - o) === o).sort((a, b) => b - a);
-      if (readings.length === 0) {
-        // The instant the clocks moved, to the second.
-        let lo = local - Math.max(before, after), hi = local - Math.min(before, after);
-        while (hi - lo > 1000) {
-          const mid = lo + Math.floor((hi - lo) / 2000) * 1000;
-          if (zoneOffset(zone, mid) === before) lo = mid;
-          else hi = mid;
-        }
-        throw new TavrelError(`no such time in ${zone}: its clocks went from ${clockText(hi + before)} to ${clockText(hi + after)} ` +
-          `that day (UTC${offsetText(before)} to UTC${offsetText(after)})`);
-      }
-      if (readings.length === 2 && options.repeated !== 'earlier' && options.repeated !== 'later')
-        throw new TavrelError(`this time came twice in ${zone}, at UTC${offsetText(readings[0])} and again at ` +
-          `UTC${offsetText(readings[1])}: choose with repeated: 'earlier' or 'later', or give offset`);
-      offset = readings.length === 2 && options.repeated === 'later' ? readings[1] : readings[0];
-    }
-    // options.years: [first, last], the years of the life (流年) to list.
-    let first = 0, last = -1;
-    if (options.years !== undefined) {
-      if (!Array.isArray(options.years) || options.years.length !== 2) throw new TypeError('years must be [first, last]');
-      first = integer(options.years[0], 'first year'), last = integer(options.years[1], 'last year');
-      if (last < first || last - first > 199) throw new TavrelError('years: at most 200, the first before the last');
-    }
+    const offset = options.offset !== undefined ? offsetOf(String(options.offset)) : zoneReading(local, options);
     const lon = typeof options.longitude === 'number' ? options.longitude : 120;
-    if (first > last) {
+    if (options.years === undefined) {
       const code = core._tavrel_bazi_numbers((local - offset) / 1000, offset / 1000, lon, sex | solar << 2 | zi << 4 | luck << 6);
       if (code) throw new TavrelError(core.errorText(code));
       const chart = chartOf(chartNumbers());
       if (chart) return chart;
     }
+    // options.years: [first, last], the years of the life (流年) to list.
+    const [first, last] = options.years === undefined ? [0, -1] : yearsOf(options.years);
     return JSON.parse(answer(core.baziChart((local - offset) / 1000, offset / 1000, lon, sex, solar, zi, luck, first, last)));
+  }
+
+  // The offset (ms) of the zone's clock at a civil time (ms as if UTC):
+  // options.tz, Asia/Shanghai by default. A time the clock skipped is an
+  // error; one it showed twice needs options.repeated.
+  function zoneReading(local, options) {
+    const zone = options.tz === undefined ? 'Asia/Shanghai' : String(options.tz);
+    // The offsets in force a day either side; each that maps back to
+    // this civil time is a reading of it.
+    const before = zoneOffset(zone, local - 864e5 - zoneOffset(zone, local)), after = zoneOffset(zone, local + 864e5 - zoneOffset(zone, local));
+    const readings = [...new Set([before, after])].filter((o) => zoneOffset(zone, local - o) === o).sort((a, b) => b - a);
+    if (readings.length === 0) {
+      // The instant the clocks moved, to the second.
+      let lo = local - Math.max(before, after), hi = local - Math.min(before, after);
+      while (hi - lo > 1000) {
+        const mid = lo + Math.floor((hi - lo) / 2000) * 1000;
+        if (zoneOffset(zone, mid) === before) lo = mid;
+        else hi = mid;
+      }
+      throw new TavrelError(`no such time in ${zone}: its clocks went from ${clockText(hi + before)} to ${clockText(hi + after)} ` +
+        `that day (UTC${offsetText(before)} to UTC${offsetText(after)})`);
+    }
+    if (readings.length === 2 && options.repeated !== 'earlier' && options.repeated !== 'later')
+      throw new TavrelError(`this time came twice in ${zone}, at UTC${offsetText(readings[0])} and again at ` +
+        `UTC${offsetText(readings[1])}: choose with repeated: 'earlier' or 'later', or give offset`);
+    return readings.length === 2 && options.repeated === 'later' ? readings[1] : readings[0];
+  }
+
+  // [first, last] of options.years, checked.
+  function yearsOf(years) {
+    if (!Array.isArray(years) || years.length !== 2) throw new TypeError('years must be [first, last]');
+    const first = integer(years[0], 'first year'), last = integer(years[1], 'last year');
+    if (last < first || last - first > 199) throw new TavrelError('years: at most 200, the first before the last');
+    return [first, last];
   }
 
   // The module's buffer of a chart's numbers, viewed afresh when its memory

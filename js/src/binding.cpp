@@ -380,11 +380,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE int tavrel_bazi_numbers(double instant, int offs
     if (!r) return int(r.error());
     const tavrel::bazi_chart& c = *r;
     std::int32_t* n = chartNumbers;
+    // The birth, its instant and its solar time mostly share a day: its
+    // date is reckoned once.
+    tavrel::sys_days lastDay{std::chrono::days(std::numeric_limits<int>::min())};
+    tavrel::civil_date d{};
     auto time6 = [&](std::int64_t seconds) {
         const std::chrono::sys_seconds t{std::chrono::seconds(seconds)};
         const tavrel::sys_days day = std::chrono::floor<std::chrono::days>(t);
         const int sec = int((t - day).count());
-        const tavrel::civil_date d = *tavrel::to_civil(day);
+        if (day != lastDay) d = *tavrel::to_civil(day), lastDay = day;
         for (int v : {d.year, d.month, d.day, sec / 3600, sec / 60 % 60, sec % 60}) *n++ = v;
     };
     const std::int64_t at = c.of.instant.time_since_epoch().count();
