@@ -51,13 +51,15 @@ const births = ymd.map(([y, m, d], i) => [y, m, d, i % 24, (i * 7) % 60, (i * 13
 // peer, the date and clock texts for ours (as toLunar above).
 const two = (v) => String(v).padStart(2, '0');
 const birthTexts = births.map(([, , , h, mi, s], i) => [days[i], `${h}:${two(mi)}:${two(s)}`]);
+// Each side's field names made once, outside the clock.
+const peerFields = ['Year', 'Month', 'Day', 'Time'].flatMap((k) =>
+  ['', 'ShiShenGan', 'HideGan', 'ShiShenZhi', 'NaYin', 'DiShi', 'Xun', 'XunKong'].map((f) => `get${k}${f}`));
+const ourPillars = ['year', 'month', 'day', 'hour'];
 const chartPeer = perCall((i) => {
   const [y, m, d, h, mi, s] = births[i % 3000];
   const e = Solar.fromYmdHms(y, m, d, h, mi, s).getLunar().getEightChar();
   let n = 0;
-  for (const k of ['Year', 'Month', 'Day', 'Time'])
-    n += e[`get${k}`]().length + e[`get${k}ShiShenGan`]().length + e[`get${k}HideGan`]().length + e[`get${k}ShiShenZhi`]().length +
-      e[`get${k}NaYin`]().length + e[`get${k}DiShi`]().length + e[`get${k}Xun`]().length + e[`get${k}XunKong`]().length;
+  for (const f of peerFields) n += e[f]().length;
   n += e.getTaiYuan().length + e.getTaiXi().length + e.getMingGong().length + e.getShenGong().length;
   const yun = e.getYun(1);
   n += yun.getStartYear() + yun.getStartMonth() + yun.getStartDay();
@@ -68,7 +70,7 @@ const chartOurs = perCall((i) => {
   const [date, time] = birthTexts[i % 3000];
   const c = tavrel.bazi(date, time, { offset: '+08:00' });
   let n = 0;
-  for (const k of ['year', 'month', 'day', 'hour']) {
+  for (const k of ourPillars) {
     const p = c.pillars[k];
     n += p.pillar.length + p.stem_god.length + p.hidden.length + p.nayin.length + p.terrain.length + p.xun.length + p.void.length;
   }
