@@ -20,27 +20,41 @@ const ymd = days.map((d) => d.split('-').map(Number));
 // Each side warmed up for the same half second first (and at least 2,000
 // calls), so that both are timed in the JIT's optimized code: a fast call
 // is otherwise still timed partly in the baseline tiers, which a slow one
-// long since left.
-function perCall(f, n) {
-  const warm = performance.now();
-  for (let i = 0; i < 2000 || performance.now() - warm < 500; ++i) f(i);
-  const t0 = performance.now();
-  for (let i = 0; i < n; ++i) f(i);
-  return ((performance.now() - t0) / n) * 1000;  // µs
+// long since left. Then seven rounds, the two sides in turn, so that a
+// neighbour's load on this shared machine falls on both alike: the median
+// round of each (µs a call) and the median of the rounds' ratios.
+function sideBySide(peerCall, peerCalls, ourCall, ourCalls) {
+  for (const f of [peerCall, ourCall]) {
+    const warm = performance.now();
+    for (let i = 0; i < 2000 || performance.now() - warm < 500; ++i) f(i);
+  }
+  const time = (f, n) => {
+    const t0 = performance.now();
+    for (let i = 0; i < n; ++i) f(i);
+    return ((performance.now() - t0) / n) * 1000;
+  };
+  const peers = [], ours = [], ratios = [];
+  for (let round = 0; round < 7; ++round) {
+    peers.push(time(peerCall, Math.ceil(peerCalls / 7)));
+    ours.push(time(ourCall, Math.ceil(ourCalls / 7)));
+    ratios.push(peers[round] / ours[round]);
+  }
+  const median = (a) => [...a].sort((x, y) => x - y)[a.length >> 1];
+  return { peer: median(peers), ours: median(ours), ratio: median(ratios) };
 }
 
 // The same fields from each: year, month, day, leap, and the month's, day's
 // and year's names.
-const peer = perCall((i) => {
+const lunar = sideBySide((i) => {
   const [y, m, d] = ymd[i % 3000];
   const l = Solar.fromYmd(y, m, d).getLunar();
   return l.getYear() + l.getMonth() + l.getDay() + l.getMonthInChinese().length + l.getDayInChinese().length + l.getYearInGanZhi().length;
-}, 100000);
-const ours = perCall((i) => {
+}, 100000, (i) => {
   const l = tavrel.toLunar(days[i % 3000]);
   return l.year + l.month + l.day + (l.leap ? 1 : 0) + l.monthName.length + l.dayName.length + l.yearName.length;
 }, 300000);
-console.log(`toLunar: ${ours.toFixed(2)} µs a call; lunar-javascript ${peer.toFixed(2)} µs; ${(peer / ours).toFixed(1)}× faster`);
+const peer = lunar.peer;
+console.log(`toLunar: ${lunar.ours.toFixed(2)} µs a call; lunar-javascript ${peer.toFixed(2)} µs; ${lunar.ratio.toFixed(1)}× faster`);
 
 // The whole chart of a birth, the same fields read: the four pillars with
 // their gods, hidden stems, 纳音, phases and 旬空; 胎元, 胎息, 命宫, 身宫; the
@@ -55,7 +69,7 @@ const birthTexts = births.map(([, , , h, mi, s], i) => [days[i], `${h}:${two(mi)
 const peerFields = ['Year', 'Month', 'Day', 'Time'].flatMap((k) =>
   ['', 'ShiShenGan', 'HideGan', 'ShiShenZhi', 'NaYin', 'DiShi', 'Xun', 'XunKong'].map((f) => `get${k}${f}`));
 const ourPillars = ['year', 'month', 'day', 'hour'];
-const chartPeer = perCall((i) => {
+const chart = sideBySide((i) => {
   const [y, m, d, h, mi, s] = births[i % 3000];
   const e = Solar.fromYmdHms(y, m, d, h, mi, s).getLunar().getEightChar();
   let n = 0;
@@ -65,8 +79,7 @@ const chartPeer = perCall((i) => {
   n += yun.getStartYear() + yun.getStartMonth() + yun.getStartDay();
   for (const dy of yun.getDaYun(11)) n += dy.getGanZhi().length + dy.getStartYear() + dy.getStartAge();
   return n;
-}, 20000);
-const chartOurs = perCall((i) => {
+}, 20000, (i) => {
   const [date, time] = birthTexts[i % 3000];
   const c = tavrel.bazi(date, time, { offset: '+08:00' });
   let n = 0;
@@ -78,8 +91,8 @@ const chartOurs = perCall((i) => {
   for (const f of c.luck.pillars) n += f.pillar.length + f.year + f.age;
   return n;
 }, 100000);
-console.log(`bazi: ${chartOurs.toFixed(2)} µs a chart; lunar-javascript getEightChar() with the same fields ${chartPeer.toFixed(2)} µs; ` +
-            `${(chartPeer / chartOurs).toFixed(1)}× faster`);
+console.log(`bazi: ${chart.ours.toFixed(2)} µs a chart; lunar-javascript getEightChar() with the same fields ${chart.peer.toFixed(2)} µs; ` +
+            `${chart.ratio.toFixed(1)}× faster`);
 
 const million = new Int32Array(1_000_000).map((_, i) => 10957 + (i % 73000));
 tavrel.toLunarBatch(million);
