@@ -83,7 +83,7 @@ constexpr auto kPairs = [] {
 }();
 
 // What a pair holds whatever the day: its hidden stems, its decade (旬) and
-// the decade's void branches; and the phase of each day stem on each branch.
+// the decade's void branches.
 struct PairFacts {
     std::uint8_t count, stems[3];  // the hidden stems, the main one first
     std::uint8_t xun, voids[2];
@@ -93,11 +93,13 @@ constexpr auto kPairFacts = [] {
     for (int i = 0; i < 60; ++i) {
         const Hidden& h = kHidden[i % 12];
         const int xun = i - i % 10, xunBranch = xun % 12;
-        facts[size_t(i)] = {std::uint8_t(h.count), {std::uint8_t(h.stems[0]), std::uint8_t(h.stems[1]), std::uint8_t(h.stems[2])},
-                            std::uint8_t(xun), {std::uint8_t((xunBranch + 10) % 12), std::uint8_t((xunBranch + 11) % 12)}};
+        auto byte = [](int v) { return std::uint8_t(v); };
+        facts[size_t(i)] = {byte(h.count), {byte(h.stems[0]), byte(h.stems[1]), byte(h.stems[2])},
+                            byte(xun), {byte((xunBranch + 10) % 12), byte((xunBranch + 11) % 12)}};
     }
     return facts;
 }();
+// The phase of each day stem on each branch.
 constexpr auto kTerrain = [] {
     std::array<std::array<std::uint8_t, 12>, 10> t{};
     for (int d = 0; d < 10; ++d)
@@ -110,10 +112,12 @@ constexpr auto kHiddenGods = [] {
     std::array<std::array<std::array<ten_god, 3>, 12>, 10> gods{};
     for (int d = 0; d < 10; ++d)
         for (int b = 0; b < 12; ++b)
-            for (int i = 0; i < kHidden[b].count; ++i) gods[size_t(d)][size_t(b)][size_t(i)] = kGods[size_t(d)][size_t(kHidden[b].stems[i])];
+            for (int i = 0; i < kHidden[b].count; ++i)
+                gods[size_t(d)][size_t(b)][size_t(i)] = kGods[size_t(d)][size_t(kHidden[b].stems[i])];
     return gods;
 }();
-static_assert(kPairFacts[0].voids[0] == 10 && kPairFacts[0].voids[1] == 11 && kPairFacts[59].xun == 50);  // 甲子旬 lacks 戌亥
+// 甲子's decade lacks 戌 and 亥; 癸亥's opens at 甲寅.
+static_assert(kPairFacts[0].voids[0] == 10 && kPairFacts[0].voids[1] == 11 && kPairFacts[59].xun == 50);
 
 chart_pillar pillarOf(stem_branch p, int dayStem, bool isDay) {
     const PairFacts& f = kPairFacts[size_t(p.index())];
