@@ -58,8 +58,9 @@ console.log(`toLunar: ${lunar.ours.toFixed(2)} µs a call; lunar-javascript ${pe
 
 // The whole chart of a birth, the same fields read: the four pillars with
 // their gods, hidden stems, 纳音, phases and 旬空; 胎元, 胎息, 命宫, 身宫; the
-// start of luck and ten luck pillars. The birth on a fixed offset, as the
-// peer reckons (no zone to look up).
+// start of luck, counted by minutes on both sides (the peer's sect 2), and
+// ten luck pillars. The birth on a fixed offset, as the peer reckons (no
+// zone to look up).
 const births = ymd.map(([y, m, d], i) => [y, m, d, i % 24, (i * 7) % 60, (i * 13) % 60]);
 // Each its natural input, made before the clock starts: numbers for the
 // peer, the date and clock texts for ours (as toLunar above).
@@ -75,13 +76,13 @@ const chart = sideBySide((i) => {
   let n = 0;
   for (const f of peerFields) n += e[f]().length;
   n += e.getTaiYuan().length + e.getTaiXi().length + e.getMingGong().length + e.getShenGong().length;
-  const yun = e.getYun(1);
+  const yun = e.getYun(1, 2);
   n += yun.getStartYear() + yun.getStartMonth() + yun.getStartDay();
   for (const dy of yun.getDaYun(11)) n += dy.getGanZhi().length + dy.getStartYear() + dy.getStartAge();
   return n;
 }, 20000, (i) => {
   const [date, time] = birthTexts[i % 3000];
-  const c = tavrel.bazi(date, time, { offset: '+08:00' });
+  const c = tavrel.bazi(date, time, { offset: '+08:00', qiyun: 'minute' });
   let n = 0;
   for (const k of ourPillars) {
     const p = c.pillars[k];
