@@ -494,7 +494,7 @@ function makeApi(core) {
   }
   const luckPillar = (n, i, w) => ({ pillar: w.pairs[n[i]], year: n[i + 1], age: n[i + 2] });
   function chartOf(n) {
-    if (n[0] < 0 || n[0] > 9999 || n[6] < 0 || n[6] > 9999 || n[12] < 0 || n[12] > 9999 || n[18] < 0 || n[18] > 9999 || n[24] < 0 || n[24] > 9999) return null;
+    for (let t = 0; t < 30; t += 6) if (n[t] < 0 || n[t] > 9999) return null;
     const w = baziWords || (baziWords = wordsOf(core.baziNames()));
     const zone = zoneText(n[30]);
     const pillars = { year: chartPillar(n, 32, w), month: chartPillar(n, 45, w), day: chartPillar(n, 58, w), hour: chartPillar(n, 71, w) };
