@@ -434,10 +434,28 @@ errc fillChart(const birth& b, bazi_chart& c) {
 
 }  // namespace
 
+namespace {
+
+// The chart made straight into the result's storage. `result(std::in_place)`
+// with no arguments would value-initialize its 500 bytes, zeroing them all
+// before fillChart writes every field; a conversion to the chart instead
+// default-initializes it, and the returned chart is that storage itself.
+struct FilledChart {
+    const birth& b;
+    errc& error;
+    operator bazi_chart() const {
+        bazi_chart c;
+        error = fillChart(b, c);
+        return c;
+    }
+};
+
+}  // namespace
+
 result<bazi_chart> chart_of(const birth& b) {
-    // Made in place and returned as it stands: the chart is some 500 bytes.
-    result<bazi_chart> chart(std::in_place);
-    if (const errc e = fillChart(b, *chart); e != errc::ok) chart = result<bazi_chart>(e);
+    errc error = errc::ok;
+    result<bazi_chart> chart(std::in_place, FilledChart{b, error});
+    if (error != errc::ok) chart = result<bazi_chart>(error);
     return chart;
 }
 
