@@ -170,6 +170,10 @@ struct JieMinute {
     sys_seconds minute;
 };
 JieMinute jieMinute(JieNumber j) {
+    // The tables' years hold every 节 they name; elsewhere term_of says
+    // whether the year and the 节's day are served.
+    if (j.year >= kTableFirstYear && j.year <= kTableLastYear)
+        return {j, errc::ok, sys_seconds(seconds((detail::termMinute(j.year, j.number) - 480) * 60))};
     const result<solar_term> t = term_of(j.year, j.number);
     return t ? JieMinute{j, errc::ok, minuteOf(*t)} : JieMinute{j, t.error(), {}};
 }

@@ -18,7 +18,7 @@ namespace {
 // The minute (UTC+8, from 1970-01-01 00:00) of term n of a year: the
 // tables', or elsewhere the library's model, rounded to the minute as the
 // tables are.
-std::int64_t termMinute(int year, int n) {
+std::int64_t minuteOfTerm(int year, int n) {
     if (year >= kTableFirstYear && year <= kTableLastYear) {
         const int month = (n + 1) / 2;
         const yidate::TermFields t = yidate::termFromTable(year, month, n % 2 == 1);
@@ -40,7 +40,7 @@ solar_term termMoment(int year, int n, calendar cal) {
         const civil_date date{year, month, t.day};
         return {n, date, t.hour, t.minute, dayOf(dayCountOf(date))};
     }
-    const std::int64_t utc8 = termMinute(year, n);
+    const std::int64_t utc8 = minuteOfTerm(year, n);
     const std::int64_t minute = localMinute(cal, utc8);
     const std::int64_t day = dayOfMinute(minute);
     const int ofDay = int(minute - day * 1440);
@@ -51,6 +51,7 @@ bool yearServed(int year) { return year >= kFirstYear && year <= kLastYear; }
 
 }  // namespace
 
+std::int64_t detail::termMinute(int year, int n) { return minuteOfTerm(year, n); }
 
 result<solar_term> term_of(int year, int number, calendar cal) {
     if (!yearServed(year)) return errc::out_of_range;
