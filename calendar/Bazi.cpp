@@ -410,7 +410,9 @@ errc fillChart(const birth& b, bazi_chart& c) {
 
     // 交运: the birth's civil time on its clock, moved on by the years and
     // months of the calendar, then by days, hours and minutes, a day past the
-    // month's end running into the next month.
+    // month's end running into the next month. Days are counted from the
+    // month's first, so that in October 1582, 21 days long, its 7th day is
+    // the 17th (the 5th to the 14th were dropped).
     const Civil born = civilOf(utc + b.utc_offset);
     int minute = born.minute + l.minutes, hourOfDay = born.hour + l.hours, dayOfMonth = born.date.day + l.days;
     hourOfDay += minute / 60, minute %= 60;
@@ -421,10 +423,10 @@ errc fillChart(const birth& b, bazi_chart& c) {
         dayOfMonth -= length;
         if (++m > 12) m = 1, ++y;
     }
-    const result<sys_days> startDay = to_days({y, m, dayOfMonth});
-    if (!startDay) return startDay.error();
-    l.moment = sys_seconds(seconds(std::int64_t(dayCount(*startDay)) * kDay + hourOfDay * 3600 + minute * 60 + born.second -
-                                   b.utc_offset));
+    const result<sys_days> monthStart = to_days({y, m, 1});
+    if (!monthStart) return monthStart.error();
+    l.moment = sys_seconds(seconds(std::int64_t(dayCount(*monthStart) + dayOfMonth - 1) * kDay + hourOfDay * 3600 +
+                                   minute * 60 + born.second - b.utc_offset));
 
     // Ten luck pillars from the month pillar, each ten years from 交运's
     // year, with the age (虚岁) then.

@@ -143,6 +143,36 @@ TEST(Bazi, TheWholeChartOfABirth) {
     EXPECT_EQ(tavrel::month_lucks(2024)[11].name(), "丁丑");
 }
 
+// Luck that starts in October 1582 counts the days that were: the 5th to the
+// 14th were dropped, so the 13th day of that month was the 23rd.
+TEST(Bazi, LuckStartingAcrossTheGregorianReform) {
+    // 10 years, 2 months and 14 days on from 29 July 1572 (Julian).
+    const auto c = tavrel::chart_of(at(sys_days(1572y / 7 / 29) + days(10), 12, 0, 0));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(std::vector<int>({c->luck.years, c->luck.months, c->luck.days, c->luck.hours}), std::vector<int>({10, 2, 14, 9}));
+    EXPECT_EQ(floor<days>(c->luck.moment + hours(8)), sys_days(1582y / 10 / 23));
+    // Every birth of the years around has its luck, starting about as long
+    // after it as its years, months, days and hours say: within the few days
+    // that months of the calendar differ from their mean, and ten more where
+    // the calendar's years and months step over the dropped days.
+    const sys_seconds reform = sys_days(1582y / 10 / 15) - hours(8);
+    for (auto sex : {tavrel::gender::male, tavrel::gender::female})
+        for (auto luck : {tavrel::luck_convention::second, tavrel::luck_convention::minute, tavrel::luck_convention::shichen})
+            for (sys_days day = sys_days(1570y / 1 / 1); day <= sys_days(1594y / 12 / 31); day += days(1)) {
+                tavrel::birth b = at(day, 12, 0, 0);
+                b.sex = sex;
+                b.luck = luck;
+                const auto chart = tavrel::chart_of(b);
+                ASSERT_TRUE(chart) << day.time_since_epoch().count();
+                const tavrel::luck_start& l = chart->luck;
+                const double said = l.years * 365.2425 + l.months * 30.436875 + l.days + l.hours / 24.0 + l.minutes / 1440.0;
+                const double took = duration<double, days::period>(l.moment - b.instant).count();
+                const double dropped = b.instant < reform && l.moment >= reform ? 10 : 0;
+                EXPECT_GE(took, said - dropped - 3.5) << day.time_since_epoch().count();
+                EXPECT_LE(took, said + 3.5) << day.time_since_epoch().count();
+            }
+}
+
 TEST(Bazi, YearsFarFromNowAndBadBirths) {
     for (int year : {1500, 1850, 2150, 3000}) {
         const auto c = tavrel::chart_of(at(sys_days(year_month_day(year_month_day{std::chrono::year(year), June, 15d})), 12, 0, 0));
