@@ -186,18 +186,30 @@ bool atOrBefore(const JieMinute& j, sys_seconds instant) {
     return termInstant(j.jie.year, j.jie.number, j.minute) <= instant;
 }
 
+// A civil time: a date and the time of day. Reckoned for any second, the
+// served years' checks left to the terms and days reckoned from it.
+struct Civil {
+    civil_date date;
+    int hour, minute, second;
+};
+
+Civil civilOf(std::int64_t localSeconds) {
+    const std::int64_t day = dayOfSecond(localSeconds);
+    const std::int64_t s = localSeconds - day * kDay;
+    return {detail::civilOf(std::int32_t(day)), int(s / 3600), int(s / 60 % 60), int(s % 60)};
+}
+
 // The 节 at or before an instant and the one after it, each with its
-// minute. The search starts from the 节 that opens the instant's civil
-// month in the present era and steps back, or on, one 节 at a time: far
-// from now the Julian calendar drifts against the Sun, and a few steps more
-// find it. Each 节 is looked up once.
+// minute. The search starts from the 节 that opens the civil month of a day
+// near the instant (the birth's on its clock) and steps back, or on, one 节
+// at a time: far from now the Julian calendar drifts against the Sun, and a
+// few steps more find it. Each 节 is looked up once.
 struct Jie {
     JieMinute before, after;  // after.error past the last served year
 };
 
-errc jieAround(sys_seconds instant, Jie& j) {
-    const civil_date c = detail::civilOf(std::int32_t(dayOfSecond(instant.time_since_epoch().count())));
-    j.before = jieMinute({c.year, 2 * c.month - 1});
+errc jieAround(sys_seconds instant, const civil_date& near, Jie& j) {
+    j.before = jieMinute({near.year, 2 * near.month - 1});
     if (j.before.error != errc::ok) return j.before.error;
     if (atOrBefore(j.before, instant)) {
         for (int steps = 0;; ++steps) {
@@ -219,17 +231,6 @@ errc jieAround(sys_seconds instant, Jie& j) {
 
 // A 节 to the second.
 sys_seconds secondOf(const JieMinute& j) { return termInstant(j.jie.year, j.jie.number, j.minute); }
-
-struct Civil {
-    civil_date date;
-    int hour, minute, second;
-};
-
-Civil civilOf(std::int64_t localSeconds) {
-    const std::int64_t day = dayOfSecond(localSeconds);
-    const std::int64_t s = localSeconds - day * kDay;
-    return {*to_civil(sys_days(std::chrono::days(day))), int(s / 3600), int(s / 60 % 60), int(s % 60)};
-}
 
 // The 时辰 of a clock hour: 23 and 0 are 子 (0), 1 and 2 丑 (1), …
 int shichenOf(int hour) { return (hour + 1) / 2 % 12; }
@@ -291,9 +292,11 @@ stem_branch minor_luck(const bazi_chart& c, int age) {
 
 namespace {
 
-// What the moment decides: the last 节 before it, the four pillars, and the
-// solar time the day and hour were read on.
+// What the moment decides: the birth's civil time on its clock, the last 节
+// before it, the four pillars, and the solar time the day and hour were
+// read on.
 struct Decided {
+    Civil born;
     Jie jie;
     four_pillars pillars;
     std::int64_t solar;  // seconds, as if on a UTC clock
@@ -302,8 +305,10 @@ struct Decided {
 errc decide(const birth& b, Decided& d) {
     if (!(b.longitude >= -180.0 && b.longitude <= 180.0) || b.utc_offset < -18 * 3600 || b.utc_offset > 18 * 3600)
         return errc::bad_argument;
+    const std::int64_t utc = b.instant.time_since_epoch().count();
+    d.born = civilOf(utc + b.utc_offset);
     // The year and month: the latest 节 at or before the instant.
-    if (const errc e = jieAround(b.instant, d.jie); e != errc::ok) return e;
+    if (const errc e = jieAround(b.instant, d.born.date, d.jie); e != errc::ok) return e;
     // 立春 (3) opens the year; 小寒 (1) opens its last month, 丑.
     const JieNumber before = d.jie.before.jie;
     const int pillarYear = before.number >= 3 ? before.year : before.year - 1;
@@ -312,7 +317,6 @@ errc decide(const birth& b, Decided& d) {
     d.pillars.month = monthPair(d.pillars.year, monthsIn);
 
     // The day and hour on the solar time chosen.
-    const std::int64_t utc = b.instant.time_since_epoch().count();
     d.solar = utc + b.utc_offset;
     if (b.time != solar_time::clock) {
         d.solar = utc + std::llround(b.longitude * 240.0);  // four minutes a degree
@@ -341,7 +345,6 @@ errc fillChart(const birth& b, bazi_chart& c) {
     if (const errc e = decide(b, decided); e != errc::ok) return e;
     c.of = b;
     c.solar = sys_seconds(seconds(decided.solar));
-    const std::int64_t utc = b.instant.time_since_epoch().count();
     const stem_branch yearPillar = decided.pillars.year, monthPillar = decided.pillars.month;
     const stem_branch dayPillar = decided.pillars.day, hourPillar = decided.pillars.hour;
 
@@ -413,7 +416,7 @@ errc fillChart(const birth& b, bazi_chart& c) {
     // month's end running into the next month. Days are counted from the
     // month's first, so that in October 1582, 21 days long, its 7th day is
     // the 17th (the 5th to the 14th were dropped).
-    const Civil born = civilOf(utc + b.utc_offset);
+    const Civil& born = decided.born;
     int minute = born.minute + l.minutes, hourOfDay = born.hour + l.hours, dayOfMonth = born.date.day + l.days;
     hourOfDay += minute / 60, minute %= 60;
     dayOfMonth += hourOfDay / 24, hourOfDay %= 24;
