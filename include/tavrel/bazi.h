@@ -28,7 +28,9 @@
 //     drops it; by 时辰, lunar-javascript's sect 1;
 //   - 交运, the moment luck starts: the birth's civil time on its clock plus
 //     the years, months, days, hours and minutes, a day past a month's end
-//     running into the next month, as tyme4ts adds them;
+//     running into the next month, as tyme4ts adds them (the days that
+//     were: in October 1582, whose 5th to 14th were dropped, the 7th day is
+//     the 17th);
 //   - 小运: the hour pillar stepped on by the age in the direction of luck,
 //     for any age; lunar-javascript lists the years before luck starts,
 //     tyme4ts those after, and minor_luck answers either.
