@@ -3,6 +3,7 @@
 
 #include "IssuedMonths.h"
 #include "MonthLabel.h"
+#include "Reckoning.h"
 #include "tavrel/describe.h"
 #include "tavrel/holidays.h"
 
@@ -40,7 +41,8 @@ result<month_view> month_view_of(int year, int month, calendar cal, language lan
         if (!l) return l.error();
         month_cell cell{};
         cell.day = day;
-        cell.day_of_month = d;
+        // Its own number: October 1582 runs 1–4, then 15–31.
+        cell.day_of_month = detail::civilOf(detail::dayCount(day)).day;
         cell.column = int((std::chrono::weekday(day).iso_encoding() + 6) % 7);
         cell.lunar = *l;
         cell.term = term_on(day, cal);

@@ -3,6 +3,7 @@
 
 #include "CalendarSupport.h"
 #include "Yidate.h"
+#include "tavrel/month_view.h"
 
 using namespace tavrel;
 using calendartest::day;
@@ -26,6 +27,27 @@ TEST(Civil, EveryServedDayRoundTripsAndCountsUpByOne) {
         ASSERT_EQ(*to_days(*c), d) << *c;
         prev = *c;
     }
+}
+
+// A month page numbers each day as the day itself is numbered: October 1582
+// runs from Thursday the 4th to Friday the 15th.
+TEST(Civil, MonthPagesNumberTheirDaysAsTheyWere) {
+    const month_view october = *month_view_of(1582, 10);
+    ASSERT_EQ(october.days.size(), 21u);
+    EXPECT_EQ(october.days[3].day_of_month, 4);
+    EXPECT_EQ(october.days[4].day_of_month, 15);
+    EXPECT_EQ(october.days[4].column, 4);  // Friday
+    EXPECT_EQ(october.days[20].day_of_month, 31);
+    for (int year : {-32768, -1, 0, 1581, 1582, 1583, 2024, 32767})
+        for (int month = 1; month <= 12; ++month) {
+            const month_view v = *month_view_of(year, month);
+            ASSERT_EQ(v.days.size(), size_t(days_in_month(year, month))) << year << "-" << month;
+            for (size_t i = 0; i < v.days.size(); ++i) {
+                const month_cell& c = v.days[i];
+                EXPECT_EQ(c.day, *to_days({year, month, 1}) + std::chrono::days(i)) << year << "-" << month;
+                EXPECT_EQ(c.day_of_month, to_civil(c.day)->day) << year << "-" << month << " cell " << i;
+            }
+        }
 }
 
 TEST(Civil, DaysAgreeWithTheEngineAndStdChrono) {

@@ -178,6 +178,17 @@ TEST(Cal, ColumnsAlignAndColourOnlyWhenAsked) {
     EXPECT_EQ(runTavrel({"cal", "--color=never", "2", "2024"}).out.find('\x1b'), std::string::npos);
 }
 
+// October 1582 as it was: Thursday the 4th, then Friday the 15th; 霜降 on
+// the 24th.
+TEST(Cal, TheMonthOfTheGregorianReform) {
+    const Outcome o = runTavrel({"cal", "10", "1582"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    const std::vector<std::string> ls = lines(o.out);
+    ASSERT_GE(ls.size(), 4u);
+    EXPECT_EQ(ls[2], "   1      2      3      4     15     16     17");
+    EXPECT_NE(o.out.find("霜降 10月24日 02:57"), std::string::npos) << o.out;
+}
+
 TEST(TermsAndPillars, TellingYearsAndMoments) {
     const Outcome t = runTavrel({"terms", "2024"});
     ASSERT_EQ(t.status, 0);
