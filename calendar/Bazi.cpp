@@ -441,10 +441,6 @@ errc fillChart(const birth& b, bazi_chart& c) {
     return errc::ok;
 }
 
-}  // namespace
-
-namespace {
-
 // The chart made straight into the result's storage. `result(std::in_place)`
 // with no arguments would value-initialize its 500 bytes, zeroing them all
 // before fillChart writes every field; a conversion to the chart instead

@@ -63,12 +63,12 @@ constexpr std::int32_t dayCountOf(civil_date c) {
     const std::int32_t cycle = (y >= 0 ? y : y - 3) / 4, yearOfCycle = y - cycle * 4;
     return cycle * 1461 + yearOfCycle * 365 + dayOfYear - 719470;
 }
+static_assert(dayCountOf({1970, 1, 1}) == 0 && dayCountOf({1582, 10, 15}) == kGregorianStart &&
+              dayCountOf({1582, 10, 4}) == kGregorianStart - 1 && dayCountOf({2000, 3, 1}) == 11017);
+
 // The minute (UTC+8, from 1970-01-01 00:00) term n (1–24) of a year of the
 // served range begins: the tables' over their years, the library's model
 // elsewhere, rounded to the minute as the tables are.
 std::int64_t termMinute(int year, int n);
-
-static_assert(dayCountOf({1970, 1, 1}) == 0 && dayCountOf({1582, 10, 15}) == kGregorianStart &&
-              dayCountOf({1582, 10, 4}) == kGregorianStart - 1 && dayCountOf({2000, 3, 1}) == 11017);
 
 }  // namespace tavrel::detail
