@@ -1,6 +1,7 @@
 // Finding a place by the name a person types.
 #include "tavrel/places.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -57,27 +58,50 @@ std::string fold(std::string_view text) {
     return out;
 }
 
-// Whether `text` folds to `key`, without making its fold.
-bool foldsTo(std::string_view text, std::string_view key) {
-    size_t at = 0;
-    bool same = true;
-    foldEach(text, [&](std::string_view piece) {
-        same = same && key.substr(at, piece.size()) == piece;
-        at += piece.size();
-    });
-    return same && at == key.size();
+// Every key a place is found by (its Chinese name, its name folded and the
+// table's other keys), each with the place's row, in the order of the keys;
+// and the regions the places lie in. Made once, on the first search, so that
+// a search looks its keys up instead of folding every place's name.
+struct KeyIndex {
+    std::vector<std::string> foldedNames;  // by row
+    std::vector<std::pair<std::string_view, int>> keys;
+    std::vector<std::string_view> regions;  // each once
+};
+
+const KeyIndex& keyIndex() {
+    static const KeyIndex index = [] {
+        KeyIndex x;
+        x.foldedNames.reserve(table::kPlaceCount);
+        for (const table::PlaceRow& row : table::kPlaces) x.foldedNames.push_back(fold(row.name));
+        for (int i = 0; i < table::kPlaceCount; ++i) {
+            const table::PlaceRow& row = table::kPlaces[i];
+            auto add = [&](std::string_view key) {
+                if (!key.empty()) x.keys.emplace_back(key, i);
+            };
+            add(row.zh);
+            add(x.foldedNames[size_t(i)]);
+            const std::string_view keys = row.keys;
+            for (size_t at = 0; at < keys.size();) {
+                const size_t end = keys.find('\n', at);
+                add(keys.substr(at, end - at));
+                at = end + 1;
+            }
+            const std::string_view region = row.region;
+            if (!region.empty() && std::find(x.regions.begin(), x.regions.end(), region) == x.regions.end())
+                x.regions.push_back(region);
+        }
+        std::sort(x.keys.begin(), x.keys.end());
+        return x;
+    }();
+    return index;
 }
 
-bool hasKey(const table::PlaceRow& row, std::string_view key) {
-    if (key.empty()) return false;
-    if (key == row.zh || foldsTo(row.name, key)) return true;
-    std::string_view keys = row.keys;
-    for (size_t at = 0; at < keys.size();) {
-        const size_t end = keys.find('\n', at);
-        if (keys.substr(at, end - at) == key) return true;
-        at = end + 1;
-    }
-    return false;
+// The rows a key finds, each as often as the place has that key.
+template <class Each>
+void forRowsWithKey(std::string_view key, Each each) {
+    const auto& keys = keyIndex().keys;
+    auto at = std::lower_bound(keys.begin(), keys.end(), key, [](const auto& entry, std::string_view k) { return entry.first < k; });
+    for (; at != keys.end() && at->first == key; ++at) each(at->second);
 }
 
 place toPlace(const table::PlaceRow& row) {
@@ -126,18 +150,30 @@ std::vector<place> places_named(std::string_view text) {
     }
     const std::string key = fold(name), regionKey = fold(region);
     const std::string_view regionText = trimmed(region);
-    std::vector<place> found;
-    for (const table::PlaceRow& row : table::kPlaces) {
-        bool named;
-        if (!region.empty()) {
+    std::vector<int> rows;
+    if (!region.empty()) {
+        forRowsWithKey(key, [&](int i) {
+            const table::PlaceRow& row = table::kPlaces[i];
             const std::optional<std::string_view> rest = afterProvince(regionText, row.region);
-            named = hasKey(row, key) && (regionKey == row.regionKey || (rest && rest->empty()));
-        } else {
-            const std::optional<std::string_view> rest = afterProvince(text, row.region);
-            named = hasKey(row, key) || (rest && hasKey(row, fold(*rest)));
+            if (regionKey == row.regionKey || (rest && rest->empty())) rows.push_back(i);
+        });
+    } else {
+        forRowsWithKey(key, [&](int i) { rows.push_back(i); });
+        // Or a province first and then the name: 安徽宿州.
+        for (std::string_view province : keyIndex().regions) {
+            const std::optional<std::string_view> rest = afterProvince(text, province);
+            if (!rest) continue;
+            forRowsWithKey(fold(*rest), [&](int i) {
+                if (province == table::kPlaces[i].region) rows.push_back(i);
+            });
         }
-        if (named) found.push_back(toPlace(row));
     }
+    // In the table's order, each place once.
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::vector<place> found;
+    found.reserve(rows.size());
+    for (int i : rows) found.push_back(toPlace(table::kPlaces[i]));
     return found;
 }
 

@@ -4,6 +4,7 @@
 // can be.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -92,6 +93,36 @@ TEST(Places, TheTableHoldsTogether) {
         EXPECT_EQ(found[0].name, p.name);
     }
     EXPECT_GE(china, 337);  // 333 prefecture-level divisions and 4 municipalities
+}
+
+// Every place is found by its name and region, as GeoNames writes them and
+// as a person types them, and in China by its province written before its
+// Chinese name; and whatever a name finds, it finds in the table's order.
+TEST(Places, EveryPlaceByItsNameAndRegion) {
+    const std::span<const tavrel::place> all = tavrel::places();
+    auto same = [](const tavrel::place& a, const tavrel::place& b) {
+        return a.name == b.name && a.zh == b.zh && a.region == b.region && a.longitude == b.longitude && a.latitude == b.latitude;
+    };
+    auto rowOf = [&](const tavrel::place& q) { return std::find_if(all.begin(), all.end(), [&](const auto& r) { return same(q, r); }); };
+    auto finds = [&](const std::string& text, const tavrel::place& p) {
+        const std::vector<tavrel::place> found = tavrel::places_named(text);
+        for (size_t i = 1; i < found.size(); ++i)
+            if (rowOf(found[i - 1]) >= rowOf(found[i])) return false;
+        return std::any_of(found.begin(), found.end(), [&](const tavrel::place& q) { return same(q, p); });
+    };
+    for (const tavrel::place& p : all) {
+        const std::string name(p.name), region(p.region);
+        if (name.find(',') == std::string::npos) {
+            EXPECT_TRUE(finds(name, p)) << name;
+        }
+        EXPECT_TRUE(finds(name + ", " + region, p)) << name << ", " << region;
+        std::string lower = name;
+        for (char& c : lower) c = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        EXPECT_TRUE(finds(lower + "," + region, p)) << lower << "," << region;
+        if (p.country != "CN") continue;
+        EXPECT_TRUE(finds(region + std::string(p.zh), p)) << region << p.zh;
+        EXPECT_TRUE(finds(std::string(p.zh) + "，" + region, p)) << p.zh << "，" << region;
+    }
 }
 
 }  // namespace
