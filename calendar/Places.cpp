@@ -157,6 +157,8 @@ std::vector<place> places_named(std::string_view text) {
             const std::optional<std::string_view> rest = afterProvince(regionText, row.region);
             if (regionKey == row.regionKey || (rest && rest->empty())) rows.push_back(i);
         });
+        // A comma of the name's own, with no region after it: Washington, D.C.
+        if (rows.empty()) forRowsWithKey(fold(text), [&](int i) { rows.push_back(i); });
     } else {
         forRowsWithKey(key, [&](int i) { rows.push_back(i); });
         // Or a province first and then the name: 安徽宿州.

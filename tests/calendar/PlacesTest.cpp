@@ -52,6 +52,7 @@ TEST(Places, ForeignCitiesKeepTheirZones) {
         {"London, GB", "Europe/London", "GB"},  {"São Paulo", "America/Sao_Paulo", "BR"},
         {"Sao Paulo", "America/Sao_Paulo", "BR"}, {"Tokyo", "Asia/Tokyo", "JP"},
         {"Ho Chi Minh City", "Asia/Ho_Chi_Minh", "VN"}, {"Seoul", "Asia/Seoul", "KR"},
+        {"Washington, D.C.", "America/New_York", "US"}, {"Washington DC", "America/New_York", "US"},
     };
     for (const auto& c : cases) {
         const std::vector<tavrel::place> found = tavrel::places_named(c.text);
@@ -112,9 +113,7 @@ TEST(Places, EveryPlaceByItsNameAndRegion) {
     };
     for (const tavrel::place& p : all) {
         const std::string name(p.name), region(p.region);
-        if (name.find(',') == std::string::npos) {
-            EXPECT_TRUE(finds(name, p)) << name;
-        }
+        EXPECT_TRUE(finds(name, p)) << name;
         EXPECT_TRUE(finds(name + ", " + region, p)) << name << ", " << region;
         std::string lower = name;
         for (char& c : lower) c = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
