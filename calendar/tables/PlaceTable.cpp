@@ -1242,7 +1242,7 @@ const PlaceRow kPlaces[kPlaceCount] = {
     {"Amrāvati", "", "IN", "in", "", "IN", 168, 7775000, 2093333},
     {"Abu Dhabi", "", "AE", "ae", "", "AE", 155, 5439696, 2445118},
     {"Haiphong", "", "VN", "vn", "", "VN", 159, 10668345, 2086481},
-    {"Washington, D.C.", "", "US", "us", "", "US", 113, -7703637, 3889511},
+    {"Washington, D.C.", "", "US", "us", "washington\n", "US", 113, -7703637, 3889511},
     {"Islamabad", "", "PK", "pk", "", "PK", 166, 7304329, 3372148},
     {"Kirkuk", "", "IQ", "iq", "", "IQ", 142, 4439222, 3546806},
     {"Sāngli", "", "IN", "in", "", "IN", 168, 7456417, 1685438},

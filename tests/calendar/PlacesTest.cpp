@@ -53,6 +53,7 @@ TEST(Places, ForeignCitiesKeepTheirZones) {
         {"Sao Paulo", "America/Sao_Paulo", "BR"}, {"Tokyo", "Asia/Tokyo", "JP"},
         {"Ho Chi Minh City", "Asia/Ho_Chi_Minh", "VN"}, {"Seoul", "Asia/Seoul", "KR"},
         {"Washington, D.C.", "America/New_York", "US"}, {"Washington DC", "America/New_York", "US"},
+        {"Washington", "America/New_York", "US"}, {"Washington, US", "America/New_York", "US"},
     };
     for (const auto& c : cases) {
         const std::vector<tavrel::place> found = tavrel::places_named(c.text);

@@ -138,8 +138,10 @@ const greater = world.filter((w) => w.country !== 'CN' &&
   (w.population >= 300000 || w.code === 'PPLC' || (['TW', 'HK', 'MO'].includes(w.country) && w.population >= 100000)));
 for (const w of greater) {
   const chinese = ['TW', 'HK', 'MO'].includes(w.country) ? w.alt.filter((a) => han(a) && a.length <= 6) : [];
-  // "New York City" is also "New York", "Mexico City" "Mexico".
-  const keys = new Set([fold(w.name), fold(w.ascii), fold(w.ascii.replace(/ City$/, '')), ...chinese]);
+  // "New York City" is also "New York", "Mexico City" "Mexico", and
+  // "Washington, D.C." "Washington".
+  const keys = new Set([fold(w.name), fold(w.ascii), fold(w.ascii.replace(/ City$/, '')), fold(w.ascii.replace(/,.*$/, '')),
+    ...chinese]);
   rows.push({
     name: w.name, zh: chinese[0] || '', region: w.country, regionKey: w.country.toLowerCase(), country: w.country,
     zone: w.zone, lat: w.lat, lng: w.lng, keys, order: [1, String(1e9 - w.population).padStart(10, '0') + w.name],
