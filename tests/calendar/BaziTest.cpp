@@ -155,10 +155,15 @@ TEST(Bazi, LuckStartingAcrossTheGregorianReform) {
     // after it as its years, months, days and hours say: within the few days
     // that months of the calendar differ from their mean, and ten more where
     // the calendar's years and months step over the dropped days.
+    // So too for births spread over every year served but the last few,
+    // whose luck would start past 32767.
     const sys_seconds reform = sys_days(1582y / 10 / 15) - hours(8);
+    std::vector<sys_days> births;
+    for (sys_days day = sys_days(1570y / 1 / 1); day <= sys_days(1594y / 12 / 31); day += days(1)) births.push_back(day);
+    for (sys_days day = *tavrel::to_days({-32767, 1, 1}); day < *tavrel::to_days({32760, 1, 1}); day += days(6007)) births.push_back(day);
     for (auto sex : {tavrel::gender::male, tavrel::gender::female})
         for (auto luck : {tavrel::luck_convention::second, tavrel::luck_convention::minute, tavrel::luck_convention::shichen})
-            for (sys_days day = sys_days(1570y / 1 / 1); day <= sys_days(1594y / 12 / 31); day += days(1)) {
+            for (sys_days day : births) {
                 tavrel::birth b = at(day, 12, 0, 0);
                 b.sex = sex;
                 b.luck = luck;
