@@ -145,7 +145,7 @@ int regulationInForce(sys_days day) {
     return v ? v->issued : 0;
 }
 
-StatutoryDays statutoryDaysOf(int year) {
+StatutoryDays statutoryDaysOf(int year, holiday only) {
     StatutoryDays out;
     // The runs of every version in force at some time of the year, each day
     // kept only where its own version is in force: in 1999 the days before
@@ -157,6 +157,7 @@ StatutoryDays statutoryDaysOf(int year) {
         const bool replaced = v + 1 < std::size(kVersions) && kVersions[v + 1].inForce <= first;
         if (version.inForce > last || replaced) continue;
         for (const Run& run : version.runs()) {
+            if (only != holiday::none && run.which != only) continue;
             const sys_days anchor = anchorDay(run, year);
             for (int i = run.first; i <= run.last; ++i) {
                 const sys_days day = anchor + days(i);

@@ -33,7 +33,8 @@ struct StatutoryDays {
 // The statutory days of a civil year, each named by the version in force on
 // that day, by date. When two holidays share a day (中秋 on 1 October) the
 // later in the year's order gives its name and the day is marked shared. Years 1900–2200 only, where the
-// lunar dates come from the tables.
-StatutoryDays statutoryDaysOf(int year);
+// lunar dates come from the tables. With `only`, that holiday's days alone,
+// none of them shared.
+StatutoryDays statutoryDaysOf(int year, holiday only = holiday::none);
 
 }  // namespace tavrel::detail

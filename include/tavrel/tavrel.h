@@ -17,6 +17,7 @@
 #include "eras.h"
 #include "festivals.h"
 #include "holidays.h"
+#include "notice.h"
 #include "language.h"
 #include "lunar.h"
 #include "moon.h"
