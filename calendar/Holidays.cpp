@@ -316,6 +316,8 @@ holiday_overlay& holiday_overlay::operator=(holiday_overlay&& o) noexcept {
     for (int c = 0; c < kCountryCount; ++c) {
         days_[c] = std::move(o.days_[c]);
         o.days_[c].clear();
+        announced_[c] = std::move(o.announced_[c]);
+        o.announced_[c].clear();
         map_[c] = std::move(o.map_[c]);
         bits_[c] = std::exchange(o.bits_[c], nullptr);
     }
@@ -323,8 +325,8 @@ holiday_overlay& holiday_overlay::operator=(holiday_overlay&& o) noexcept {
 }
 
 bool holiday_overlay::empty() const {
-    for (const auto& days : days_)
-        if (!days.empty()) return false;
+    for (int c = 0; c < kCountryCount; ++c)
+        if (!empty(country(c))) return false;
     return true;
 }
 
@@ -337,8 +339,14 @@ std::string_view holiday_overlay::name_of(sys_days day, country c) const {
     return it == days_[int(c)].end() ? std::string_view() : it->second.name;
 }
 
-std::optional<overlay_error> holiday_overlay::add(std::string_view text) {
+overlay_errors holiday_overlay::add(std::string_view text) {
     std::map<std::int32_t, Day> lines;  // this text's days, kept apart until all of it parses
+    std::map<int, int> years;           // the years it announces, with the line of each
+    overlay_errors errors;
+    auto bad = [&](int line, std::string reason) {
+        if (int(errors.lines.size()) < max_overlay_errors) errors.lines.push_back({line, std::move(reason)});
+        else ++errors.more;
+    };
     country where = country::cn;
     // A byte-order mark, as some editors save UTF-8, is no part of the text.
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
@@ -348,53 +356,85 @@ std::optional<overlay_error> holiday_overlay::add(std::string_view text) {
         const size_t end = std::min(text.find('\n', pos), text.size());
         std::string_view line = text.substr(pos, end - pos);
         pos = end + 1;
-        if (!yidate::isUtf8(line)) return overlay_error{number, "not UTF-8 text"};
+        if (!yidate::isUtf8(line)) {
+            bad(number, "not UTF-8 text");
+            continue;
+        }
         if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
         std::string_view rest = yidate::trim(line);
         if (rest.empty()) continue;
         // "country: jp" names whose days the file holds, before any of them.
         if (rest.starts_with("country:") || rest.starts_with("country ")) {
-            if (!lines.empty()) return overlay_error{number, "the country must come before the first date"};
             const std::string_view named = yidate::trim(rest.substr(8));
             const std::optional<country> c = country_from_key(named);
-            if (!c) return overlay_error{number, "not a country: " + echo(named) + " (cn, jp or kr)"};
-            where = *c;
+            if (!lines.empty()) bad(number, "the country must come before the first date");
+            else if (!c) bad(number, "not a country: " + echo(named) + " (cn, jp or kr)");
+            else where = *c;
+            continue;
+        }
+        // "announced: 2028": the file holds the year's whole arrangement.
+        if (rest.starts_with("announced:") || rest.starts_with("announced ")) {
+            const std::string_view named = yidate::trim(rest.substr(10));
+            const std::optional<int> year = parse_integer(named, 0, 9999);
+            if (!year) bad(number, "not a year: " + echo(named));
+            else years.emplace(*year, number);
             continue;
         }
         const std::string_view dateText = detail::nextWord(rest);
         // The calendar's one grammar of dates: 2027-02-05 and 2027-2-5 alike.
         const parsed<sys_days> date = parse_date(dateText);
-        if (!date) return overlay_error{number, echo(dateText) + ": " + date.error};
+        if (!date) {
+            bad(number, echo(dateText) + ": " + date.error);
+            continue;
+        }
         const std::int32_t day = dayCount(*date);
-        if (day < dayCount(first_workday_day(where)) || day > dayCount(last_workday_day(where)))
-            return overlay_error{number, std::string(dateText) + " is outside " +
-                                             to_string(*to_civil(first_workday_day(where))) + " to 2200-12-31"};
+        if (day < dayCount(first_workday_day(where)) || day > dayCount(last_workday_day(where))) {
+            bad(number, std::string(dateText) + " is outside " + to_string(*to_civil(first_workday_day(where))) + " to 2200-12-31");
+            continue;
+        }
         const std::string_view kind = detail::nextWord(rest);
-        if (kind != "off" && kind != "work")
-            return overlay_error{number, kind.empty() ? std::string("off or work is missing")
-                                                      : "expected off or work, not " + std::string(kind)};
+        if (kind != "off" && kind != "work") {
+            bad(number, kind.empty() ? std::string("off or work is missing") : "expected off or work, not " + std::string(kind));
+            continue;
+        }
         const std::string_view dayName = yidate::trim(rest);
-        if (dayName.empty()) return overlay_error{number, "the name of the holiday is missing"};
-        if (std::any_of(dayName.begin(), dayName.end(), [](char c) { return (unsigned char)c < 0x20 || c == 0x7f; }))
-            return overlay_error{number, "the name holds a control character"};
+        if (dayName.empty()) {
+            bad(number, "the name of the holiday is missing");
+            continue;
+        }
+        if (std::any_of(dayName.begin(), dayName.end(), [](char c) { return (unsigned char)c < 0x20 || c == 0x7f; })) {
+            bad(number, "the name holds a control character");
+            continue;
+        }
         Day entry{kind == "work", where == country::cn ? detail::holidayNamed(dayName) : holiday::special, {}};
         entry.name = entry.which == holiday::special ? detail::keptName(dayName) : name(entry.which);
         const auto [it, fresh] = lines.emplace(day, entry);
         if (!fresh && (it->second.work != entry.work || it->second.name != entry.name))
-            return overlay_error{number, std::string(dateText) + " is given twice, differently"};
+            bad(number, std::string(dateText) + " is given twice, differently");
     }
-    if (lines.empty()) return std::nullopt;
+    for (const auto& [year, line] : years)
+        if (year < first_workday_year_of(where) || year > last_workday_year)
+            bad(line, std::to_string(year) + " is outside the years known, " + std::to_string(first_workday_year_of(where)) + " to 2200");
+    std::sort(errors.lines.begin(), errors.lines.end(), [](const overlay_error& a, const overlay_error& b) { return a.line < b.line; });
+    if (errors || (lines.empty() && years.empty())) return errors;
     for (auto& [day, entry] : lines) days_[int(where)].insert_or_assign(day, std::move(entry));
+    for (const auto& [year, line] : years) announced_[int(where)].insert(year);
     rebuild(where);
-    return std::nullopt;
+    return errors;
+}
+
+std::string describe(const overlay_errors& e) {
+    std::string out;
+    for (const overlay_error& l : e.lines) out += (out.empty() ? "" : "; ") + ("line " + std::to_string(l.line) + ": " + l.reason);
+    if (e.more) out += "; and " + std::to_string(e.more) + " more bad line" + (e.more > 1 ? "s" : "");
+    return out;
 }
 
 void holiday_overlay::rebuild(country where) {
     auto map = std::make_shared<WorkdayMap>(WorkdayMap::builtin(where));
     const auto& days = days_[int(where)];
-    for (const auto& [day, entry] : days) {
-        const int year = detail::yearOf(day);
-        if (map->isAnnounced(year)) continue;
+    for (const int year : announced_[int(where)]) {
+        if (!map->servesYear(year) || map->isAnnounced(year)) continue;
         map->announced[year - map->firstYear] = true;
         if (where != country::cn) continue;
         // A year the files announce is theirs: the days China's regulation

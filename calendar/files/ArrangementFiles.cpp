@@ -83,8 +83,9 @@ arrangement_report load_arrangements(holiday_overlay& overlay, const std::string
             report.problems.push_back(path + ": " + error);
             continue;
         }
-        if (const auto bad = overlay.add(text))
-            report.problems.push_back(path + ":" + std::to_string(bad->line) + ": " + bad->reason);
+        const overlay_errors bad = overlay.add(text);
+        for (const overlay_error& e : bad.lines) report.problems.push_back(path + ":" + std::to_string(e.line) + ": " + e.reason);
+        if (bad.more) report.problems.push_back(path + ": and " + std::to_string(bad.more) + " more bad line" + (bad.more > 1 ? "s" : ""));
     }
     return report;
 }

@@ -15,7 +15,7 @@
 //      did in 2020. So such a year has as working days its weekdays less its
 //      statutory days. No weekend is worked (调休 is for the notice alone);
 //   3. the arrangement the State Council announced for the year (built in
-//      for 2004–2026), and the arrangement files a person hands in, which
+//      for 2004–2027), and the arrangement files a person hands in, which
 //      apply day by day over everything else.
 // Working days are known from 1 May 1995, when the five-day week began
 // (before it Saturday was worked, from 1994 every other one), to 31 December
@@ -39,6 +39,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -167,15 +168,34 @@ struct overlay_error {
     std::string reason;  // such as "not a date: 2027-02-30"
 };
 
+// No more bad lines of one text than this are told.
+constexpr int max_overlay_errors = 20;
+
+// The malformed lines of an arrangement file, by line.
+struct overlay_errors {
+    std::vector<overlay_error> lines;  // at most max_overlay_errors
+    int more = 0;                      // bad lines after those, not told
+    explicit operator bool() const { return !lines.empty(); }
+    // The first.
+    const overlay_error& operator*() const { return lines.front(); }
+    const overlay_error* operator->() const { return &lines.front(); }
+};
+
+// "line 2: not a date …; line 5: …; and 3 more bad lines": every bad line
+// at once, as Python and JavaScript raise it.
+std::string describe(const overlay_errors& e);
+
 // A person's arrangements, parsed from the text of arrangement files: lines
 // "YYYY-MM-DD off NAME" or "YYYY-MM-DD work NAME", with # comments and blank
 // lines. A file is mainland China's unless a line "country: jp" (or kr, or
 // cn) before its first date names another. A NAME of 元旦, 春节, 清明, 劳动节,
 // 端午, 中秋 or 国庆 (with or without 节) is that holiday in China; any other
 // is a special day of that name. Each day applies over the built-in answer,
-// later text over earlier, and a year any line names counts as announced;
-// in China the regulation's 补假 days of that year are worked again unless a
-// line keeps them off.
+// later text over earlier. A line "announced: YYYY" (as tavrel holidays
+// --from-notice writes one) says the file holds that year's arrangement: the
+// year counts as announced, and in China the regulation's 补假 days of that
+// year are worked again unless a line keeps them off. Without it a year
+// keeps the built-in answer's standing, and its 补假.
 class holiday_overlay {
 public:
     holiday_overlay();
@@ -185,12 +205,12 @@ public:
     holiday_overlay(holiday_overlay&&) noexcept;
     holiday_overlay& operator=(holiday_overlay&&) noexcept;
 
-    // Adds the lines of one file. A malformed line adds nothing of the text
-    // and names the line and the reason.
-    std::optional<overlay_error> add(std::string_view text);
+    // Adds the lines of one file. A malformed line adds nothing of the text;
+    // every one is named with its line and reason, up to max_overlay_errors.
+    overlay_errors add(std::string_view text);
 
     bool empty() const;
-    bool empty(country c) const { return days_[int(c)].empty(); }
+    bool empty(country c) const { return days_[int(c)].empty() && announced_[int(c)].empty(); }
 
     // Internal: the map the arithmetic reads.
     const detail::WorkdayMap& map(country c = country::cn) const;
@@ -211,6 +231,7 @@ private:
     void rebuild(country c);
 
     std::map<std::int32_t, Day> days_[kCountryCount];  // days from 1970-01-01
+    std::set<int> announced_[kCountryCount];           // the years "announced:" names
     std::shared_ptr<const detail::WorkdayMap> map_[kCountryCount];  // null while a country has no line
     const std::uint64_t* bits_[kCountryCount] = {};                 // map_'s bits
 };
@@ -259,8 +280,8 @@ result<sys_days> add_workdays(sys_days day, int n, const holiday_overlay& overla
 result<sys_days> add_workdays(sys_days day, int n);
 
 // Whether a civil year is announced (see day_status::announced): China's
-// arrangement built in (2004–2026); Japan's equinoxes through 2027; Korea's
-// declared days 2018–2027; or a year a line of the overlay names.
+// arrangement built in (2004–2027); Japan's equinoxes through 2027; Korea's
+// declared days 2018–2027; or a year an "announced:" line of the overlay names.
 // no_workday_data outside the years known.
 result<bool> is_announced(int year, country c, const holiday_overlay& overlay);
 result<bool> is_announced(int year, country c);

@@ -277,8 +277,7 @@ class Arrangements {
 public:
     // "" when the text is taken, else why not ("LINE: reason").
     std::string add(const std::string& textIn) {
-        const auto e = overlay_.add(textIn);
-        return e ? "line " + std::to_string(e->line) + ": " + e->reason : std::string();
+        return tavrel::describe(overlay_.add(textIn));
     }
     const tavrel::holiday_overlay& overlay() const { return overlay_; }
 

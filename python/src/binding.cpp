@@ -588,8 +588,7 @@ PYBIND11_MODULE(_tavrel, m) {
         .def(py::init<>())
         .def("add",
              [](tavrel::holiday_overlay& o, const std::string& text) {
-                 if (const auto bad = o.add(text))
-                     throw py::value_error("line " + std::to_string(bad->line) + ": " + bad->reason);
+                 if (const auto bad = o.add(text)) throw py::value_error(tavrel::describe(bad));
              })
         .def("empty", [](const tavrel::holiday_overlay& o) { return o.empty(); });
     m.def("first_workday_day", [](int c) { return dayCount(tavrel::first_workday_day(countryOf(c))); });

@@ -178,8 +178,11 @@ TEST(CountryHolidays, AFilePerCountry) {
     EXPECT_TRUE(*tavrel::is_workday(sys_days(2027y / 5 / 6), overlay));
     EXPECT_EQ(*tavrel::workdays_between(sys_days(2027y / 5 / 1), sys_days(2027y / 5 / 31), country::jp, overlay),
               *tavrel::workdays_between(sys_days(2027y / 5 / 1), sys_days(2027y / 5 / 31), country::jp));
-    // A Korean year named by a file counts as known.
+    // A Korean day named by a file is a correction; "announced:" makes the year known.
     ASSERT_FALSE(overlay.add("country: KR\n2030-06-05 off 지방선거\n"));
+    EXPECT_FALSE(*tavrel::is_workday(sys_days(2030y / 6 / 5), country::kr, overlay));
+    EXPECT_FALSE(*tavrel::is_announced(2030, country::kr, overlay));
+    ASSERT_FALSE(overlay.add("country: kr\nannounced: 2030\n"));
     EXPECT_TRUE(*tavrel::is_announced(2030, country::kr, overlay));
     EXPECT_FALSE(*tavrel::is_announced(2030, country::kr));
 

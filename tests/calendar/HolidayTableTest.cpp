@@ -1,6 +1,6 @@
 // The announced arrangements as the generator took them from three
-// datasets: where one differs, the two that agree, which the State Council's
-// notices bear out.
+// datasets (where one differs, the two that agree, which the State Council's
+// notices bear out) and from the notices kept in the tree.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -39,11 +39,11 @@ TEST(HolidayTable, TheMajorityOfTheThreeDatasets) {
     };
     for (const auto& c : cases) EXPECT_EQ(worked(c.date), c.worked) << int(c.date.year()) << "-" << unsigned(c.date.month()) << "-" << unsigned(c.date.day());
     EXPECT_EQ(h::kAnnouncedFirstYear, 2004);
-    EXPECT_EQ(h::kAnnouncedLastYear, 2026);
+    EXPECT_EQ(h::kAnnouncedLastYear, 2027);
     // Sorted, one entry a day, every day within the announced years.
     for (size_t i = 1; i < std::size(h::kArranged); ++i) EXPECT_LT(h::kArranged[i - 1].day, h::kArranged[i].day);
     EXPECT_GE(h::kArranged[0].day, sys_days(2004y / 1 / 1).time_since_epoch().count());
-    EXPECT_LE(h::kArranged[std::size(h::kArranged) - 1].day, sys_days(2026y / 12 / 31).time_since_epoch().count());
+    EXPECT_LE(h::kArranged[std::size(h::kArranged) - 1].day, sys_days(2027y / 12 / 31).time_since_epoch().count());
 }
 
 }  // namespace

@@ -92,9 +92,9 @@ TEST(Holidays, AnnouncedDays) {
 }
 
 TEST(Holidays, AYearNotAnnounced) {
-    // 2027: every statutory day is off, and one on a weekend is made up
+    // 2028: every statutory day is off, and one on a weekend is made up
     // (补假) after its block; nothing is swapped, no weekend is worked.
-    const auto year = *tavrel::arrangement_of(2027);
+    const auto year = *tavrel::arrangement_of(2028);
     EXPECT_FALSE(year.announced);
     int statutory = 0, inLieu = 0;
     for (const auto& d : year.days) {
@@ -104,27 +104,28 @@ TEST(Holidays, AYearNotAnnounced) {
         statutory += d.statutory;
         inLieu += d.in_lieu();
     }
-    // 元旦; 除夕 (Friday) to 初三 (Monday); 清明; 5-1, 5-2; 端午; 中秋; 国庆.
-    EXPECT_EQ(statutory, 13);
-    EXPECT_EQ(inLieu, 6);
+    // 元旦; 除夕 to 初三; 清明; 5-1, 5-2; 端午; 国庆, whose third day is 中秋 too.
+    EXPECT_EQ(statutory, 12);
+    EXPECT_EQ(inLieu, 4);
     const struct {
         year_month_day date;
         bool workday;
         holiday which;
         bool inLieu;
     } cases[] = {
-        {2027y / 2 / 5, false, holiday::spring_festival, false},  // 除夕, a Friday
-        {2027y / 2 / 8, false, holiday::spring_festival, false},  // 初三, a Monday
-        {2027y / 2 / 9, false, holiday::spring_festival, true},   // for 初一, a Saturday
-        {2027y / 2 / 10, false, holiday::spring_festival, true},  // for 初二, a Sunday
-        {2027y / 2 / 11, true, holiday::none, false},
-        {2027y / 2 / 13, false, holiday::none, false},  // a Saturday stays a Saturday
-        {2027y / 5 / 3, false, holiday::labour_day, true},  // 1–2 May are a weekend
-        {2027y / 5 / 4, false, holiday::labour_day, true},
-        {2027y / 5 / 5, true, holiday::none, false},
-        {2027y / 10 / 4, false, holiday::national_day, true},  // 2 and 3 October
-        {2027y / 10 / 5, false, holiday::national_day, true},
-        {2027y / 10 / 6, true, holiday::none, false},
+        {2028y / 1 / 1, false, holiday::new_year, false},  // a Saturday
+        {2028y / 1 / 3, false, holiday::new_year, true},   // made up on Monday
+        {2028y / 1 / 4, true, holiday::none, false},
+        {2028y / 1 / 25, false, holiday::spring_festival, false},  // 除夕, a Tuesday
+        {2028y / 1 / 28, false, holiday::spring_festival, false},  // 初三, a Friday
+        {2028y / 1 / 29, false, holiday::none, false},  // a Saturday stays a Saturday
+        {2028y / 1 / 31, true, holiday::none, false},
+        {2028y / 5 / 28, false, holiday::dragon_boat, false},  // a Sunday
+        {2028y / 5 / 29, false, holiday::dragon_boat, true},
+        {2028y / 5 / 30, true, holiday::none, false},
+        {2028y / 10 / 4, false, holiday::national_day, true},  // for Sunday the 1st
+        {2028y / 10 / 5, false, holiday::national_day, true},  // for 中秋 on the 3rd
+        {2028y / 10 / 6, true, holiday::none, false},
     };
     for (const auto& c : cases) {
         const auto s = *tavrel::status_of(on(c.date));
@@ -133,8 +134,9 @@ TEST(Holidays, AYearNotAnnounced) {
         EXPECT_EQ(s.in_lieu(), c.inLieu) << text(c.date);
         EXPECT_FALSE(s.in_lieu() && s.statutory) << text(c.date);
     }
-    EXPECT_EQ(*tavrel::workdays_between(on(2027y / 1 / 1), on(2027y / 12 / 31)), 248);
-    EXPECT_EQ(*tavrel::add_workdays(on(2027y / 4 / 30), 1), on(2027y / 5 / 5));
+    // 260 weekdays less 13 statutory days, 中秋 counted apart from 国庆.
+    EXPECT_EQ(*tavrel::workdays_between(on(2028y / 1 / 1), on(2028y / 12 / 31)), 247);
+    EXPECT_EQ(*tavrel::add_workdays(on(2028y / 5 / 26), 1), on(2028y / 5 / 30));
 }
 
 // Every year served: the statutory days are the regulation's, announced
@@ -152,7 +154,7 @@ TEST(Holidays, EveryYearServed) {
         const auto arrangement = *tavrel::arrangement_of(y);
         for (sys_days d = on(year(y) / 1 / 1); d <= on(year(y) / 12 / 31); d += days(1)) {
             const auto s = *tavrel::status_of(d);
-            ASSERT_EQ(s.announced, y >= 2004 && y <= 2026) << y;
+            ASSERT_EQ(s.announced, y >= 2004 && y <= 2027) << y;
             statutory += s.statutory;
             weekdays += weekday(d).iso_encoding() <= 5;
             if (s.statutory) {
@@ -233,35 +235,37 @@ TEST(Holidays, ArithmeticAgreesWithTheDays) {
 
 TEST(Holidays, OverlayFiles) {
     tavrel::holiday_overlay overlay;
-    EXPECT_FALSE(overlay.add(R"(# 2027, as the notice will have it
-2027-02-05 off 春节
-2027-02-10 off 春节节
-2027-02-20 work 春节   # a Saturday
+    EXPECT_FALSE(overlay.add(R"(# 2028, as a notice might have it
+announced: 2028
+2028-01-25 off 春节
+2028-01-31 off 春节节
+2028-02-05 work 春节   # a Saturday
 
 2026-03-10 off 公司年会
 )"));
-    const auto s = *tavrel::status_of(on(2027y / 2 / 20), overlay);
+    const auto s = *tavrel::status_of(on(2028y / 2 / 5), overlay);
     EXPECT_TRUE(s.workday);
     EXPECT_EQ(s.reason, day_reason::make_up);
     EXPECT_EQ(s.which, holiday::spring_festival);
     EXPECT_TRUE(s.announced);
-    EXPECT_FALSE(*tavrel::is_workday(on(2027y / 2 / 10), overlay));
+    EXPECT_FALSE(*tavrel::is_workday(on(2028y / 1 / 31), overlay));
     // What the file does not name stays as the regulation has it, but the
     // regulation's 补假 give way to the announced year's own days off.
-    EXPECT_FALSE(*tavrel::is_workday(on(2027y / 1 / 1), overlay));
-    EXPECT_TRUE(*tavrel::is_workday(on(2027y / 2 / 9), overlay));
-    EXPECT_FALSE(tavrel::status_of(on(2027y / 2 / 10), overlay)->in_lieu());
-    EXPECT_TRUE(*tavrel::is_workday(on(2027y / 5 / 3), overlay));
-    EXPECT_FALSE(*tavrel::is_workday(on(2028y / 1 / 3), overlay));  // 2028 keeps its 补假 for 元旦, a Saturday
+    EXPECT_FALSE(*tavrel::is_workday(on(2028y / 1 / 1), overlay));
+    EXPECT_TRUE(*tavrel::is_workday(on(2028y / 1 / 3), overlay));
+    EXPECT_FALSE(tavrel::status_of(on(2028y / 1 / 31), overlay)->in_lieu());
+    EXPECT_TRUE(*tavrel::is_workday(on(2028y / 5 / 29), overlay));
+    EXPECT_FALSE(*tavrel::is_workday(on(2029y / 6 / 18), overlay));  // 2029 keeps its 补假 for 端午 on a Saturday
     const auto own = *tavrel::status_of(on(2026y / 3 / 10), overlay);
     EXPECT_EQ(own.which, holiday::special);
     EXPECT_EQ(own.name, "公司年会");
     EXPECT_EQ(*tavrel::workdays_between(on(2026y / 3 / 9), on(2026y / 3 / 11), overlay), 2);
     EXPECT_EQ(*tavrel::workdays_between(on(2026y / 3 / 9), on(2026y / 3 / 11)), 3);
-    EXPECT_TRUE(tavrel::arrangement_of(2027, overlay)->announced);
-    EXPECT_FALSE(tavrel::arrangement_of(2028, overlay)->announced);
-    EXPECT_TRUE(*tavrel::is_announced(2027, overlay));
-    EXPECT_FALSE(*tavrel::is_announced(2027));
+    EXPECT_TRUE(tavrel::arrangement_of(2028, overlay)->announced);
+    EXPECT_FALSE(tavrel::arrangement_of(2029, overlay)->announced);
+    EXPECT_TRUE(*tavrel::is_announced(2028, overlay));
+    EXPECT_FALSE(*tavrel::is_announced(2028));
+    EXPECT_TRUE(*tavrel::is_announced(2027));
     EXPECT_TRUE(*tavrel::is_announced(2004));
     EXPECT_FALSE(*tavrel::is_announced(2003));
     EXPECT_EQ(tavrel::is_announced(1994).error(), tavrel::errc::no_workday_data);
@@ -304,6 +308,48 @@ namespace {
 
 // Copies share the arrangements; a moved-from overlay is empty and answers
 // as the built-in data does.
+// A line for one day is a correction, not an arrangement: the year stays
+// not announced, and its other days keep the regulation's 补假.
+TEST(Holidays, AFileWithOneLine) {
+    tavrel::holiday_overlay overlay;
+    EXPECT_FALSE(overlay.add("2028-02-05 work 春节\n"));
+    EXPECT_TRUE(*tavrel::is_workday(on(2028y / 2 / 5), overlay));
+    EXPECT_FALSE(*tavrel::is_announced(2028, overlay));
+    const auto inLieu = *tavrel::status_of(on(2028y / 1 / 3), overlay);
+    EXPECT_FALSE(inLieu.workday);
+    EXPECT_TRUE(inLieu.in_lieu());
+    EXPECT_TRUE(inLieu.provisional());
+    EXPECT_TRUE(tavrel::status_of(on(2028y / 2 / 5), overlay)->provisional());
+    // An "announced:" line alone makes the year the file's, 补假 and all.
+    EXPECT_FALSE(overlay.add("announced: 2028\n"));
+    EXPECT_TRUE(*tavrel::is_announced(2028, overlay));
+    EXPECT_TRUE(*tavrel::is_workday(on(2028y / 1 / 3), overlay));
+    EXPECT_FALSE(overlay.empty());
+}
+
+// Every bad line is named, not only the first, up to a bound.
+TEST(Holidays, AFileWithSeveralBadLines) {
+    tavrel::holiday_overlay overlay;
+    const auto errors = overlay.add("2028-01-25 off 春节\n2028-02-30 off 春节\nannounced: 1900\n2028-02-05 wrok 春节\n2028-02-06 off\n");
+    ASSERT_EQ(errors.lines.size(), 4u);
+    EXPECT_EQ(errors.lines[0].line, 2);
+    EXPECT_EQ(errors.lines[0].reason, "2028-02-30: no such day in that month");
+    EXPECT_EQ(errors.lines[1].line, 3);
+    EXPECT_EQ(errors.lines[1].reason, "1900 is outside the years known, 1995 to 2200");
+    EXPECT_EQ(errors.lines[2].line, 4);
+    EXPECT_EQ(errors.lines[3].line, 5);
+    EXPECT_EQ(errors.more, 0);
+    EXPECT_TRUE(overlay.empty());  // nothing of it is taken
+    EXPECT_EQ(tavrel::describe(errors), "line 2: 2028-02-30: no such day in that month; line 3: 1900 is outside the years known, "
+                                        "1995 to 2200; line 4: expected off or work, not wrok; line 5: the name of the holiday is missing");
+    std::string many;
+    for (int i = 0; i < 30; ++i) many += "2028-13-01 off 春节\n";
+    const auto bounded = overlay.add(many);
+    EXPECT_EQ(int(bounded.lines.size()), tavrel::max_overlay_errors);
+    EXPECT_EQ(bounded.more, 30 - tavrel::max_overlay_errors);
+    EXPECT_TRUE(tavrel::describe(bounded).ends_with("; and 10 more bad lines"));
+}
+
 TEST(Holidays, OverlaysCopyAndMove) {
     using namespace std::chrono;
     tavrel::holiday_overlay a;

@@ -213,11 +213,11 @@ TEST_F(WindowTest, ArrangementFilesFromTheConfigFolder) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
     };
-    write("2027.txt", "2027-02-10 off 春节\n");
-    write("bad.txt", "2027-02-11 off 春节\n2027-02-12 of 春节\n");
+    write("2028.txt", "2028-02-10 off 春节\n");
+    write("bad.txt", "2028-02-11 off 春节\n2028-02-12 of 春节\n");
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    start(2027, 2, 10);
+    start(2028, 2, 10);
     qputenv("XDG_CONFIG_HOME", saved);
     EXPECT_TRUE(w().Img1->cells().tip(w().FirstCol + 9).contains(QStringLiteral("\n休（春节）\n宜：")));
     EXPECT_FALSE(w().Img1->cells().tip(w().FirstCol + 10).contains(QStringLiteral("休")));
