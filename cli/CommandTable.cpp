@@ -32,7 +32,8 @@ constexpr Option kBazi[] = {{0, "male"}, {0, "female"}, {0, "tz", Option::requir
                             {0, "years", Option::required}, kJson, kHelp};
 constexpr Option kWorkday[] = {kJson, kHolidays, kHelp};
 constexpr Option kWorkdays[] = {kHolidays, kHelp};
-constexpr Option kHolidaysCommand[] = {kJson, kHolidays, kHelp};
+constexpr Option kHolidaysCommand[] = {kJson, kHolidays, {0, "from-notice", Option::required, "file:txt"},
+                                      {'o', "output", Option::required, "file:txt"}, kHelp};
 constexpr Option kIcs[] = {{'f', "from", Option::required}, {'t', "to", Option::required},
                            {'o', "output", Option::required, "file:ics"}, {0, "daily"}, {0, "also-leap"}, kHolidays, kHelp};
 

@@ -115,6 +115,7 @@ void IcsWriter::add(const IcsEvent& e) {
     appendLine(out_, "SUMMARY", escapeText(e.summary));
     if (!e.description.empty()) appendLine(out_, "DESCRIPTION", escapeText(e.description));
     if (!e.category.empty()) appendLine(out_, "CATEGORIES", escapeText(e.category));
+    if (e.tentative) appendLine(out_, "STATUS", "TENTATIVE");
     appendLine(out_, "TRANSP", "TRANSPARENT");
     appendLine(out_, "END", "VEVENT");
     drain(kDrainAt);

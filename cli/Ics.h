@@ -20,6 +20,7 @@ struct IcsEvent {
     tavrel::sys_days day{};                                  // all-day events
     int days = 1;                                            // … and how many days they last
     std::chrono::sys_time<std::chrono::minutes> start{};  // timed events, UTC
+    bool tentative = false;  // STATUS:TENTATIVE: it may change (a year not announced)
 };
 
 // Writes the calendar as it goes: whenever some 64 KiB have gathered they

@@ -13,6 +13,7 @@
 #include "Ics.h"
 #include "Parse.h"
 #include "SafeFile.h"
+#include "WorkdayText.h"
 
 namespace cli {
 
@@ -216,15 +217,9 @@ void addLunarDays(const Request& r, IcsWriter& w) {
     }
 }
 
-// Whether any year of the span has an announced arrangement.
-bool anyAnnounced(const Request& r) {
-    for (int y = r.from; y <= r.to; ++y)
-        if (tavrel::is_announced(y, r.country, r.overlay).value_or(false)) return true;
-    return false;
-}
-
-// Japan's and Korea's years are their laws' in every year known: a
-// provisional equinox or an unknown temporary holiday leaves the rest sure.
+// Whether any year of the span has its working days known: a year not
+// announced is the regulation's (China) or the law's (Japan, Korea), its
+// days marked tentative.
 bool anyKnown(const Request& r) {
     for (int y = r.from; y <= r.to; ++y)
         if (tavrel::is_announced(y, r.country, r.overlay)) return true;
@@ -239,7 +234,7 @@ void addHolidays(const Request& r, IcsWriter& w) {
     std::vector<tavrel::day_status> days;
     for (int y = r.from; y <= r.to; ++y) {
         const auto year = tavrel::arrangement_of(y, r.country, r.overlay);
-        if (year && (year->announced || byLaw)) days.insert(days.end(), year->days.begin(), year->days.end());
+        if (year) days.insert(days.end(), year->days.begin(), year->days.end());
     }
     for (size_t i = 0; i < days.size();) {
         const tavrel::day_status& first = days[i];
@@ -281,6 +276,12 @@ void addHolidays(const Request& r, IcsWriter& w) {
             e.summary = name + " 休";
             const std::string end = tavrel::to_string(*tavrel::to_civil(days[j - 1].day));
             e.description = name + "放假" + (e.days == 1 ? start : start + "至" + end) + "，共" + std::to_string(e.days) + "天。";
+        }
+        // A year not announced is the regulation's: said, and tentative, so
+        // that calendars show it may change when the notice comes.
+        if (first.provisional()) {
+            e.description += unannouncedNote(tavrel::to_civil(first.day)->year) + "，按法定节假日休息，逢周末补假。";
+            e.tentative = true;
         }
         e.category = "放假安排";
         w.add(e);
@@ -398,13 +399,16 @@ int ics(const std::vector<std::string>& args, size_t from, Io& io) {
     if (r.daily) r.lunar = true;
     // Only days off need the person's files.
     if (r.holidays && loadArrangements(a, io, r.overlay, BadFile::refuse) != kOk) return kBadData;
-    // Days off are only exported as announced: a guess is no calendar entry.
-    if (r.holidays && r.country == tavrel::country::cn && !anyAnnounced(r))
-        return badData(io, std::to_string(r.from) + "-" + std::to_string(r.to),
-                       "no year in this span has an announced arrangement of days off");
-    if (r.holidays && r.country != tavrel::country::cn && !anyKnown(r))
+    if (r.holidays && !anyKnown(r))
         return badData(io, std::to_string(r.from) + "-" + std::to_string(r.to),
                        std::string(tavrel::workday_span(r.country)));
+    // Years not announced are exported as the regulation has them, and named.
+    if (r.holidays) {
+        const int first = std::max(r.from, tavrel::first_workday_year_of(r.country)), last = std::min(r.to, tavrel::last_workday_year);
+        if (first <= last)
+            noteUnannounced(tavrel::sys_days(std::chrono::year(first) / 1 / 1), tavrel::sys_days(std::chrono::year(last) / 12 / 31),
+                            r.overlay, io);
+    }
 
     // The file is opened only now that the request is known to be good, and
     // filled as the events are made.

@@ -10,6 +10,7 @@
 #include "Json.h"
 #include "Parse.h"
 #include "WorkdayText.h"
+#include "tavrel/arrangement_files.h"
 
 namespace cli {
 
@@ -197,10 +198,58 @@ int workdays(const std::vector<std::string>& args, size_t from, Io& io) {
     return kOk;
 }
 
+// holidays --from-notice: each notice read in turn, an amending one over the
+// one before it (or over the year as the files have it), and the year's
+// arrangement written as an arrangement file.
+int fromNotice(const Arguments& a, Io& io) {
+    if (!a.operands.empty()) return usage(io, "holidays", "a notice names its own year: give no YEAR with --from-notice");
+    if (a.has("json")) return usage(io, "holidays", "--from-notice writes an arrangement file, not JSON");
+    if (io.country != tavrel::country::cn) return usage(io, "holidays", "notices are the State Council's: --from-notice is for cn");
+    tavrel::holiday_overlay overlay;
+    if (loadArrangements(a, io, overlay, BadFile::refuse) != kOk) return kBadData;
+    std::optional<tavrel::notice> read;
+    bool stdinTaken = false;
+    for (const Arguments::Given& g : a.options) {
+        if (g.name != "from-notice") continue;
+        const std::string& path = *g.value;
+        std::string text, error;
+        if (path == "-") {
+            if (stdinTaken) return usage(io, "holidays", "standard input can be read once");
+            stdinTaken = true;
+            for (std::string line; io.readLine && io.readLine(line);) {
+                if (text.size() + line.size() > tavrel::max_notice_size) return badData(io, path, "too long for a notice (over 64 KiB)");
+                text += line + "\n";
+            }
+        } else {
+            const bool ok = io.readFile ? io.readFile(path, text, error) : tavrel::read_arrangement_file(path, text, error);
+            if (!ok) return badData(io, path, error);
+        }
+        const tavrel::notice_reading r = read ? tavrel::read_notice(text, *read) : tavrel::read_notice(text, overlay);
+        if (!r) {
+            const std::string where = (path == "-" ? std::string("standard input") : path) +
+                                      (r.error.line > 0 ? ":" + std::to_string(r.error.line) : "");
+            io.err += "tavrel: " + where + ": " + r.error.reason + "\n";
+            if (io.flushErr) io.flushErr();
+            return kBadData;
+        }
+        read = *r;
+    }
+    const std::string text = tavrel::arrangement_text(*read);
+    const std::optional<std::string> output = a.value("output");
+    if (!output) return io.out += text, kOk;
+    if (output->empty()) return usage(io, "holidays", "option '--output' needs a file name");
+    std::string error;
+    std::unique_ptr<OutputFile> file = io.openFile ? io.openFile(*output, error) : AtomicFile::open(*output, error);
+    if (!file || !file->write(text, error) || !file->commit(error)) return badData(io, *output, error);
+    return kOk;
+}
+
 int holidays(const std::vector<std::string>& args, size_t from, Io& io) {
     const Arguments a = parseArguments(args, from, optionsOf("holidays"));
     if (a.has("help")) return io.out += holidaysHelp(), kOk;
     if (!a.error.empty()) return usage(io, "holidays", a.error);
+    if (a.has("from-notice")) return fromNotice(a, io);
+    if (a.has("output")) return usage(io, "holidays", "--output is for --from-notice");
     noteMainland(io);
     int year = 0;
     if (const int status = yearOperand(a, io, "holidays", year); status != kOk) return status;

@@ -339,8 +339,8 @@ TEST(Pick, AYearAgainstTheAlmanacAndTheWorkingDays) {
     EXPECT_EQ(far.status, 1);
     EXPECT_NE(far.err.find("'2300-01-01 2300-02-01'"), std::string::npos) << far.err;
     // Days off in a year not yet announced say so.
-    const Outcome ahead = runTavrel({"pick", "祭祀", "--from", "2027-02-01", "--to", "2027-02-28", "--off"});
-    EXPECT_NE(ahead.err.find("2027 is not announced yet"), std::string::npos) << ahead.err;
+    const Outcome ahead = runTavrel({"pick", "祭祀", "--from", "2028-01-01", "--to", "2028-02-28", "--off"});
+    EXPECT_NE(ahead.err.find("2028 is not announced yet"), std::string::npos) << ahead.err;
     const Outcome none = runTavrel({"pick", "嫁娶", "--from", "2027-01-01", "--to", "2027-01-10", "--off", "--huangdao"});
     EXPECT_EQ(none.status, 1);
     EXPECT_NE(none.err.find("no day in this span suits 嫁娶"), std::string::npos);

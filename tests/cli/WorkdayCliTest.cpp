@@ -38,13 +38,14 @@ TEST(Workday, AnswersAsTextAndJson) {
               "2026-02-17 星期二 休（春节）\n"
               "2026-03-10 星期二 班\n"
               "2026-03-14 星期六 休\n");
-    const auto json = runTavrel({"workday", "--json"}, "2026-02-14\n2027-01-01\n");
+    const auto json = runTavrel({"workday", "--json"}, "2026-02-14\n2028-01-01\n");
     EXPECT_EQ(json.status, 0);
     EXPECT_EQ(json.out,
               R"({"date":"2026-02-14","workday":true,"reason":"make-up","holiday":"春节","key":"spring_festival","statutory":false,"substitute":false,"announced":true,"country":"cn"})" "\n"
-              R"({"date":"2027-01-01","workday":false,"reason":"holiday","holiday":"元旦","key":"new_year","statutory":true,"substitute":false,"announced":false,"country":"cn"})" "\n");
-    // A year not announced says so in the text.
-    EXPECT_NE(runTavrel({"workday", "2027-02-05"}).out.find("2027年放假安排尚未公布"), std::string::npos);
+              R"({"date":"2028-01-01","workday":false,"reason":"holiday","holiday":"元旦","key":"new_year","statutory":true,"substitute":false,"announced":false,"country":"cn"})" "\n");
+    // 2027 as its notice has it; a year not announced says so in the text.
+    EXPECT_EQ(runTavrel({"workday", "2027-02-14", "2027-02-11"}).out, "2027-02-14 星期日 班（春节）\n2027-02-11 星期四 休（春节）\n");
+    EXPECT_NE(runTavrel({"workday", "2028-01-25"}).out.find("2028年放假安排尚未公布"), std::string::npos);
     // Outside the days known, and not a date: named, the rest answered.
     const auto bad = runTavrel({"workday", "1990-01-01", "2026-02-30", "2026-10-01"});
     EXPECT_EQ(bad.status, 1);
@@ -71,9 +72,9 @@ TEST(Workdays, CountsAndSteps) {
         EXPECT_EQ(r.err, "");
     }
     // Over a year not announced: the count, and a note on standard error.
-    const auto ahead = runTavrel({"workdays", "2026-12-01", "2027-01-31"});
+    const auto ahead = runTavrel({"workdays", "2027-12-01", "2028-01-31"});
     EXPECT_EQ(ahead.status, 0);
-    EXPECT_NE(ahead.err.find("the arrangement of 2027 is not announced yet"), std::string::npos);
+    EXPECT_NE(ahead.err.find("the arrangement of 2028 is not announced yet"), std::string::npos);
     // Years before the data and years to come are told apart, as workday does.
     const auto past = runTavrel({"workdays", "2000-01-01", "2000-12-31"});
     EXPECT_NE(past.err.find("the arrangement of 2000 is not in the data;"), std::string::npos) << past.err;
@@ -91,11 +92,51 @@ TEST(Holidays, ListsAYear) {
     EXPECT_EQ(year.out.substr(0, year.out.find('\n')), "2026年放假安排（已公布）");
     EXPECT_NE(year.out.find("2026-02-14 星期六 班（春节）\n"), std::string::npos);
     EXPECT_NE(year.out.find("2026-02-16 星期一 休（春节） 法定\n"), std::string::npos);
-    const auto ahead = runTavrel({"holidays", "2027"});
-    EXPECT_EQ(ahead.out.substr(0, ahead.out.find('\n')), "2027年放假安排尚未公布：按法定节假日休息，逢周末补假，不调休");
-    EXPECT_NE(ahead.out.find("2027-05-03 星期一 休（劳动节补假）\n"), std::string::npos) << ahead.out;
-    EXPECT_EQ(runTavrel({"workdays", "2027-01-01", "2027-12-31"}).out, "248\n");
+    const auto ahead = runTavrel({"holidays", "2028"});
+    EXPECT_EQ(ahead.out.substr(0, ahead.out.find('\n')), "2028年放假安排尚未公布：按法定节假日休息，逢周末补假，不调休");
+    EXPECT_NE(ahead.out.find("2028-01-03 星期一 休（元旦补假）\n"), std::string::npos) << ahead.out;
+    EXPECT_EQ(runTavrel({"workdays", "2028-01-01", "2028-12-31"}).out, "247\n");
     EXPECT_EQ(runTavrel({"holidays", "1990"}).status, 1);
+}
+
+// A notice pasted in becomes an arrangement file, which the folder then reads.
+TEST(Holidays, FromANotice) {
+    TempDir dir;
+    const std::string notice =
+        "国务院办公厅关于2028年部分节假日安排的通知\n"
+        "一、元旦：1月1日（周六）至3日（周一）放假，共3天。\n"
+        "二、春节：1月25日至31日放假调休，共7天。1月22日（周六）、2月5日（周六）上班。\n";
+    const auto printed = runTavrel({"holidays", "--from-notice", "-"}, notice);
+    EXPECT_EQ(printed.status, 0) << printed.err;
+    EXPECT_TRUE(printed.out.starts_with("# 国务院办公厅关于2028年部分节假日安排的通知\nannounced: 2028\n2028-01-01 off 元旦\n"))
+        << printed.out;
+    // Written whole into the folder, it counts at once.
+    const std::string config = (dir.path / "config").string();
+    const std::string target = config + "/tavrel/holidays/2028.txt";
+    std::filesystem::create_directories(config + "/tavrel/holidays");
+    const auto written = runTavrel({"holidays", "--from-notice", dir.write("notice.txt", notice), "-o", target});
+    EXPECT_EQ(written.status, 0) << written.err;
+    EXPECT_EQ(written.out, "");
+    const std::string env = "XDG_CONFIG_HOME=" + config;
+    const auto year = runTavrel({"holidays", "2028"}, "", {env});
+    EXPECT_EQ(year.out.substr(0, year.out.find('\n')), "2028年放假安排（已公布）");
+    EXPECT_NE(year.out.find("2028-02-05 星期六 班（春节）\n"), std::string::npos) << year.out;
+    EXPECT_EQ(runTavrel({"workday", "2028-05-29"}, "", {env}).out, "2028-05-29 星期一 班\n");  // no 补假 once announced
+    // A fault is named with the file and its line, and nothing is written.
+    const std::string bad = dir.write("bad.txt", "国务院办公厅关于2028年部分节假日安排的通知\n\n二、春节：1月25日至31日放假调休，共8天。\n");
+    const auto refused = runTavrel({"holidays", "--from-notice", bad, "-o", (dir.path / "out.txt").string()});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "tavrel: " + bad + ":3: 春节: 1月25日至31日 is 7 days, but the notice says 共8天\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "out.txt"));
+    EXPECT_EQ(runTavrel({"holidays", "--from-notice", "-"}, "随便写点什么\n").err,
+              "tavrel: standard input: no holiday line: a notice gives each holiday as 一、元旦：1月1日放假，共1天。\n");
+    // An extension read over the notice before it.
+    const auto extended = runTavrel({"holidays", "--from-notice", dir.write("a.txt", notice), "--from-notice",
+                                     dir.write("b.txt", "国务院办公厅关于延长2028年春节假期的通知\n一、延长2028年春节假期至2月2日。\n")});
+    EXPECT_EQ(extended.status, 0) << extended.err;
+    EXPECT_NE(extended.out.find("2028-02-02 off 春节\n"), std::string::npos) << extended.out;
+    EXPECT_EQ(runTavrel({"holidays", "--from-notice", "-", "2028"}, notice).status, 2);
+    EXPECT_EQ(runTavrel({"holidays", "-o", "x.txt", "2028"}).status, 2);
 }
 
 TEST(Holidays, ArrangementFiles) {
@@ -218,19 +259,39 @@ TEST(Cal, MarksDaysOffAndMakeUpDays) {
     EXPECT_EQ(r.out.find("尚未公布"), std::string::npos);
     // In colour a day off is red; without, the mark alone tells it.
     EXPECT_NE(runTavrel({"cal", "--color=always", "2", "2026"}).out.find("\x1b[31m  15休\x1b[0m"), std::string::npos);
-    EXPECT_NE(runTavrel({"cal", "2", "2027"}).out.find("休班  2027年放假安排尚未公布，按法定节假日标出（含补假）"), std::string::npos);
+    EXPECT_NE(runTavrel({"cal", "1", "2028"}).out.find("休班  2028年放假安排尚未公布，按法定节假日标出（含补假）"), std::string::npos);
+    EXPECT_NE(runTavrel({"cal", "2", "2027"}).out.find("  11休   12休   13休   14班"), std::string::npos);
 }
 
-TEST(Ics, HolidaysNeedAnAnnouncedYear) {
-    const auto none = runTavrel({"ics", "holidays", "--from", "2030", "--to", "2031"});
-    EXPECT_EQ(none.status, 1);
-    EXPECT_NE(none.err.find("no year in this span has an announced arrangement"), std::string::npos);
-    const auto some = runTavrel({"ics", "holidays", "--from", "2026", "--to", "2027"});
-    EXPECT_EQ(some.status, 0);
-    EXPECT_NE(some.out.find("SUMMARY:春节 休\r\n"), std::string::npos);
-    EXPECT_NE(some.out.find("SUMMARY:春节 补班\r\n"), std::string::npos);
-    EXPECT_NE(some.out.find("UID:holiday-20260215-spring_festival-off@"), std::string::npos);
-    EXPECT_NE(some.out.find("DTSTART;VALUE=DATE:20260215\r\nDTEND;VALUE=DATE:20260224\r\n"), std::string::npos);
+// Every year of the span is exported: announced years as announced, the
+// rest as the regulation has them, tentative and saying so.
+TEST(Ics, HolidaysOfYearsAnnouncedAndNot) {
+    const auto span = runTavrel({"ics", "holidays", "--from", "2026", "--to", "2036"});
+    EXPECT_EQ(span.status, 0) << span.err;
+    EXPECT_NE(span.out.find("SUMMARY:春节 休\r\n"), std::string::npos);
+    EXPECT_NE(span.out.find("SUMMARY:春节 补班\r\n"), std::string::npos);
+    EXPECT_NE(span.out.find("UID:holiday-20260215-spring_festival-off@"), std::string::npos);
+    EXPECT_NE(span.out.find("DTSTART;VALUE=DATE:20260215\r\nDTEND;VALUE=DATE:20260224\r\n"), std::string::npos);
+    // 2027's 春节 as its notice has it, sure; 2028's as the regulation has it.
+    const size_t y2027 = span.out.find("DTSTART;VALUE=DATE:20270205\r\nDTEND;VALUE=DATE:20270214\r\n");
+    ASSERT_NE(y2027, std::string::npos);
+    EXPECT_EQ(span.out.substr(y2027, span.out.find("END:VEVENT", y2027) - y2027).find("TENTATIVE"), std::string::npos);
+    const size_t y2028 = span.out.find("DTSTART;VALUE=DATE:20280125\r\n");
+    ASSERT_NE(y2028, std::string::npos);
+    const std::string event = span.out.substr(y2028, span.out.find("END:VEVENT", y2028) - y2028);
+    EXPECT_NE(event.find("STATUS:TENTATIVE\r\n"), std::string::npos) << event;
+    EXPECT_NE(event.find("2028年放"), std::string::npos) << event;
+    EXPECT_NE(span.err.find("the arrangements of 2028–2036 are not announced yet"), std::string::npos) << span.err;
+    // A span with no year announced is still the regulation's, every event tentative.
+    const auto ahead = runTavrel({"ics", "holidays", "--from", "2030", "--to", "2031"});
+    EXPECT_EQ(ahead.status, 0);
+    size_t events = 0, tentative = 0;
+    for (size_t i = ahead.out.find("BEGIN:VEVENT"); i != std::string::npos; i = ahead.out.find("BEGIN:VEVENT", i + 1)) ++events;
+    for (size_t i = ahead.out.find("STATUS:TENTATIVE"); i != std::string::npos; i = ahead.out.find("STATUS:TENTATIVE", i + 1)) ++tentative;
+    EXPECT_GT(events, 10u);
+    EXPECT_EQ(tentative, events);
+    // Outside the days known there is nothing to export.
+    EXPECT_EQ(runTavrel({"ics", "holidays", "--from", "2300", "--to", "2301"}).status, 1);
 }
 
 }  // namespace
