@@ -75,7 +75,7 @@ void addDaysInLieu(WorkdayMap& map, const StatutoryDays& statutory) {
             owed += int(isWeekend(dayCount(d->day))) + int(d->shared);
         for (std::int32_t day = dayCount(end[-1].day) + 1; owed > 0 && day <= map.last; ++day) {
             if (day < map.first || !worked(map, day)) continue;
-            map.set(day, WorkdayMap::pack(day_reason::holiday, unsigned(s->which), false));
+            map.set(day, WorkdayMap::pack(day_reason::holiday, unsigned(s->which), false, true));
             --owed;
         }
         s = end;
@@ -443,8 +443,7 @@ void holiday_overlay::rebuild(country where) {
         const std::int32_t first = std::max(dayCount(sys_days(std::chrono::year(year) / 1 / 1)), map->first);
         const std::int32_t last = dayCount(sys_days(std::chrono::year(year) / 12 / 31));
         for (std::int32_t d = first; d <= last; ++d)
-            if (const std::uint16_t code = map->at(d);
-                WorkdayMap::reasonOf(code) == day_reason::holiday && !WorkdayMap::statutoryOf(code))
+            if (const std::uint16_t code = map->at(d); WorkdayMap::reasonOf(code) == day_reason::holiday && WorkdayMap::substituteOf(code))
                 map->set(d, WorkdayMap::pack(detail::byTheWeek(country::cn, d), 0, false));
     }
     for (const auto& [day, entry] : days) {
@@ -545,6 +544,31 @@ result<bool> is_announced(int year, country c, const holiday_overlay& overlay) {
 result<bool> is_announced(int year, country c) { return is_announced(year, c, noOverlay()); }
 result<bool> is_announced(int year, const holiday_overlay& overlay) { return is_announced(year, country::cn, overlay); }
 result<bool> is_announced(int year) { return is_announced(year, country::cn, noOverlay()); }
+
+bool before_the_data(int year, country c) {
+    for (int y = first_workday_year_of(c); y <= year && y <= last_workday_year; ++y)
+        if (is_announced(y, c).value_or(false)) return false;
+    return true;
+}
+
+std::string unannounced_note(int year, country c, language lang) {
+    const std::string y = std::to_string(year);
+    const bool before = before_the_data(year, c);
+    switch (c) {
+    case country::jp: return y + "年の春分の日・秋分の日は未発表、計算による";
+    case country::kr: return y + (before ? "년 선거일·임시공휴일 자료 없음" : "년 선거일·임시공휴일 미정");
+    case country::cn: break;
+    }
+    if (lang == language::zh_hant) return y + (before ? "年放假安排未收錄" : "年放假安排尚未公布");
+    return y + (before ? "年放假安排未收录" : "年放假安排尚未公布");
+}
+
+std::string provisional_note(const day_status& s, language lang) {
+    if (!s.provisional()) return {};
+    const std::string note = unannounced_note(to_civil(s.day)->year, s.where, lang);
+    if (s.where != country::cn) return note;
+    return note + (lang == language::zh_hant ? "，按法定節假日" : "，按法定节假日");
+}
 
 result<year_arrangement> arrangement_of(int year, country c, const holiday_overlay& overlay) {
     const result<bool> announced = is_announced(year, c, overlay);

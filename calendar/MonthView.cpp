@@ -31,7 +31,7 @@ result<month_view> month_view_of(int year, int month, calendar cal, language lan
     if (month < 1 || month > 12) return errc::bad_month;
     const result<sys_days> first = to_days({year, month, 1});
     if (!first) return first.error();
-    month_view view{year, month, month_title(year, month, lang), {}};
+    month_view view{year, month, month_title(year, month, lang), {}, {}};
     const int length = days_in_month(year, month);
     view.days.reserve(size_t(length));
     int lastYear = 0;
@@ -71,6 +71,13 @@ result<month_view> month_view_of(int year, int month, calendar cal, language lan
         }
         if (d == 1 || l->year != lastYear) view.title += " · " + lunar_year_text(l->year, lang, cal);
         lastYear = l->year;
+        // Japan and Korea mark only their named days off as possibly changing.
+        const bool marked = where == country::cn ? cell.work != work_mark::none
+                                                 : cell.work == work_mark::off && !cell.holiday.empty();
+        if (marked && !cell.announced && view.work_note.empty()) {
+            view.work_note = unannounced_note(year, where, lang);
+            if (where == country::cn) view.work_note += lang == language::zh_hant ? "，按法定節假日標出（含補假）" : "，按法定节假日标出（含补假）";
+        }
         view.days.push_back(std::move(cell));
     }
     return view;

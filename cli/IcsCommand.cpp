@@ -280,7 +280,7 @@ void addHolidays(const Request& r, IcsWriter& w) {
         // A year not announced is the regulation's: said, and tentative, so
         // that calendars show it may change when the notice comes.
         if (first.provisional()) {
-            e.description += unannouncedNote(tavrel::to_civil(first.day)->year) + "，按法定节假日休息，逢周末补假。";
+            e.description += tavrel::unannounced_note(tavrel::to_civil(first.day)->year) + "，按法定节假日休息，逢周末补假。";
             e.tentative = true;
         }
         e.category = "放假安排";

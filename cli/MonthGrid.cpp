@@ -118,7 +118,6 @@ tavrel::errc appendMonth(std::string& out, int year, int month, const GridStyle&
 
     // Weeks: the day numbers above, the lunar labels below.
     std::vector<std::string> terms, festivals, daysOff;
-    bool unannounced = false;  // a day off of a year whose arrangement is not announced
     std::array<std::optional<Cell>, 7> week{};
     auto flush = [&] {
         for (bool label : {false, true}) {
@@ -138,12 +137,8 @@ tavrel::errc appendMonth(std::string& out, int year, int month, const GridStyle&
         if (week[column]) flush();
         week[column] = cellOf(c, style, rokuyoLang);
         const tavrel::civil_date date{year, month, c.day_of_month};
-        if (style.country == tavrel::country::cn) {
-            if (c.work != tavrel::work_mark::none) unannounced = unannounced || !c.announced;
-        } else if (c.work == tavrel::work_mark::off && !c.holiday.empty()) {
+        if (style.country != tavrel::country::cn && c.work == tavrel::work_mark::off && !c.holiday.empty())
             daysOff.push_back(paint(std::string(c.holiday), kRed, style.color) + " " + monthDay(date, style.lang));
-            unannounced = unannounced || !c.announced;
-        }
         if (c.term)
             terms.push_back(paint(std::string(c.term->name(style.lang)), kGreen, style.color) + " " + monthDay(date, style.lang) +
                             " " + tavrel::clock_text(c.term->hour, c.term->minute));
@@ -156,15 +151,15 @@ tavrel::errc appendMonth(std::string& out, int year, int month, const GridStyle&
     appendList(out, std::string(tavrel::text(tavrel::word::festivals, style.lang)), festivals);
     switch (style.country) {
     case tavrel::country::cn:
-        if (unannounced) out += "休班  " + unannouncedNote(year) + "，按法定节假日标出（含补假）\n";
+        if (!view.work_note.empty()) out += "休班  " + view.work_note + "\n";
         break;
     case tavrel::country::jp:
         appendList(out, "休日", daysOff);
-        if (unannounced) out += "休日  " + unannouncedNote(year, style.country) + "\n";
+        if (!view.work_note.empty()) out += "休日  " + view.work_note + "\n";
         break;
     case tavrel::country::kr:
         appendList(out, "공휴일", daysOff);
-        if (unannounced) out += "공휴일  " + unannouncedNote(year, style.country) + "\n";
+        if (!view.work_note.empty()) out += "공휴일  " + view.work_note + "\n";
         break;
     }
     return tavrel::errc::ok;

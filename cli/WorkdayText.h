@@ -11,11 +11,6 @@ namespace cli {
 // Korea "휴일（추석）", "평일".
 std::string statusWord(const tavrel::day_status& s);
 
-// China: "2027年放假安排尚未公布" for a year after the built-in data,
-// "2000年放假安排未收录" for one before it; Japan's provisional equinoxes;
-// Korea's declared days not known.
-std::string unannouncedNote(int year, tavrel::country c = tavrel::country::cn);
-
 // Names on standard error the years in [from, to] whose arrangement is not
 // known, those before the built-in data and those not yet announced, so
 // that a count or a date is read for what it is.

@@ -31,22 +31,6 @@ std::string weekdayOf(tavrel::sys_days day, tavrel::country c) {
 
 }  // namespace
 
-bool beforeTheData(int year, tavrel::country c) {
-    for (int y = tavrel::first_workday_year_of(c); y <= year; ++y)
-        if (tavrel::is_announced(y, c).value_or(false)) return false;
-    return true;
-}
-
-std::string unannouncedNote(int year, tavrel::country c) {
-    const std::string y = std::to_string(year);
-    switch (c) {
-    case tavrel::country::jp: return y + "年の春分の日・秋分の日は未発表、計算による";
-    case tavrel::country::kr:
-        return y + (beforeTheData(year, c) ? "년 선거일·임시공휴일 자료 없음" : "년 선거일·임시공휴일 미정");
-    case tavrel::country::cn: break;
-    }
-    return y + (beforeTheData(year, c) ? "年放假安排未收录" : "年放假安排尚未公布");
-}
 
 // In a language other than Chinese, a word on standard error that the days
 // are mainland China's and told in Chinese; standard output stays the same.
@@ -72,9 +56,7 @@ std::string statusWord(const tavrel::day_status& s) {
 
 void appendStatusLine(std::string& out, const tavrel::day_status& s) {
     out += tavrel::to_string(*tavrel::to_civil(s.day)) + " " + weekdayOf(s.day, s.where) + " " + statusWord(s);
-    if (s.provisional())
-        out += "  （" + unannouncedNote(tavrel::to_civil(s.day)->year, s.where) +
-               (s.where == tavrel::country::cn ? "，按法定节假日）" : "）");
+    if (s.provisional()) out += "  （" + tavrel::provisional_note(s) + "）";
     out += '\n';
 }
 
@@ -140,7 +122,7 @@ void noteUnannounced(tavrel::sys_days from, tavrel::sys_days to, const tavrel::h
     const tavrel::country c = io.country;
     std::vector<int> past, ahead;
     for (int y = tavrel::to_civil(from)->year; y <= tavrel::to_civil(to)->year; ++y)
-        if (!tavrel::is_announced(y, c, overlay).value_or(true)) (beforeTheData(y, c) ? past : ahead).push_back(y);
+        if (!tavrel::is_announced(y, c, overlay).value_or(true)) (tavrel::before_the_data(y, c) ? past : ahead).push_back(y);
     if (past.empty() && ahead.empty()) return;
     if (c == tavrel::country::jp) {
         io.err += "tavrel: note: the equinox days (春分の日, 秋分の日) of " + yearRuns(ahead) +
@@ -266,13 +248,13 @@ int holidays(const std::vector<std::string>& args, size_t from, Io& io) {
     switch (c) {
     case tavrel::country::cn:
         io.out += arrangement->announced ? y + "年放假安排（已公布）\n"
-                                         : unannouncedNote(year, c) + "：按法定节假日休息，逢周末补假，不调休\n";
+                                         : tavrel::unannounced_note(year, c) + "：按法定节假日休息，逢周末补假，不调休\n";
         break;
     case tavrel::country::jp:
-        io.out += y + "年の国民の祝日・休日" + (arrangement->announced ? "" : "：" + unannouncedNote(year, c)) + "\n";
+        io.out += y + "年の国民の祝日・休日" + (arrangement->announced ? "" : "：" + tavrel::unannounced_note(year, c)) + "\n";
         break;
     case tavrel::country::kr:
-        io.out += y + "년 공휴일" + (arrangement->announced ? "" : ": " + unannouncedNote(year, c)) + "\n";
+        io.out += y + "년 공휴일" + (arrangement->announced ? "" : ": " + tavrel::unannounced_note(year, c)) + "\n";
         break;
     }
     for (const tavrel::day_status& s : arrangement->days) {

@@ -36,7 +36,12 @@ QString workMark(const tavrel::holiday_overlay& holidays, tavrel::sys_days day, 
     const auto s = tavrel::status_of(day, ui::country(), holidays);
     if (!s || !s->arranged()) return {};
     QString mark = s->workday ? QCoreApplication::translate("TFrmWnl", "班") : QCoreApplication::translate("TFrmWnl", "休");
-    if (withName && !s->name.empty()) mark += QStringLiteral("（") + ui::holidayName(s->name) + QStringLiteral("）");
+    if (!withName || s->name.empty()) return mark;
+    // China's 补假 of a year not announced: a weekday off for a holiday on a weekend.
+    const QString inLieu = s->where == tavrel::country::cn && s->in_lieu() ? QCoreApplication::translate("TFrmWnl", "补假") : QString();
+    mark += QStringLiteral("（") + ui::holidayName(s->name) + inLieu + QStringLiteral("）");
+    // A year not announced says so, as the command does.
+    if (s->provisional()) mark += QLatin1Char('\n') + ui::fromUtf8(tavrel::provisional_note(*s, ui::language()));
     return mark;
 }
 

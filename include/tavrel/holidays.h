@@ -45,6 +45,7 @@
 #include <vector>
 
 #include "date.h"
+#include "language.h"
 
 namespace tavrel {
 
@@ -142,7 +143,8 @@ struct day_status {
     country where = country::cn;
     std::string_view key;   // an ASCII key of the holiday ("spring_festival", "vernal_equinox_day",
                             // "chuseok", "substitute_holiday", "special"); empty for none
-    bool substitute = false;  // Japan's 振替休日 or Korea's 대체공휴일
+    bool substitute = false;  // a weekday off in place of a holiday on a weekend: China's 补假 in a year
+                              // not announced, Japan's 振替休日, Korea's 대체공휴일
 
     // A day the year's arrangement lists: a day off or a make-up workday (休
     // or 班), as calendars mark them; not an ordinary weekday or weekend.
@@ -157,9 +159,7 @@ struct day_status {
     // A weekday off in place of a holiday that fell on a weekend: China's
     // 补假 in a year whose arrangement is not announced, Japan's 振替休日,
     // Korea's 대체공휴일.
-    bool in_lieu() const {
-        return reason == day_reason::holiday && (where == country::cn ? !statutory && !announced : substitute);
-    }
+    bool in_lieu() const { return reason == day_reason::holiday && substitute; }
 };
 
 // The malformed line of an arrangement file.
@@ -287,6 +287,20 @@ result<bool> is_announced(int year, country c, const holiday_overlay& overlay);
 result<bool> is_announced(int year, country c);
 result<bool> is_announced(int year, const holiday_overlay& overlay);
 result<bool> is_announced(int year);
+
+// A year whose answers may change, as the faces say it in the country's own
+// words: "2028年放假安排尚未公布" for a year after the notices built in,
+// "2000年放假安排未收录" for one before them (China, in Traditional
+// characters with zh_hant), "2028年の春分の日・秋分の日は未発表、計算による"
+// (Japan), "2030년 선거일·임시공휴일 미정" or, before the data, "… 자료 없음"
+// (Korea).
+std::string unannounced_note(int year, country c = country::cn, language lang = language::zh_hans);
+// A provisional day's note: its year's, and for China "，按法定节假日" (the
+// day is the regulation's); empty for a day whose answer stands.
+std::string provisional_note(const day_status& s, language lang = language::zh_hans);
+// No year from the first known to `year` is announced: its arrangement is not
+// in the data, rather than not announced yet.
+bool before_the_data(int year, country c = country::cn);
 
 // The arranged days of a civil year, by date, as far as the year is known:
 // China's days off and make-up workdays; Japan's and Korea's days off.

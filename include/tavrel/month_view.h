@@ -47,6 +47,10 @@ struct month_view {
     int year, month;
     std::string title;  // "2024年2月 · 癸卯年（兔） · 甲辰年（龙）"
     std::vector<month_cell> days;
+    // When a 休 or 班 of the month may change, why: "2028年放假安排尚未公布，
+    // 按法定节假日标出（含补假）", "2028年の春分の日・秋分の日は未発表、計算による";
+    // empty when every mark stands.
+    std::string work_note;
 };
 
 // The month's page in a calendar and a language. 休 and 班 are a country's

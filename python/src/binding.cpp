@@ -281,7 +281,8 @@ T countryValue(const tavrel::result<T>& r, tavrel::country c) {
 py::tuple statusTuple(const tavrel::day_status& s) {
     auto text = [](std::string_view t) { return t.empty() ? py::object(py::none()) : py::object(py::str(std::string(t))); };
     return py::make_tuple(dayCount(s.day), s.workday, std::string(tavrel::key(s.reason)), text(s.name), s.statutory,
-                          s.announced, text(s.key), s.in_lieu(), std::string(tavrel::key(s.where)));
+                          s.announced, text(s.key), s.in_lieu(), std::string(tavrel::key(s.where)), s.provisional(),
+                          text(tavrel::provisional_note(s)));
 }
 
 py::tuple statusOfDay(std::int64_t n, const tavrel::holiday_overlay* o, int c) {
@@ -530,11 +531,38 @@ py::list pickDays(const std::string& activity, std::int64_t a, std::int64_t b, b
         for (std::string_view c : named.closest) closest += (closest.empty() ? "" : ", ") + std::string(c);
         throw py::value_error("not an activity of the almanac: " + activity + "; the closest are " + closest);
     }
+    // Each day's almanac, and with off its note when its 休 may change.
     py::list out;
     for (const tavrel::day_almanac& d :
-         countryValue(tavrel::pick_days(activity, valueOf(dayOf(a)), valueOf(dayOf(b)), filter), filter.where))
-        out.append(almanacRecord(d, languageOf(lang)));
+         countryValue(tavrel::pick_days(activity, valueOf(dayOf(a)), valueOf(dayOf(b)), filter), filter.where)) {
+        std::string note;
+        if (off)
+            if (const auto s = tavrel::status_of(d.day, filter.where, *filter.holidays)) note = tavrel::provisional_note(*s);
+        out.append(py::make_tuple(almanacRecord(d, languageOf(lang)), note));
+    }
     return out;
+}
+
+// A notice read, as (year, title, number, issued day or None, amends, days
+// as (day, work, holiday), arrangement file text); ValueError with the line
+// and the reason.
+py::tuple noticeTuple(const tavrel::notice_reading& r) {
+    if (!r) throw py::value_error(tavrel::describe(r.error));
+    py::list days;
+    for (const tavrel::notice_day& d : r->days) days.append(py::make_tuple(dayCount(d.day), d.work, int(d.which)));
+    return py::make_tuple(r->year, r->title, r->number, r->issued ? py::object(py::int_(dayCount(*r->issued))) : py::object(py::none()),
+                          r->amends, days, tavrel::arrangement_text(*r));
+}
+
+// Over `known` (a person's files), or over an earlier notice's year and days.
+py::tuple readNotice(const std::string& text, const tavrel::holiday_overlay* o, std::optional<int> overYear,
+                     const std::vector<std::tuple<std::int64_t, bool, int>>& overDays) {
+    if (!overYear) return noticeTuple(tavrel::read_notice(text, overlayOf(o)));
+    tavrel::notice over;
+    over.year = *overYear;
+    for (const auto& [day, work, which] : overDays)
+        over.days.push_back({valueOf(dayOf(day)), work, tavrel::holiday(std::clamp(which, 0, int(tavrel::holiday::special)))});
+    return noticeTuple(tavrel::read_notice(text, over));
 }
 
 py::list almanacActivities() {
@@ -612,6 +640,8 @@ PYBIND11_MODULE(_tavrel, m) {
     m.def("pick_days", &pickDays, py::arg("activity"), py::arg("a"), py::arg("b"), py::arg("off"), py::arg("huangdao"),
           py::arg("overlay").none(true), py::arg("lang"), py::arg("country") = 0);
     m.def("almanac_activities", &almanacActivities);
+    m.def("read_notice", &readNotice, py::arg("text"), py::arg("overlay").none(true), py::arg("over_year").none(true),
+          py::arg("over_days"));
     m.def("almanac_keys", &almanacKeys);
     m.def("day_of_text", &dayOfText);
     m.def("day_of_lunar_text", &dayOfLunarText);

@@ -40,6 +40,7 @@ __all__ = [
     "LunarDate", "CivilDate", "DayStatus", "Holidays",
     "to_lunar", "to_gregorian", "civil", "terms", "festivals", "pillars",
     "is_workday", "status_of", "workdays_between", "add_workdays", "arrangement", "holidays", "COUNTRIES",
+    "Notice", "read_notice", "Picked",
     "parse_date", "parse_lunar", "rokuyo", "EraDate", "era_dates", "from_era", "bazi", "Place", "place", "places", "Record", "Almanac", "almanac", "pick", "ACTIVITIES", "ACTIVITY_SYNONYMS", "ALMANAC_FIELDS",
     "LUNAR_DTYPE", "STATUS_DTYPE", "CALENDARS", "LANGUAGES",
 ]
@@ -130,14 +131,17 @@ class DayStatus(_NamedTuple):
     key: str | None = None  # "spring_festival", "vernal_equinox_day", "chuseok", ...
     substitute: bool = False  # 补假, 振替休日 or 대체공휴일
     country: str = "cn"
+    provisional: bool = False  # the answer may change once the year is announced
+    note: str | None = None    # why, when provisional: "2028年放假安排尚未公布，按法定节假日"
 
 
 class Holidays:
     """A person's arrangements of days off, from the text of arrangement
     files: lines "YYYY-MM-DD off NAME" or "YYYY-MM-DD work NAME", with #
     comments. A text is mainland China's unless a line "country: jp" (or
-    kr) before its first date names another. Pass it as ``holidays=`` to the
-    working-day functions."""
+    kr) before its first date names another; a line "announced: YYYY" says
+    it holds that year's whole arrangement (read_notice writes one). Pass it
+    as ``holidays=`` to the working-day functions."""
 
     def __init__(self, *texts: str) -> None:
         self._overlay = _tavrel.Overlay()
@@ -145,8 +149,9 @@ class Holidays:
             self.add(text)
 
     def add(self, text: str) -> "Holidays":
-        """Adds one file's text; ValueError("line N: reason") for a malformed
-        line, in which case nothing of the text is taken."""
+        """Adds one file's text; ValueError("line N: reason; line M: …")
+        naming every malformed line, in which case nothing of the text is
+        taken."""
         self._overlay.add(text)
         return self
 
@@ -433,8 +438,9 @@ def _country(country: str) -> int:
 
 
 def _status(t) -> DayStatus:
-    day, workday, reason, holiday, statutory, announced, key, substitute, country = t
-    return DayStatus(_date(day), workday, reason, holiday, statutory, announced, key, substitute, country)
+    day, workday, reason, holiday, statutory, announced, key, substitute, country, provisional, note = t
+    return DayStatus(_date(day), workday, reason, holiday, statutory, announced, key, substitute, country,
+                     provisional, note)
 
 
 def _unknown(days: _np.ndarray, country: int = 0) -> _np.ndarray:
@@ -741,5 +747,53 @@ def pick(activity: str, start, end, off: bool = False, huangdao: bool = False,
     arrangements when given; only
     黄道 days with huangdao=True. ValueError for a word that names no
     activity, with the closest ones."""
-    return [Almanac(d) for d in _tavrel.pick_days(activity, _day(start), _day(end), bool(off), bool(huangdao),
-                                                  _overlay(holidays), _language(lang), _country(country))]
+    found = _tavrel.pick_days(activity, _day(start), _day(end), bool(off), bool(huangdao),
+                              _overlay(holidays), _language(lang), _country(country))
+    almanacs = [Almanac(d) for d, _ in found]
+    return Picked(almanacs, {a.date: note for a, (_, note) in zip(almanacs, found) if note})
+
+
+class Picked(list):
+    """The almanacs pick() found, a list; with off=True, ``notes`` maps each
+    day whose 休 rests on the regulation alone (its year not announced) to
+    why, and ``note`` says it for all of them at once (None when every day
+    off is announced)."""
+
+    def __init__(self, almanacs, notes):
+        super().__init__(almanacs)
+        self.notes = notes
+
+    @property
+    def note(self):
+        return "；".join(dict.fromkeys(self.notes.values())) or None
+
+
+class Notice(_NamedTuple):
+    """A notice of the State Council's days off, read (read_notice)."""
+    year: int
+    title: str            # "国务院办公厅关于2027年部分节假日安排的通知", or ""
+    number: str           # "国办发明电〔2026〕10号", or ""
+    issued: _dt.date | None
+    amends: bool          # it changes a year announced before (延长…假期)
+    days: tuple           # ((date, worked, holiday name), ...) by date
+    arrangement: str      # the arrangement file, as ``tavrel holidays --from-notice`` writes it
+
+
+def read_notice(text: str, over: "Notice | None" = None, holidays: Holidays | None = None) -> Notice:
+    """Reads the State Council's notice of a year's days off as people copy
+    it (Simplified or Traditional, full- or half-width), checking it against
+    the calendar and the regulation; ValueError("line N: reason") when it
+    holds a fault. A notice that changes a year (延长…假期) is read over
+    `over`, an earlier notice of the year, or else over the year as built in
+    (and as `holidays` has it). Holidays(notice.arrangement) counts it."""
+    if not isinstance(text, str):
+        raise TypeError(f"expected the notice's text, a str, not {type(text).__name__}")
+    names = _tavrel.HOLIDAY_NAMES
+    if over is None:
+        r = _tavrel.read_notice(text, _overlay(holidays), None, [])
+    else:
+        r = _tavrel.read_notice(text, None, over.year,
+                                [(_day(d), w, names.index(h)) for d, w, h in over.days])
+    year, title, number, issued, amends, days, arrangement = r
+    return Notice(year, title, number, None if issued is None else _date(issued), amends,
+                  tuple((_date(d), w, names[h]) for d, w, h in days), arrangement)

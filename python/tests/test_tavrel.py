@@ -337,13 +337,54 @@ def test_working_days_agree_with_the_library():
 
 
 def test_arrangement_files():
-    mine = tavrel.Holidays("2027-02-05 off 春节\n2027-02-20 work 春节\n")
-    assert tavrel.is_workday(dt.date(2027, 2, 20), holidays=mine)
-    assert not tavrel.is_workday(dt.date(2027, 2, 20))
-    assert tavrel.status_of(dt.date(2027, 2, 20), holidays=mine).announced
-    with pytest.raises(ValueError, match="^line 2: expected off or work, not of$"):
-        tavrel.Holidays("2027-02-05 off 春节\n2027-02-06 of 春节\n")
+    # A line for a day is a correction: the year stays not announced, and says so.
+    mine = tavrel.Holidays("2028-02-05 work 春节\n")
+    assert tavrel.is_workday(dt.date(2028, 2, 5), holidays=mine)
+    assert not tavrel.is_workday(dt.date(2028, 2, 5))
+    s = tavrel.status_of(dt.date(2028, 2, 5), holidays=mine)
+    assert not s.announced and s.provisional and s.note == "2028年放假安排尚未公布，按法定节假日"
+    assert tavrel.status_of(dt.date(2028, 2, 5), holidays=mine.add("announced: 2028\n")).announced
+    with pytest.raises(ValueError, match="^line 2: expected off or work, not of; line 3: 2027-13-01: "):
+        tavrel.Holidays("2027-02-05 off 春节\n2027-02-06 of 春节\n2027-13-01 off 春节\n")
     assert [d.date for d in tavrel.arrangement(2026)][:2] == [dt.date(2026, 1, 1), dt.date(2026, 1, 2)]
+
+
+def test_a_year_not_announced_says_so():
+    assert tavrel.status_of(dt.date(2027, 2, 14)) == tavrel.DayStatus(
+        dt.date(2027, 2, 14), True, "make-up", "春节", False, True, "spring_festival", False, "cn", False, None)
+    in_lieu = tavrel.status_of(dt.date(2028, 1, 3))
+    assert in_lieu.substitute and in_lieu.provisional and in_lieu.note == "2028年放假安排尚未公布，按法定节假日"
+    # pick's days off carry it too.
+    ahead = tavrel.pick("祭祀", dt.date(2028, 1, 1), dt.date(2028, 2, 28), off=True)
+    assert ahead and ahead.note == "2028年放假安排尚未公布，按法定节假日"
+    assert set(ahead.notes) == {a.date for a in ahead}
+    known = tavrel.pick("祭祀", dt.date(2027, 2, 1), dt.date(2027, 2, 28), off=True)
+    assert known and known.note is None and not known.notes
+
+
+NOTICES = pathlib.Path(__file__).resolve().parents[2] / "tools" / "tablegen" / "holidays" / "notices"
+
+
+def test_notices_read_as_the_command_reads_them():
+    text = (NOTICES / "2027.txt").read_text(encoding="utf-8")
+    n = tavrel.read_notice(text)
+    assert (n.year, n.number, n.amends) == (2027, "国办发明电〔2026〕10号", False)
+    assert [(d, w) for d, w, _ in n.days] == [(s.date, s.workday) for s in tavrel.arrangement(2027)]
+    told = subprocess.run([CLI, "holidays", "--from-notice", "-"], input=text, capture_output=True, text=True, check=True)
+    assert n.arrangement == told.stdout
+    assert tavrel.is_workday(dt.date(2027, 2, 14), holidays=tavrel.Holidays(n.arrangement))
+    # An extension over the notice it changes.
+    first = tavrel.read_notice((NOTICES / "2020-1.txt").read_text(encoding="utf-8"))
+    longer = tavrel.read_notice((NOTICES / "2020-2.txt").read_text(encoding="utf-8"), over=first)
+    assert longer.amends and (dt.date(2020, 2, 1), False, "春节") in longer.days
+    # A fault is told as the command tells it.
+    bad = "国务院办公厅关于2027年部分节假日安排的通知\n二、春节：2月5日至13日放假调休，共8天。\n"
+    with pytest.raises(ValueError) as e:
+        tavrel.read_notice(bad)
+    refused = subprocess.run([CLI, "holidays", "--from-notice", "-"], input=bad, capture_output=True, text=True)
+    assert refused.returncode == 1
+    assert str(e.value) == "line 2: 春节: 2月5日至13日 is 9 days, but the notice says 共8天"
+    assert refused.stderr == "tavrel: standard input:2: 春节: 2月5日至13日 is 9 days, but the notice says 共8天\n"
 
 
 def test_days_off_in_japan_and_korea_as_the_command_tells_them():
@@ -465,7 +506,7 @@ def test_pick_days():
     with pytest.raises(ValueError, match="not an activity.*closest are 嫁娶"):
         tavrel.pick("结昏", dt.date(2026, 1, 1), dt.date(2026, 1, 31))
     # A person's arrangements count for the days off.
-    mine = tavrel.Holidays("".join(f"2027-02-{d:02} work 春节\n" for d in range(1, 29)))
+    mine = tavrel.Holidays("".join(f"2027-02-{d:02} work 春节\n" for d in range(1, 29)))  # every day worked
     assert tavrel.pick("祭祀", dt.date(2027, 2, 1), dt.date(2027, 2, 28), off=True)
     assert not tavrel.pick("祭祀", dt.date(2027, 2, 1), dt.date(2027, 2, 28), off=True, holidays=mine)
     picked = tavrel.pick("祭祀", dt.date(2027, 2, 1), dt.date(2027, 2, 28), off=True, holidays=mine)

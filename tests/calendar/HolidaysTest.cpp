@@ -320,6 +320,10 @@ TEST(Holidays, AFileWithOneLine) {
     EXPECT_TRUE(inLieu.in_lieu());
     EXPECT_TRUE(inLieu.provisional());
     EXPECT_TRUE(tavrel::status_of(on(2028y / 2 / 5), overlay)->provisional());
+    // A day off the file adds is its own, not a 补假.
+    ASSERT_FALSE(overlay.add("2028-02-10 off 春节\n"));
+    EXPECT_FALSE(tavrel::status_of(on(2028y / 2 / 10), overlay)->in_lieu());
+    EXPECT_FALSE(tavrel::status_of(on(2028y / 2 / 10), overlay)->substitute);
     // An "announced:" line alone makes the year the file's, 补假 and all.
     EXPECT_FALSE(overlay.add("announced: 2028\n"));
     EXPECT_TRUE(*tavrel::is_announced(2028, overlay));

@@ -205,6 +205,18 @@ TEST_F(WindowTest, MonthStartingOnSundayFillsSixRows) {
 
 // The person's arrangement files: a good one counts; a malformed one is
 // left out and said once.
+// 补假 and the note of a year not announced, in the tooltip; an announced
+// year's marks stand without one.
+TEST_F(WindowTest, TooltipsSayAYearIsNotAnnounced) {
+    start(2028, 1, 3);
+    const QString inLieu = w().Img1->cells().tip(w().FirstCol + 2);
+    EXPECT_TRUE(inLieu.contains(QStringLiteral("\n休（元旦补假）\n2028年放假安排尚未公布，按法定节假日\n"))) << inLieu.toStdString();
+    start(2027, 2, 14);
+    const QString makeUp = w().Img1->cells().tip(w().FirstCol + 13);
+    EXPECT_TRUE(makeUp.contains(QStringLiteral("\n班（春节）\n"))) << makeUp.toStdString();
+    EXPECT_FALSE(makeUp.contains(QStringLiteral("公布")));
+}
+
 TEST_F(WindowTest, ArrangementFilesFromTheConfigFolder) {
     QTemporaryDir config;
     ASSERT_TRUE(QDir().mkpath(config.filePath(QStringLiteral("tavrel/holidays"))));
@@ -219,7 +231,9 @@ TEST_F(WindowTest, ArrangementFilesFromTheConfigFolder) {
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     start(2028, 2, 10);
     qputenv("XDG_CONFIG_HOME", saved);
-    EXPECT_TRUE(w().Img1->cells().tip(w().FirstCol + 9).contains(QStringLiteral("\n休（春节）\n宜：")));
+    // A day of a year not announced says what its mark rests on.
+    EXPECT_TRUE(w().Img1->cells().tip(w().FirstCol + 9).contains(QStringLiteral("\n休（春节）\n2028年放假安排尚未公布，按法定节假日\n")))
+        << w().Img1->cells().tip(w().FirstCol + 9).toStdString();
     EXPECT_FALSE(w().Img1->cells().tip(w().FirstCol + 10).contains(QStringLiteral("休")));
     // Said once the window stands.
     EXPECT_TRUE(messages.empty());

@@ -20,6 +20,10 @@
         <translation>班</translation>
     </message>
     <message>
+        <source>补假</source>
+        <translation>補休</translation>
+    </message>
+    <message>
         <source>休</source>
         <translation>休</translation>
     </message>
