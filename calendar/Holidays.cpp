@@ -556,7 +556,7 @@ std::string unannounced_note(int year, country c, language lang) {
     const bool before = before_the_data(year, c);
     switch (c) {
     case country::jp: return y + "年の春分の日・秋分の日は未発表、計算による";
-    case country::kr: return y + (before ? "년 선거일·임시공휴일 자료 없음" : "년 선거일·임시공휴일 미정");
+    case country::kr: return y + (before ? "년 선거일·임시공휴일 자료 없음" : "년 임시공휴일 미정, 선거일은 공직선거법에 따른 계산");
     case country::cn: break;
     }
     if (lang == language::zh_hant) return y + (before ? "年放假安排未收錄" : "年放假安排尚未公布");

@@ -15,6 +15,27 @@ std::int32_t lunarDay(int year, int month, int day) {
     return std::int32_t(to_gregorian(lunar_date(year, month, day), calendar::korean)->time_since_epoch().count());
 }
 
+// The elections that end a term of office, as the Public Official Election
+// Act fixes their days (공직선거법 제34조), for the years after the gazette's
+// data: the first Wednesday from the 70th day (the President), the 50th (the
+// National Assembly) or the 30th (local councils and heads) before the term
+// ends, or the Wednesday after when that day, or the day before or after it,
+// is a holiday. The President's term runs five years to 3 June (2030, 2035,
+// …, since the election of 2025), the Assembly's four to 29 May (2028, 2032,
+// …), the local ones four to 30 June (2030, 2034, …). A term cut short moves
+// them, so such a year stays not announced.
+struct Term {
+    int firstEnd, every;
+    unsigned month, day;
+    int daysBefore;
+    std::string_view name;
+};
+constexpr Term kTerms[] = {
+    {2030, 5, 6, 3, 70, "대통령선거"},
+    {2028, 4, 5, 29, 50, "국회의원선거"},
+    {2030, 4, 6, 30, 30, "전국동시지방선거"},
+};
+
 // Which holidays are made up, and whether a Saturday counts.
 enum class Makeup : std::uint8_t { none, sundays, weekends };
 
@@ -24,6 +45,13 @@ struct Holiday {
 };
 
 }  // namespace
+
+std::int32_t electionDay(const LawDays& off, std::int32_t termEnds, int daysBefore) {
+    std::int32_t e = termEnds - daysBefore;
+    e += std::int32_t((3 + 7 - weekdayOf(e)) % 7);  // the first Wednesday from it
+    while (off.on(e - 1) || off.on(e) || off.on(e + 1)) e += 7;
+    return e;
+}
 
 LawDays koreaDaysOff(int y) {
     std::array<Holiday, 40> hs{};
@@ -77,6 +105,15 @@ LawDays koreaDaysOff(int y) {
             out.add({d.day, std::string_view(d.name).find("선거") != std::string_view::npos ? "election_day" : "temporary_holiday",
                      d.name, false, false});
     out.sort();
+    if (y > korea::kDeclaredLastYear) {
+        bool any = false;
+        for (const Term& t : kTerms) {
+            if (y < t.firstEnd || (y - t.firstEnd) % t.every != 0) continue;
+            out.add({electionDay(out, day(t.month, t.day), t.daysBefore), "election_day", t.name, true, false});
+            any = true;
+        }
+        if (any) out.sort();
+    }
 
     // 대체공휴일: each day that owes one gives the first free weekday after
     // it, one for each holiday it holds beyond the first, and one more when

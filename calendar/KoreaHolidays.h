@@ -25,7 +25,9 @@
 // 부처님오신날: 5/6).
 // Election days and temporary holidays (임시공휴일) are declared one by one:
 // they are data, known for 2018–2027 (KoreaDeclaredDays.h); other years say
-// that theirs are not known.
+// that theirs are not known. After the data the elections that end a term
+// are reckoned by the election law (kTerms in KoreaHolidays.cpp), such a
+// year still not announced.
 #pragma once
 
 #include "LawDays.h"
@@ -37,5 +39,11 @@ constexpr std::int32_t kKoreaLawDay = -7516;  // 1949-06-04
 
 // The days off by rule and declaration of a civil year, 1949–2200, by date.
 LawDays koreaDaysOff(int year);
+
+// The day of an election that ends a term on `termEnds`, by the election
+// law: the first Wednesday from `daysBefore` days before it (70 for the
+// President, 50 for the National Assembly, 30 for local councils), a week
+// later while that day or one beside it is among `off`.
+std::int32_t electionDay(const LawDays& off, std::int32_t termEnds, int daysBefore);
 
 }  // namespace tavrel::detail

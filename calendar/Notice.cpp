@@ -11,9 +11,7 @@
 #include "tavrel/notice.h"
 
 #include <algorithm>
-#include <map>
-#include <set>
-#include <variant>
+#include <functional>
 
 #include "Reckoning.h"
 #include "Regulation.h"
@@ -82,7 +80,7 @@ char32_t plain(char32_t c) {
 struct Plain {
     std::u32string s;
     std::vector<int> line;
-    std::vector<bool> lineStart, paragraphStart;
+    std::vector<std::uint8_t> lineStart, paragraphStart;  // 0 or 1
 
     int lineAt(size_t i) const { return line.empty() ? 1 : line[std::min(i, line.size() - 1)]; }
 };
@@ -384,10 +382,10 @@ std::vector<sys_days> statutoryDays(int year, holiday h) {
     return out;
 }
 
-std::variant<LineReading, Failure> readLine(const Plain& p, const Line& l, int year) {
+std::optional<Failure> readLine(const Plain& p, const Line& l, int year, LineReading& out) {
     const std::u32string& s = p.s;
     const std::string what = namesOf(l);
-    auto fail = [&](int line, std::string reason) { return Failure{line, what + ": " + std::move(reason)}; };
+    auto fail = [&](int line, std::string reason) { return std::optional<Failure>(Failure{line, what + ": " + std::move(reason)}); };
 
     // Sentences, then clauses.
     DateContext context{year, l.names.size() == 1 && l.names[0] == holiday::new_year, {}, {}};
@@ -512,34 +510,37 @@ std::variant<LineReading, Failure> readLine(const Plain& p, const Line& l, int y
     }
     if (spanDays.empty()) return fail(l.line, "no days off");
 
-    LineReading out;
-    std::set<sys_days> off(spanDays.begin(), spanDays.end());
-    off.insert(extraOff.begin(), extraOff.end());
-    // The days off are one block: what lies between a day off and its 补休 is a weekend.
-    for (sys_days d = *off.begin(); d <= *off.rbegin(); d += days(1)) {
-        if (off.count(d)) continue;
-        if (!isWeekend(d)) return fail(spanLine, iso(d) + ", a working day, lies between its days off");
-        off.insert(d);
-    }
+    // Every day off, by date: the span, its 补休, and what lies between a
+    // day off and its 补休, which must be a weekend.
+    std::vector<sys_days> off = spanDays;
+    off.insert(off.end(), extraOff.begin(), extraOff.end());
+    std::sort(off.begin(), off.end());
+    off.erase(std::unique(off.begin(), off.end()), off.end());
+    auto isOff = [&](sys_days d) { return std::binary_search(off.begin(), off.end(), d); };
+    for (sys_days d = off.front(); d <= off.back(); d += days(1))
+        if (!isOff(d) && !isWeekend(d)) return fail(spanLine, iso(d) + ", a working day, lies between its days off");
+    const sys_days first = off.front(), last = off.back();
+    off.clear();
+    for (sys_days d = first; d <= last; d += days(1)) off.push_back(d);
     if (count && int(spanDays.size()) != *count && extraOff.empty())
         return fail(spanLine, spanText + " is " + std::to_string(spanDays.size()) + " day" + (spanDays.size() == 1 ? "" : "s") +
                                   ", but the notice says 共" + std::to_string(*count) + "天");
-    if (joinWeekend && !isWeekend(*off.begin() - days(1)) && !isWeekend(*off.rbegin() + days(1)))
+    if (joinWeekend && !isWeekend(first - days(1)) && !isWeekend(last + days(1)))
         return fail(spanLine, "与周末连休, but " + spanText + " is not next to a weekend");
     if (noSwap && !work.empty()) return fail(l.line, "不调休, yet " + iso(work.front()) + " is worked");
     for (const sys_days w : work)
-        if (off.count(w)) return fail(l.line, iso(w) + " is both off and worked");
+        if (isOff(w)) return fail(l.line, iso(w) + " is both off and worked");
     // Every statutory day of each holiday named is off.
     for (const holiday h : l.names)
         for (const sys_days d : statutoryDays(year, h))
-            if (!off.count(d))
+            if (!isOff(d))
                 return fail(spanLine, "the days off (" + spanText + ") leave out " + iso(d) + ", a statutory day of " +
                                           std::string(name(h)) + " under the regulation of " +
                                           std::to_string(detail::regulationInForce(d)));
-    out.off.assign(off.begin(), off.end());
+    out.off = std::move(off);
     out.work = std::move(work);
     std::sort(out.work.begin(), out.work.end());
-    return out;
+    return std::nullopt;
 }
 
 // --- the notice ---
@@ -655,7 +656,7 @@ struct Extension {
     int line;
 };
 
-std::variant<std::monostate, Extension, Failure> extensionIn(const Plain& p, int year) {
+std::optional<Failure> extensionIn(const Plain& p, int year, std::optional<Extension>& out) {
     const std::u32string& s = p.s;
     // The first 延长 that names a holiday and its new last day: the preamble
     // (现就延长2020年春节假期有关事项) only announces it.
@@ -671,7 +672,7 @@ std::variant<std::monostate, Extension, Failure> extensionIn(const Plain& p, int
         DateContext context{year, false, {}, {}};
         DateReading through = dateAt(p, j, context);
         if (!through.date) return Failure{p.lineAt(j), through.error.empty() ? "延长…假期至 needs a date" : through.error};
-        Extension out{*h, *through.date, std::nullopt, p.lineAt(i)};
+        out = Extension{*h, *through.date, std::nullopt, p.lineAt(i)};
         // The day work resumes, when the notice names it.
         for (size_t k = j; k < s.size() && s[k] != U'。'; ++k) {
             if (!isDigit(s[k])) continue;
@@ -679,32 +680,28 @@ std::variant<std::monostate, Extension, Failure> extensionIn(const Plain& p, int
             DateReading d = dateAt(p, m, context);
             if (!d.date) continue;
             if (at(s, m, U"起正常上班")) {
-                out.resume = d.date;
+                out->resume = d.date;
                 break;
             }
             k = m - 1;
         }
-        return out;
+        return std::nullopt;
     }
-    return std::monostate{};
+    return std::nullopt;
 }
-
-struct Arranged {
-    bool work;
-    holiday which;
-};
 
 notice_reading failed(int line, std::string reason) { return {std::nullopt, {line, std::move(reason)}}; }
 
-std::vector<notice_day> toDays(const std::map<sys_days, Arranged>& days) {
-    std::vector<notice_day> out;
-    for (const auto& [day, a] : days) out.push_back({day, a.work, a.which});
-    return out;
+// The arrangement an amending notice changes: the year's days, or why there are none.
+using Base = std::function<std::optional<Failure>(int year, std::vector<notice_day>& days)>;
+
+notice_day* dayIn(std::vector<notice_day>& days, sys_days d) {
+    for (notice_day& x : days)
+        if (x.day == d) return &x;
+    return nullptr;
 }
 
-// The notice whole. `base` is the arrangement an amending notice changes,
-// asked for only when it is one.
-template <class Base>
+// The notice whole. `base` is asked for only when the notice amends.
 notice_reading readNotice(std::string_view text, const Base& base) {
     if (text.size() > max_notice_size) return failed(0, "too long for a notice (over 64 KiB)");
     if (!yidate::isUtf8(text)) {
@@ -733,27 +730,31 @@ notice_reading readNotice(std::string_view text, const Base& base) {
     out.number = noticeNumber(p.s);
     out.title = noticeTitle(p, firstLine);
     out.issued = issuedOn(p);
+    std::vector<notice_day>& arranged = out.days;
+    auto byDate = [&] {
+        std::sort(arranged.begin(), arranged.end(), [](const notice_day& a, const notice_day& b) { return a.day < b.day; });
+    };
 
-    std::map<sys_days, Arranged> arranged;
     if (lines.empty()) {
-        const auto extension = extensionIn(p, *year);
-        if (const Failure* f = std::get_if<Failure>(&extension)) return failed(f->line, f->reason);
-        const Extension* e = std::get_if<Extension>(&extension);
+        std::optional<Extension> e;
+        if (const std::optional<Failure> f = extensionIn(p, *year, e)) return failed(f->line, f->reason);
         if (!e) return failed(0, "no holiday line: a notice gives each holiday as 一、元旦：1月1日放假，共1天。");
         const std::string what = std::string(name(e->which)) + ": ";
         if (const std::optional<std::string> bad = checkNote(e->through)) return failed(e->through.line, what + *bad);
-        const std::variant<std::vector<notice_day>, Failure> known = base(*year);
-        if (const Failure* f = std::get_if<Failure>(&known)) return failed(e->line, f->reason);
-        for (const notice_day& d : std::get<std::vector<notice_day>>(known)) arranged[d.day] = {d.work, d.which};
+        if (const std::optional<Failure> f = base(*year, arranged)) return failed(e->line, f->reason);
+        byDate();
         // The holiday's last day off before, and each day after it to the new last day.
         std::optional<sys_days> last;
-        for (const auto& [day, a] : arranged)
-            if (!a.work && a.which == e->which) last = day;
+        for (const notice_day& d : arranged)
+            if (!d.work && d.which == e->which) last = d.day;
         if (!last) return failed(e->line, what + "the arrangement it extends has no such holiday");
         // Read over an arrangement that has it already, it changes nothing.
         if (e->through.day < *last)
             return failed(e->through.line, what + "extended to " + iso(e->through.day) + ", which is before its last day off, " + iso(*last));
-        for (sys_days d = *last + days(1); d <= e->through.day; d += days(1)) arranged[d] = {false, e->which};
+        for (sys_days d = *last + days(1); d <= e->through.day; d += days(1)) {
+            if (notice_day* x = dayIn(arranged, d)) *x = {d, false, e->which};
+            else arranged.push_back({d, false, e->which});
+        }
         if (e->resume) {
             if (const std::optional<std::string> bad = checkNote(*e->resume)) return failed(e->resume->line, what + *bad);
             if (e->resume->day != e->through.day + days(1))
@@ -761,17 +762,18 @@ notice_reading readNotice(std::string_view text, const Base& base) {
                                                    iso(e->through.day + days(1)));
         }
         out.amends = true;
-        out.days = toDays(arranged);
+        byDate();
         return {std::move(out), {}};
     }
 
-    std::set<holiday> seen;
+    unsigned seen = 0;  // a bit a holiday
     for (const Line& l : lines) {
-        for (const holiday h : l.names)
-            if (!seen.insert(h).second) return failed(l.line, std::string(name(h)) + " is given twice");
-        const std::variant<LineReading, Failure> r = readLine(p, l, *year);
-        if (const Failure* f = std::get_if<Failure>(&r)) return failed(f->line, f->reason);
-        const LineReading& days = std::get<LineReading>(r);
+        for (const holiday h : l.names) {
+            if (seen & (1u << unsigned(h))) return failed(l.line, std::string(name(h)) + " is given twice");
+            seen |= 1u << unsigned(h);
+        }
+        LineReading days;
+        if (const std::optional<Failure> f = readLine(p, l, *year, days)) return failed(f->line, f->reason);
         // Each day is named by the holiday whose statutory day it is; the
         // rest of a shared line (中秋节、国庆节) by the one with most of them.
         holiday most = l.names.front();
@@ -781,37 +783,37 @@ notice_reading readNotice(std::string_view text, const Base& base) {
                 most = h;
                 mostCount = n;
             }
+        const std::vector<sys_days> main = statutoryDays(*year, most);
         auto nameOf = [&](sys_days d) {
-            if (l.names.size() == 1) return l.names.front();
             for (const holiday h : l.names) {
                 if (h == most) continue;
                 const std::vector<sys_days> own = statutoryDays(*year, h);
-                const std::vector<sys_days> main = statutoryDays(*year, most);
                 if (std::count(own.begin(), own.end(), d) && !std::count(main.begin(), main.end(), d)) return h;
             }
             return most;
         };
         for (const sys_days d : days.off) {
-            const auto [it, fresh] = arranged.emplace(d, Arranged{false, nameOf(d)});
-            if (!fresh) return failed(l.line, iso(d) + (it->second.work ? " is both off and worked" : " is off for two holidays"));
+            if (const notice_day* x = dayIn(arranged, d))
+                return failed(l.line, iso(d) + (x->work ? " is both off and worked" : " is off for two holidays"));
+            arranged.push_back({d, false, nameOf(d)});
         }
         for (const sys_days d : days.work) {
-            const auto [it, fresh] = arranged.emplace(d, Arranged{true, most});
-            if (!fresh) return failed(l.line, iso(d) + (it->second.work ? " is worked for two holidays" : " is both off and worked"));
+            if (const notice_day* x = dayIn(arranged, d))
+                return failed(l.line, iso(d) + (x->work ? " is worked for two holidays" : " is both off and worked"));
+            arranged.push_back({d, true, most});
         }
     }
-    out.days = toDays(arranged);
+    byDate();
     return {std::move(out), {}};
 }
 
 // The year's arrangement as `known` has it, for an amending notice.
-std::variant<std::vector<notice_day>, Failure> knownArrangement(int year, const holiday_overlay& known) {
+std::optional<Failure> knownArrangement(int year, const holiday_overlay& known, std::vector<notice_day>& out) {
     const result<year_arrangement> a = arrangement_of(year, country::cn, known);
     if (!a || !a->announced)
         return Failure{0, "the " + std::to_string(year) + " arrangement is not announced: read the notice it changes first"};
-    std::vector<notice_day> out;
     for (const day_status& s : a->days) out.push_back({s.day, s.workday, s.which});
-    return out;
+    return std::nullopt;
 }
 
 const holiday_overlay& noFiles() {
@@ -824,14 +826,15 @@ const holiday_overlay& noFiles() {
 notice_reading read_notice(std::string_view text) { return read_notice(text, noFiles()); }
 
 notice_reading read_notice(std::string_view text, const holiday_overlay& known) {
-    return readNotice(text, [&](int year) { return knownArrangement(year, known); });
+    return readNotice(text, [&](int year, std::vector<notice_day>& days) { return knownArrangement(year, known, days); });
 }
 
 notice_reading read_notice(std::string_view text, const notice& over) {
-    return readNotice(text, [&](int year) -> std::variant<std::vector<notice_day>, Failure> {
+    return readNotice(text, [&](int year, std::vector<notice_day>& days) -> std::optional<Failure> {
         if (over.year != year)
             return Failure{0, "the notice is of " + std::to_string(year) + ", the one it changes of " + std::to_string(over.year)};
-        return over.days;
+        days = over.days;
+        return std::nullopt;
     });
 }
 

@@ -262,7 +262,8 @@ void addHolidays(const Request& r, IcsWriter& w) {
             e.description = name + (jp ? "：" : ": ") + (e.days == 1 ? start : start + (jp ? "〜" : " ~ ") + end) +
                             (first.workday ? (jp ? "（出勤日）" : " (근무일)") : "") +
                             (first.provisional()
-                                 ? (jp ? "（国立天文台の発表前、計算による）" : " (선거일·임시공휴일 미정)")
+                                 ? (jp ? "（国立天文台の発表前、計算による）"
+                                       : " (" + tavrel::unannounced_note(tavrel::to_civil(first.day)->year, r.country) + ")")
                                  : "");
             e.category = jp ? "国民の祝日・休日" : "공휴일";
             w.add(e);

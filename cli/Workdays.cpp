@@ -76,7 +76,11 @@ void appendStatusJson(std::string& out, const tavrel::day_status& s) {
         .member("substitute", s.in_lieu())
         .member("announced", s.announced)
         .member("country", tavrel::key(s.where))
-        .endObject();
+        .member("provisional", s.provisional());
+    j.key("note");
+    if (const std::string note = tavrel::provisional_note(s); note.empty()) j.null();
+    else j.value(note);
+    j.endObject();
     out += '\n';
 }
 
@@ -130,11 +134,12 @@ void noteUnannounced(tavrel::sys_days from, tavrel::sys_days to, const tavrel::h
         return;
     }
     if (c == tavrel::country::kr) {
-        std::string what;
-        if (!past.empty()) what += yearRuns(past) + " are not in the data";
-        if (!ahead.empty()) what += (what.empty() ? "" : ", and those of ") + yearRuns(ahead) + " not yet known";
-        io.err += "tavrel: note: the election days and temporary holidays (임시공휴일) of " + what +
-                  "; there only the regulation's days are off\n";
+        if (!past.empty())
+            io.err += "tavrel: note: the election days and temporary holidays (임시공휴일) of " + yearRuns(past) +
+                      " are not in the data; there only the regulation's days are off\n";
+        if (!ahead.empty())
+            io.err += "tavrel: note: the temporary holidays (임시공휴일) of " + yearRuns(ahead) +
+                      " are not yet known, and their election days are reckoned by the election law\n";
         return;
     }
     auto arrangements = [](const std::vector<int>& years) {

@@ -201,6 +201,10 @@ export interface DayStatus {
    * Japan: the year's equinoxes are announced. Korea: its declared days are known. */
   announced: boolean;
   country: Country;
+  /** The answer may change once the year is announced. */
+  provisional: boolean;
+  /** Why, when provisional: "2028年放假安排尚未公布，按法定节假日"; else null. */
+  note: string | null;
 }
 
 /** Whether a day is worked, and why: mainland China 1995-05-01, Japan
@@ -213,6 +217,33 @@ export function workdaysBetween(from: DateInput, to: DateInput, options?: WorkOp
 export function addWorkdays(date: DateInput, n: number, options?: WorkOptions): string;
 /** A year's days off (and mainland China's make-up workdays), by date. */
 export function holidays(year: number, options?: WorkOptions): DayStatus[];
+
+export interface NoticeDay {
+  date: string;
+  /** A make-up workday (上班); else a day off. */
+  work: boolean;
+  /** 元旦, 春节, 清明, 劳动节, 端午, 中秋 or 国庆. */
+  holiday: string;
+  key: string;
+}
+export interface Notice {
+  year: number;
+  /** 国务院办公厅关于2027年部分节假日安排的通知, or ''. */
+  title: string;
+  /** 国办发明电〔2026〕10号, or ''. */
+  number: string;
+  issued: string | null;
+  /** It changes a year announced before (延长…假期). */
+  amends: boolean;
+  days: NoticeDay[];
+  /** The arrangement file, as `tavrel holidays --from-notice` writes it; new Arrangements(it) counts it. */
+  arrangement: string;
+}
+/** The State Council's notice of a year's days off as people copy it, read and
+ * checked against the calendar and the regulation; a TavrelError ("line N:
+ * reason") for a fault. An extension is read over options.over, an earlier
+ * notice of its year, or over the year as built in and as options.arrangements has it. */
+export function readNotice(text: string, options?: WorkOptions & { over?: Notice }): Notice;
 
 export interface BaziOptions {
   tz?: string;
@@ -333,10 +364,13 @@ export interface MonthCell {
   workText: string;
   /** The holiday a 休 or 班 belongs to. */
   holiday: string;
+  /** The 休 or 班 will stand: the announced arrangement's, not the regulation's alone. */
+  announced: boolean;
 }
 
-/** A month as a calendar page shows it. */
-export function monthView(year: number, month: number, options?: Options & WorkOptions): { title: string; days: MonthCell[] };
+/** A month as a calendar page shows it; note says why its 休 and 班 may
+ * change ("2028年放假安排尚未公布，按法定节假日标出（含补假）"), else null. */
+export function monthView(year: number, month: number, options?: Options & WorkOptions): { title: string; days: MonthCell[]; note: string | null };
 
 /** A day's almanac (黄历), in Chinese: Traditional with lang 'zh-Hant', Simplified otherwise. */
 export function almanac(date: DateInput, options?: { lang?: Language }): Almanac;
@@ -393,6 +427,7 @@ declare const tavrel: {
   bazi: typeof bazi;
   almanac: typeof almanac;
   monthView: typeof monthView;
+  readNotice: typeof readNotice;
   almanacEntries: typeof almanacEntries;
   almanacPage: typeof almanacPage;
   pick: typeof pick;

@@ -76,8 +76,10 @@ const COUNTRY = (() => {
 function workMark(date) {
   try {
     const s = tavrel.status(date, { country: COUNTRY });
-    if (s.reason === 'holiday') return { text: '休', kind: 'off', name: s.holiday };
-    if (s.reason === 'make-up') return { text: '班', kind: 'work', name: s.holiday };
+    // China's 补假 of a year not announced is named so, as the command names it.
+    const name = s.holiday && COUNTRY === 'cn' && s.substitute ? `${s.holiday}补假` : s.holiday;
+    if (s.reason === 'holiday') return { text: '休', kind: 'off', name, note: s.note };
+    if (s.reason === 'make-up') return { text: '班', kind: 'work', name, note: s.note };
   } catch (e) {
     if (!(e instanceof tavrel.TavrelError)) throw e;  // days whose status is not known carry no mark
   }
@@ -146,6 +148,9 @@ function renderGrid() {
     rows.push(row);
   }
   $('weeks').replaceChildren(...rows);
+  // A year not announced: its 休 and 班 are the regulation's, and the page says so.
+  $('work-note').textContent = view.note || '';
+  $('work-note').hidden = !view.note;
 }
 
 function emptyCell() {
@@ -202,6 +207,7 @@ function renderPanel() {
   if (festivals.length) lines.push(`<p>${festivals.join(' ')}</p>`);
   const mark = workMark(date);
   if (mark) lines.push(`<p>${mark.text}${mark.name ? `（${mark.name}）` : ''}</p>`);
+  if (mark && mark.note) lines.push(`<p class="note">${mark.note}</p>`);
   $('day').innerHTML = lines.join('');
   try {
     $('almanac').replaceChildren(...almanacParts(tavrel.almanacEntries(date)));

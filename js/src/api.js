@@ -276,7 +276,8 @@ function makeApi(core) {
   // ---- working days: mainland China's, Japan's, Korea's ----
 
   /** A person's arrangements: lines "YYYY-MM-DD off NAME" or "YYYY-MM-DD work NAME",
-   * mainland China's unless a line "country: jp" (or kr) comes first. */
+   * mainland China's unless a line "country: jp" (or kr) comes first; a line
+   * "announced: YYYY" says they are the year's whole arrangement. */
   class Arrangements {
     constructor(text) {
       this._overlay = new core.Arrangements();
@@ -315,6 +316,16 @@ function makeApi(core) {
     dateText(answer(core.addWorkdays(dayNumber(date), integer(n, 'n'), overlayOf(options), countryOf(options))));
   /** A year's days off (and China's make-up workdays), by date, each a status. */
   const holidays = (year, options) => answer(core.arrangementOf(integer(year, 'year'), overlayOf(options), countryOf(options)));
+  /** The State Council's notice of a year's days off, read and checked;
+   * options.over: an earlier notice of the year that an extension changes. */
+  function readNotice(text, options) {
+    if (typeof text !== 'string') throw new TypeError('expected the text of a notice');
+    const over = options && options.over;
+    if (over !== undefined && over !== null && (typeof over !== 'object' || !Array.isArray(over.days)))
+      throw new TypeError('over must be a notice readNotice gave');
+    return answer(core.readNoticeOf(text, overlayOf(options), over ? integer(over.year, 'year') : 0,
+      over ? over.days.map((d) => [dayNumber(d.date), !!d.work, String(d.key)]) : []));
+  }
 
   // ---- the chart of a birth ----
 
@@ -544,6 +555,6 @@ function makeApi(core) {
   return {
     TavrelError, CALENDARS, LANGUAGES, COUNTRIES, dayNumber, dateText, toLunar, toGregorian, toLunarBatch, toGregorianBatch, rokuyo,
     eraDates, fromEra, terms, festivals, moonPhases, festivalsOn, termOn, pillars, Arrangements, status, isWorkday, workdaysBetween,
-    addWorkdays, holidays, monthView, bazi, almanac, almanacEntries, almanacPage, pick, activities, activitySynonyms, ALMANAC_FIELDS,
+    addWorkdays, holidays, readNotice, monthView, bazi, almanac, almanacEntries, almanacPage, pick, activities, activitySynonyms, ALMANAC_FIELDS,
   };
 }

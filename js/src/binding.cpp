@@ -310,6 +310,9 @@ val statusObject(const tavrel::day_status& s) {
     v.set("substitute", s.in_lieu());
     v.set("announced", s.announced);
     v.set("country", text(tavrel::key(s.where)));
+    v.set("provisional", s.provisional());
+    const std::string note = tavrel::provisional_note(s);
+    v.set("note", note.empty() ? val::null() : val(note));
     return v;
 }
 
@@ -601,12 +604,62 @@ val monthViewOf(int year, int month, int cal, int lang, const Arrangements* a, i
         d.set("work", std::string(kWork[int(c.work)]));
         d.set("workText", std::string(tavrel::work_text(c.work)));
         d.set("holiday", std::string(c.holiday));
+        d.set("announced", c.announced);
         days.call<void>("push", d);
     }
     val out = val::object();
     out.set("title", v->title);
     out.set("days", days);
+    out.set("note", v->work_note.empty() ? val::null() : val(v->work_note));
     return out;
+}
+
+// A notice read: {year, title, number, issued, amends, days: [{date, work,
+// holiday, key}], arrangement}, or {error} with the line and the reason as
+// Python and the command tell them. An amending notice is read over
+// `overYear`'s days [[day, work, key]] when a year is given, else over the
+// year as the arrangements have it.
+val readNoticeOf(const std::string& textIn, const Arrangements* a, int overYear, val overDays) {
+    tavrel::notice_reading r;
+    if (overYear == 0) {
+        r = tavrel::read_notice(textIn, overlayOf(a));
+    } else {
+        tavrel::notice over;
+        over.year = overYear;
+        const int n = overDays["length"].as<int>();
+        for (int i = 0; i < n; ++i) {
+            const val d = overDays[i];
+            const std::string key = d[2].as<std::string>();
+            tavrel::holiday which = tavrel::holiday::none;
+            for (int h = 0; h <= int(tavrel::holiday::special); ++h)
+                if (tavrel::key(tavrel::holiday(h)) == key) which = tavrel::holiday(h);
+            over.days.push_back({dayOf(d[0].as<double>()), d[1].as<bool>(), which});
+        }
+        r = tavrel::read_notice(textIn, over);
+    }
+    if (!r) {
+        val v = val::object();
+        v.set("error", tavrel::describe(r.error));
+        return v;
+    }
+    val days = val::array();
+    for (const tavrel::notice_day& d : r->days) {
+        val x = val::object();
+        x.set("date", tavrel::to_string(*tavrel::to_civil(d.day)));
+        x.set("work", d.work);
+        x.set("holiday", text(tavrel::name(d.which)));
+        x.set("key", text(tavrel::key(d.which)));
+        days.call<void>("push", x);
+    }
+    val v = val::object();
+    v.set("year", r->year);
+    v.set("title", r->title);
+    v.set("number", r->number);
+    v.set("issued", r->issued ? val(tavrel::to_string(*tavrel::to_civil(*r->issued))) : val::null());
+    v.set("amends", r->amends);
+    v.set("days", days);
+    v.set("arrangement", tavrel::arrangement_text(*r));
+    return v;
 }
 
 // The almanac as JSON text; the API parses it.
@@ -692,6 +745,7 @@ EMSCRIPTEN_BINDINGS(tavrel) {
     function("termOn", &termOn);
     class_<Arrangements>("Arrangements").constructor<>().function("add", &Arrangements::add);
     function("statusOf", &statusOf, allow_raw_pointers());
+    function("readNoticeOf", &readNoticeOf, allow_raw_pointers());
     function("workdaysBetween", &workdaysBetween, allow_raw_pointers());
     function("addWorkdays", &addWorkdays, allow_raw_pointers());
     function("arrangementOf", &arrangementOf, allow_raw_pointers());

@@ -12,8 +12,9 @@ tarball="$root/build-js/tavrel-$version.tgz"
 size=$(wc -c <"$tarball")
 # 345 KB before the era names (1,032 eras of China and Korea, their 2,154
 # names in both scripts and each regime's own months) added 80 KB; Japan's
-# calendar (its months of 593-1899 and 1900-2200) and its 370 eras 25 KB more.
-[ "$size" -lt $((470 * 1024)) ] || { echo "the package is $size bytes gzipped, over 470 KB" >&2; exit 1; }
+# calendar (its months of 593-1899 and 1900-2200) and its 370 eras 25 KB more;
+# the reader of the State Council's notices (readNotice, built for size) 35 KB.
+[ "$size" -lt $((520 * 1024)) ] || { echo "the package is $size bytes gzipped, over 520 KB" >&2; exit 1; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "KoreaHolidays.h"
 #include "tavrel/holidays.h"
 #include "tavrel/lunar.h"
 
@@ -91,6 +92,56 @@ TEST(KoreaHolidays, CasesThatBreakSimpleRules) {
         {2027y / 12 / 27, "대체공휴일", false},   // 성탄절 on a Saturday
         {2004y / 6 / 5, "", true},                // a Saturday before the five-day week
     });
+}
+
+// The elections that end a term, by the election law: its rule gives every
+// such election the gazette lists, and after the data it gives the days.
+TEST(KoreaHolidays, ElectionsByTheElectionLaw) {
+    const struct {
+        year_month_day termEnds;
+        int daysBefore;
+        year_month_day election;
+    } gazette[] = {
+        {2018y / 6 / 30, 30, 2018y / 6 / 13},  // 6 June is 현충일: a week later
+        {2020y / 5 / 29, 50, 2020y / 4 / 15},
+        {2022y / 5 / 9, 70, 2022y / 3 / 9},    // 2 March follows 삼일절: a week later
+        {2022y / 6 / 30, 30, 2022y / 6 / 1},
+        {2024y / 5 / 29, 50, 2024y / 4 / 10},
+        {2026y / 6 / 30, 30, 2026y / 6 / 3},
+    };
+    for (const auto& g : gazette) {
+        const int y = int(g.election.year());
+        tavrel::detail::LawDays others;  // the year's days off but its elections
+        for (const auto& d : tavrel::detail::koreaDaysOff(y))
+            if (d.key != "election_day") others.add(d);
+        const std::int32_t ends = std::int32_t(sys_days(g.termEnds).time_since_epoch().count());
+        EXPECT_EQ(tavrel::detail::electionDay(others, ends, g.daysBefore), sys_days(g.election).time_since_epoch().count())
+            << text(sys_days(g.election));
+        EXPECT_EQ(tavrel::status_of(sys_days(g.election), country::kr)->key, "election_day");
+    }
+    expectCases(country::kr, {
+        {2028y / 4 / 12, "국회의원선거", false},
+        {2030y / 3 / 27, "대통령선거", false},
+        {2030y / 6 / 5, "", true},               // the day before 현충일
+        {2030y / 6 / 12, "전국동시지방선거", false},
+        {2032y / 4 / 14, "국회의원선거", false},
+        {2035y / 3 / 28, "대통령선거", false},
+    });
+    const auto s = *tavrel::status_of(sys_days(2028y / 4 / 12), country::kr);
+    EXPECT_TRUE(s.statutory);
+    EXPECT_TRUE(s.provisional());  // a term cut short would move it
+    // Every fourth year an Assembly election, on a Wednesday in April.
+    for (int y = 2028; y <= 2200; y += 4) {
+        int found = 0;
+        const auto arrangement = tavrel::arrangement_of(y, country::kr);
+        for (const auto& d : arrangement->days)
+            if (d.name == "국회의원선거") {
+                ++found;
+                EXPECT_EQ(weekday(d.day), Wednesday) << text(d.day);
+                EXPECT_EQ(year_month_day(d.day).month(), April) << text(d.day);
+            }
+        EXPECT_EQ(found, 1) << y;
+    }
 }
 
 TEST(CountryHolidays, InvariantsOverEveryYear) {

@@ -41,11 +41,12 @@ TEST(Country, HolidaysAndWorkdays) {
     EXPECT_NE(runTavrel({"holidays", "2030", "--country", "jp"}).out.find("2030年の国民の祝日・休日：2030年の春分の日・秋分の日は未発表"),
               std::string::npos);
     const auto json = runTavrel({"holidays", "2025", "--country", "kr", "--json"});
-    EXPECT_NE(json.out.find(R"({"date":"2025-05-06","workday":false,"reason":"holiday","holiday":"대체공휴일","key":"substitute_holiday","statutory":true,"substitute":true,"announced":true,"country":"kr"})"),
+    EXPECT_NE(json.out.find(R"({"date":"2025-05-06","workday":false,"reason":"holiday","holiday":"대체공휴일","key":"substitute_holiday","statutory":true,"substitute":true,"announced":true,"country":"kr","provisional":false,"note":null})"),
               std::string::npos) << json.out;
     EXPECT_EQ(runTavrel({"workdays", "--country", "kr", "2025-01-01", "2025-12-31"}).out, "244\n");
     const auto ahead = runTavrel({"workdays", "--country", "kr", "2030-01-01", "2030-12-31"});
-    EXPECT_NE(ahead.err.find("temporary holidays (임시공휴일) of 2030 not yet known"), std::string::npos) << ahead.err;
+    EXPECT_NE(ahead.err.find("temporary holidays (임시공휴일) of 2030 are not yet known, and their election days are reckoned"),
+              std::string::npos) << ahead.err;
     EXPECT_EQ(runTavrel({"workdays", "--country", "jp", "2019-04-26", "+1"}).out, "2019-05-07\n");
 }
 

@@ -41,8 +41,8 @@ TEST(Workday, AnswersAsTextAndJson) {
     const auto json = runTavrel({"workday", "--json"}, "2026-02-14\n2028-01-01\n");
     EXPECT_EQ(json.status, 0);
     EXPECT_EQ(json.out,
-              R"({"date":"2026-02-14","workday":true,"reason":"make-up","holiday":"春节","key":"spring_festival","statutory":false,"substitute":false,"announced":true,"country":"cn"})" "\n"
-              R"({"date":"2028-01-01","workday":false,"reason":"holiday","holiday":"元旦","key":"new_year","statutory":true,"substitute":false,"announced":false,"country":"cn"})" "\n");
+              R"({"date":"2026-02-14","workday":true,"reason":"make-up","holiday":"春节","key":"spring_festival","statutory":false,"substitute":false,"announced":true,"country":"cn","provisional":false,"note":null})" "\n"
+              R"({"date":"2028-01-01","workday":false,"reason":"holiday","holiday":"元旦","key":"new_year","statutory":true,"substitute":false,"announced":false,"country":"cn","provisional":true,"note":"2028年放假安排尚未公布，按法定节假日"})" "\n");
     // 2027 as its notice has it; a year not announced says so in the text.
     EXPECT_EQ(runTavrel({"workday", "2027-02-14", "2027-02-11"}).out, "2027-02-14 星期日 班（春节）\n2027-02-11 星期四 休（春节）\n");
     EXPECT_NE(runTavrel({"workday", "2028-01-25"}).out.find("2028年放假安排尚未公布"), std::string::npos);

@@ -86,6 +86,22 @@ test('February 2026: 春节 on the 17th, 休 on the 15th to the 23rd, 班 on the
   await page.close();
 });
 
+test('A year not announced says so under its month; 2027, from its notice, stands', async () => {
+  const ahead = await open('?month=2028-01&day=3');
+  const days = await cells(ahead);
+  assert.equal(days[2].mark, '休');  // 补假 for 元旦 on a Saturday
+  assert.match(await ahead.$eval('#day', (s) => s.textContent), /休（元旦补假）2028年放假安排尚未公布，按法定节假日/);
+  assert.equal(await ahead.$eval('#work-note', (p) => p.hidden), false);
+  assert.equal(await ahead.$eval('#work-note', (p) => p.textContent), '2028年放假安排尚未公布，按法定节假日标出（含补假）');
+  await ahead.close();
+  const known = await open('?month=2027-02');
+  const feb = await cells(known);
+  assert.equal(feb[13].mark, '班');  // 14 February, a Sunday worked for 春节
+  assert.equal(feb[10].mark, '休');
+  assert.equal(await known.$eval('#work-note', (p) => p.hidden), true);
+  await known.close();
+});
+
 test('February 2000: 元宵 on 雨水, as the terminal shows it', async () => {
   const page = await open('?month=2000-02');
   const days = await cells(page);
