@@ -292,8 +292,8 @@ result<bool> is_announced(int year);
 // words: "2028年放假安排尚未公布" for a year after the notices built in,
 // "2000年放假安排未收录" for one before them (China, in Traditional
 // characters with zh_hant), "2028年の春分の日・秋分の日は未発表、計算による"
-// (Japan), "2030년 선거일·임시공휴일 미정" or, before the data, "… 자료 없음"
-// (Korea).
+// (Japan), "2030년 임시공휴일 미정, 선거일은 공직선거법에 따른 계산" or, before
+// the data, "1990년 선거일·임시공휴일 자료 없음" (Korea).
 std::string unannounced_note(int year, country c = country::cn, language lang = language::zh_hans);
 // A provisional day's note: its year's, and for China "，按法定节假日" (the
 // day is the regulation's); empty for a day whose answer stands.
