@@ -4,9 +4,12 @@
 // country. bench/workday-bench.sh sets these beside chinese-days in Node.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "tavrel/holidays.h"
+#include "tavrel/notice.h"
 
 namespace {
 
@@ -91,7 +94,34 @@ void BM_StatusOf(benchmark::State& state) {
 
 }  // namespace
 
+// Reading the 2027 notice as kept in the tree, and writing its file; then
+// the file taken into a person's arrangements, which remakes the year map.
+void BM_ReadNotice(benchmark::State& state) {
+    std::ifstream in(TAVREL_NOTICES "/2027.txt");
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string notice = text.str();
+    for (auto _ : state) {
+        const tavrel::notice_reading r = tavrel::read_notice(notice);
+        if (!r) state.SkipWithError(r.error.reason.c_str());
+        benchmark::DoNotOptimize(tavrel::arrangement_text(*r));
+    }
+}
+
+void BM_OverlayFromNotice(benchmark::State& state) {
+    std::ifstream in(TAVREL_NOTICES "/2027.txt");
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string file = tavrel::arrangement_text(*tavrel::read_notice(text.str()));
+    for (auto _ : state) {
+        tavrel::holiday_overlay overlay;
+        benchmark::DoNotOptimize(overlay.add(file));
+    }
+}
+
 BENCHMARK(BM_IsWorkday);
+BENCHMARK(BM_ReadNotice);
+BENCHMARK(BM_OverlayFromNotice);
 BENCHMARK(BM_WorkdaysBetween)->Arg(0)->Arg(1)->ArgName("whole_range");
 BENCHMARK(BM_AddWorkdays)->Arg(250)->Arg(-250);
 BENCHMARK(BM_StatusOf);
