@@ -1,6 +1,7 @@
 """What the almanac's word generators share: the string arrays of the
 AlmanacTables.cpp just generated, and OpenCC (Debian's opencc) run over a
-list of words, each kept to its number of characters."""
+list of words, each kept to its number of characters, and the table that
+folds their Traditional characters back to Simplified."""
 import os
 import re
 import subprocess
@@ -29,3 +30,19 @@ def opencc(config, words):
         if len(s) != len(t):
             raise SystemExit(f"opencc {config} made {t} of {s}")
     return out
+
+
+def fold_table(words):
+    """Each Traditional character of the words' Traditional forms (OpenCC's
+    Taiwan, Hong Kong and plain Traditional), with the Simplified one it
+    stands for; a character that is the same in both writes is left out."""
+    fold = {}
+    for config in ("s2t.json", "s2tw.json", "s2hk.json"):
+        for simplified, traditional in zip(words, opencc(config, words)):
+            for s, t in zip(simplified, traditional):
+                if s == t:
+                    continue
+                if fold.get(t, s) != s:
+                    raise SystemExit(f"{t} folds to both {fold[t]} and {s}")
+                fold[t] = s
+    return sorted(fold.items())
