@@ -546,9 +546,26 @@ result<bool> is_announced(int year, const holiday_overlay& overlay) { return is_
 result<bool> is_announced(int year) { return is_announced(year, country::cn, noOverlay()); }
 
 bool before_the_data(int year, country c) {
-    for (int y = first_workday_year_of(c); y <= year && y <= last_workday_year; ++y)
-        if (is_announced(y, c).value_or(false)) return false;
-    return true;
+    // The first year the built-in data announce, found once for each country
+    // asked about (so that China's answers never build Japan's map).
+    auto first = [](country k) {
+        for (int y = first_workday_year_of(k); y <= last_workday_year; ++y)
+            if (is_announced(y, k).value_or(false)) return y;
+        return last_workday_year + 1;
+    };
+    switch (c) {
+    case country::jp: {
+        static const int jp = first(country::jp);
+        return year < jp;
+    }
+    case country::kr: {
+        static const int kr = first(country::kr);
+        return year < kr;
+    }
+    case country::cn: break;
+    }
+    static const int cn = first(country::cn);
+    return year < cn;
 }
 
 std::string unannounced_note(int year, country c, language lang) {

@@ -212,6 +212,10 @@ int fromNotice(const Arguments& a, Io& io) {
             if (!ok) return badData(io, path, error);
         }
         const tavrel::notice_reading r = read ? tavrel::read_notice(text, *read) : tavrel::read_notice(text, overlay);
+        // Only a notice that changes the one before it follows it; each
+        // year's own notice makes a file of its own.
+        if (r && read && !r->amends)
+            return badData(io, path, "this notice does not change the one before it: read each year's notice on its own");
         if (!r) {
             const std::string where = (path == "-" ? std::string("standard input") : path) +
                                       (r.error.line > 0 ? ":" + std::to_string(r.error.line) : "");

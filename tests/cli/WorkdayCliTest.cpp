@@ -135,6 +135,7 @@ TEST(Holidays, FromANotice) {
                                      dir.write("b.txt", "国务院办公厅关于延长2028年春节假期的通知\n一、延长2028年春节假期至2月2日。\n")});
     EXPECT_EQ(extended.status, 0) << extended.err;
     EXPECT_NE(extended.out.find("2028-02-02 off 春节\n"), std::string::npos) << extended.out;
+    EXPECT_EQ(runTavrel({"holidays", "--from-notice", dir.write("c.txt", notice), "--from-notice", dir.write("d.txt", notice)}).status, 1);
     EXPECT_EQ(runTavrel({"holidays", "--from-notice", "-", "2028"}, notice).status, 2);
     EXPECT_EQ(runTavrel({"holidays", "-o", "x.txt", "2028"}).status, 2);
 }
