@@ -804,6 +804,9 @@ notice_reading readNotice(std::string_view text, const Base& base) {
         }
     }
     byDate();
+    // A holiday of the year with no line: a part of the notice.
+    for (int h = int(holiday::new_year); h <= int(holiday::national_day); ++h)
+        if (!(seen & (1u << unsigned(h))) && !statutoryDays(*year, holiday(h)).empty()) out.missing.push_back(holiday(h));
     return {std::move(out), {}};
 }
 
@@ -852,7 +855,13 @@ std::string arrangement_text(const notice& n) {
                   std::to_string(c.day) + "日";
     }
     if (!source.empty()) out += "# " + source + "\n";
-    out += "announced: " + std::to_string(n.year) + "\n";
+    if (n.missing.empty()) {
+        out += "announced: " + std::to_string(n.year) + "\n";
+    } else {
+        std::string lacking;
+        for (const holiday h : n.missing) lacking += (lacking.empty() ? "" : "、") + std::string(name(h));
+        out += "# A part of the notice, without " + lacking + ": " + std::to_string(n.year) + " stays not announced.\n";
+    }
     for (const notice_day& d : n.days)
         out += iso(d.day) + (d.work ? " work " : " off ") + std::string(name(d.which)) + "\n";
     return out;

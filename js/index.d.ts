@@ -238,6 +238,8 @@ export interface Notice {
   days: NoticeDay[];
   /** The arrangement file, as `tavrel holidays --from-notice` writes it; new Arrangements(it) counts it. */
   arrangement: string;
+  /** Holidays of the year it has no line for: a part of a notice corrects its days but announces nothing. */
+  missing: string[];
 }
 /** The State Council's notice of a year's days off as people copy it, read and
  * checked against the calendar and the regulation; a TavrelError ("line N:

@@ -48,6 +48,9 @@ struct notice {
     bool amends = false;     // it changes an arrangement announced before it (延长…假期)
     std::vector<notice_day> days;  // every day off or worked of the year's arrangement, by date;
                                    // an amending notice's over the one it changes
+    // The holidays the regulation names for the year that the text gives no
+    // line for: a part of a notice, pasted alone. Empty for a whole notice.
+    std::vector<holiday> missing;
 };
 
 // Why a text is not a notice that can be stood behind.
@@ -79,7 +82,9 @@ notice_reading read_notice(std::string_view text, const notice& over);
 
 // The notice as an arrangement file: its title and number as comments, the
 // line "announced: YYYY", then "YYYY-MM-DD off NAME" or "… work NAME" for
-// each day, as holiday_overlay::add reads it.
+// each day, as holiday_overlay::add reads it. A part of a notice (`missing`
+// not empty) does not announce its year: its days correct those days alone,
+// and a comment says which holidays it lacks.
 std::string arrangement_text(const notice& n);
 
 }  // namespace tavrel

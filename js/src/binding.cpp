@@ -615,7 +615,7 @@ val monthViewOf(int year, int month, int cal, int lang, const Arrangements* a, i
 }
 
 // A notice read: {year, title, number, issued, amends, days: [{date, work,
-// holiday, key}], arrangement}, or {error} with the line and the reason as
+// holiday, key}], arrangement, missing}, or {error} with the line and the reason as
 // Python and the command tell them. An amending notice is read over
 // `overYear`'s days [[day, work, key]] when a year is given, else over the
 // year as the arrangements have it.
@@ -659,6 +659,9 @@ val readNoticeOf(const std::string& textIn, const Arrangements* a, int overYear,
     v.set("amends", r->amends);
     v.set("days", days);
     v.set("arrangement", tavrel::arrangement_text(*r));
+    val missing = val::array();
+    for (const tavrel::holiday h : r->missing) missing.call<void>("push", text(tavrel::name(h)));
+    v.set("missing", missing);
     return v;
 }
 

@@ -17,6 +17,10 @@ test('the 2027 notice, read as the command reads it, is the year built in', () =
   const n = tavrel.readNotice(kept('2027.txt'));
   assert.equal(n.year, 2027);
   assert.equal(n.number, '国办发明电〔2026〕10号');
+  assert.deepEqual(n.missing, []);
+  const part = tavrel.readNotice(kept('2027.txt').split('二、')[0]);
+  assert.deepEqual(part.missing, ['春节', '清明', '劳动节', '端午', '中秋', '国庆']);
+  assert.equal(part.arrangement, fromNotice(kept('2027.txt').split('二、')[0]).stdout);
   assert.equal(n.arrangement, fromNotice(kept('2027.txt')).stdout);
   assert.deepEqual(n.days.map((d) => [d.date, d.work]), tavrel.holidays(2027).map((s) => [s.date, s.workday]));
   assert.equal(tavrel.isWorkday('2027-02-14', { arrangements: new tavrel.Arrangements(n.arrangement) }), true);

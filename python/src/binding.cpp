@@ -544,14 +544,16 @@ py::list pickDays(const std::string& activity, std::int64_t a, std::int64_t b, b
 }
 
 // A notice read, as (year, title, number, issued day or None, amends, days
-// as (day, work, holiday), arrangement file text); ValueError with the line
-// and the reason.
+// as (day, work, holiday), arrangement file text, holidays missing);
+// ValueError with the line and the reason.
 py::tuple noticeTuple(const tavrel::notice_reading& r) {
     if (!r) throw py::value_error(tavrel::describe(r.error));
     py::list days;
     for (const tavrel::notice_day& d : r->days) days.append(py::make_tuple(dayCount(d.day), d.work, int(d.which)));
+    py::list missing;
+    for (const tavrel::holiday h : r->missing) missing.append(std::string(tavrel::name(h)));
     return py::make_tuple(r->year, r->title, r->number, r->issued ? py::object(py::int_(dayCount(*r->issued))) : py::object(py::none()),
-                          r->amends, days, tavrel::arrangement_text(*r));
+                          r->amends, days, tavrel::arrangement_text(*r), py::tuple(missing));
 }
 
 // Over `known` (a person's files), or over an earlier notice's year and days.

@@ -777,6 +777,8 @@ class Notice(_NamedTuple):
     amends: bool          # it changes a year announced before (延长…假期)
     days: tuple           # ((date, worked, holiday name), ...) by date
     arrangement: str      # the arrangement file, as ``tavrel holidays --from-notice`` writes it
+    missing: tuple = ()   # holidays of the year it has no line for: a part of a notice, which
+                          # corrects its days but does not announce the year
 
 
 def read_notice(text: str, over: "Notice | None" = None, holidays: Holidays | None = None) -> Notice:
@@ -794,6 +796,6 @@ def read_notice(text: str, over: "Notice | None" = None, holidays: Holidays | No
     else:
         r = _tavrel.read_notice(text, None, over.year,
                                 [(_day(d), w, names.index(h)) for d, w, h in over.days])
-    year, title, number, issued, amends, days, arrangement = r
+    year, title, number, issued, amends, days, arrangement, missing = r
     return Notice(year, title, number, None if issued is None else _date(issued), amends,
-                  tuple((_date(d), w, names[h]) for d, w, h in days), arrangement)
+                  tuple((_date(d), w, names[h]) for d, w, h in days), arrangement, missing)

@@ -227,5 +227,6 @@ class Notice(NamedTuple):
     amends: bool
     days: tuple[tuple[datetime.date, bool, str], ...]
     arrangement: str
+    missing: tuple[str, ...] = ...
 
 def read_notice(text: str, over: Notice | None = ..., holidays: Holidays | None = ...) -> Notice: ...

@@ -368,7 +368,9 @@ NOTICES = pathlib.Path(__file__).resolve().parents[2] / "tools" / "tablegen" / "
 def test_notices_read_as_the_command_reads_them():
     text = (NOTICES / "2027.txt").read_text(encoding="utf-8")
     n = tavrel.read_notice(text)
-    assert (n.year, n.number, n.amends) == (2027, "国办发明电〔2026〕10号", False)
+    assert (n.year, n.number, n.amends, n.missing) == (2027, "国办发明电〔2026〕10号", False, ())
+    part = tavrel.read_notice(text[:text.index("二、")])
+    assert part.missing == ("春节", "清明", "劳动节", "端午", "中秋", "国庆") and "announced:" not in part.arrangement
     assert [(d, w) for d, w, _ in n.days] == [(s.date, s.workday) for s in tavrel.arrangement(2027)]
     told = subprocess.run([CLI, "holidays", "--from-notice", "-"], input=text, capture_output=True, text=True, check=True)
     assert n.arrangement == told.stdout

@@ -256,12 +256,12 @@ TEST(Notice, RefusesWhatItCannotStandBehind) {
 }
 
 // The arrangement file written from a notice makes its year announced, and
-// the year then follows the notice, not the regulation's 补假.
+// the year then follows the notice, not the regulation's 补假. (The 2028
+// notice is made up, whole and sound, for the test.)
 TEST(Notice, AsAnArrangementFile) {
-    const auto n = tavrel::read_notice(
-        "国务院办公厅关于2028年部分节假日安排的通知\n一、元旦：1月1日至3日放假，共3天。\n"
-        "二、春节：1月25日至31日放假调休，共7天。1月22日（周六）、2月5日（周六）上班。\n");
+    const auto n = tavrel::read_notice(fixture("2028-made-up.txt"));
     ASSERT_TRUE(n) << tavrel::describe(n.error);
+    EXPECT_TRUE(n->missing.empty());
     const std::string file = tavrel::arrangement_text(*n);
     EXPECT_TRUE(file.starts_with("# 国务院办公厅关于2028年部分节假日安排的通知\nannounced: 2028\n2028-01-01 off 元旦\n")) << file;
     EXPECT_NE(file.find("2028-01-22 work 春节\n"), std::string::npos);
@@ -274,7 +274,16 @@ TEST(Notice, AsAnArrangementFile) {
         EXPECT_EQ(s.which, d.which) << text(d.day);
         EXPECT_FALSE(s.provisional());
     }
-    EXPECT_TRUE(*tavrel::is_workday(on(2028y / 5 / 29), overlay));  // no 补假 for 端午 in an announced year
+    // A part of a notice, pasted alone, corrects its days but announces nothing.
+    const auto part = tavrel::read_notice("国务院办公厅关于2028年部分节假日安排的通知\n一、元旦：1月1日至3日放假，共3天。\n");
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->missing.size(), 6u);
+    const std::string partFile = tavrel::arrangement_text(*part);
+    EXPECT_EQ(partFile.find("announced:"), std::string::npos) << partFile;
+    tavrel::holiday_overlay corrected;
+    ASSERT_FALSE(corrected.add(partFile));
+    EXPECT_FALSE(*tavrel::is_announced(2028, corrected));
+    EXPECT_FALSE(*tavrel::is_workday(on(2028y / 5 / 29), corrected));  // 端午's 补假 stays
     // The built-in year written out reads back to itself.
     tavrel::holiday_overlay again;
     ASSERT_FALSE(again.add(tavrel::arrangement_text(*tavrel::read_notice(kept("2027.txt")))));

@@ -102,10 +102,10 @@ TEST(Holidays, ListsAYear) {
 // A notice pasted in becomes an arrangement file, which the folder then reads.
 TEST(Holidays, FromANotice) {
     TempDir dir;
-    const std::string notice =
-        "国务院办公厅关于2028年部分节假日安排的通知\n"
-        "一、元旦：1月1日（周六）至3日（周一）放假，共3天。\n"
-        "二、春节：1月25日至31日放假调休，共7天。1月22日（周六）、2月5日（周六）上班。\n";
+    // A 2028 notice made up, whole and sound, for the test.
+    std::ifstream in(TAVREL_NOTICE_FIXTURES "/2028-made-up.txt", std::ios::binary);
+    const std::string notice((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(notice.empty());
     const auto printed = runTavrel({"holidays", "--from-notice", "-"}, notice);
     EXPECT_EQ(printed.status, 0) << printed.err;
     EXPECT_TRUE(printed.out.starts_with("# 国务院办公厅关于2028年部分节假日安排的通知\nannounced: 2028\n2028-01-01 off 元旦\n"))
@@ -121,7 +121,13 @@ TEST(Holidays, FromANotice) {
     const auto year = runTavrel({"holidays", "2028"}, "", {env});
     EXPECT_EQ(year.out.substr(0, year.out.find('\n')), "2028年放假安排（已公布）");
     EXPECT_NE(year.out.find("2028-02-05 星期六 班（春节）\n"), std::string::npos) << year.out;
-    EXPECT_EQ(runTavrel({"workday", "2028-05-29"}, "", {env}).out, "2028-05-29 星期一 班\n");  // no 补假 once announced
+    EXPECT_EQ(runTavrel({"workday", "2028-04-23"}, "", {env}).out, "2028-04-23 星期日 班（劳动节）\n");
+    // A part of a notice is taken for its days alone, and says so.
+    const auto part = runTavrel({"holidays", "--from-notice", "-"}, notice.substr(0, notice.find("二、")));
+    EXPECT_EQ(part.status, 0);
+    EXPECT_EQ(part.out.find("announced:"), std::string::npos) << part.out;
+    EXPECT_NE(part.err.find("the notice has no line for 春节、清明、劳动节、端午、中秋、国庆, so 2028 stays not announced"), std::string::npos)
+        << part.err;
     // A fault is named with the file and its line, and nothing is written.
     const std::string bad = dir.write("bad.txt", "国务院办公厅关于2028年部分节假日安排的通知\n\n二、春节：1月25日至31日放假调休，共8天。\n");
     const auto refused = runTavrel({"holidays", "--from-notice", bad, "-o", (dir.path / "out.txt").string()});
