@@ -15,26 +15,30 @@ std::int32_t lunarDay(int year, int month, int day) {
     return std::int32_t(to_gregorian(lunar_date(year, month, day), calendar::korean)->time_since_epoch().count());
 }
 
-// The elections that end a term of office, as the Public Official Election
-// Act fixes their days (공직선거법 제34조), for the years after the gazette's
-// data: the first Wednesday from the 70th day (the President), the 50th (the
-// National Assembly) or the 30th (local councils and heads) before the term
-// ends, or the Wednesday after when that day, or the day before or after it,
-// is a holiday. The President's term runs five years to 3 June (2030, 2035,
-// …, since the election of 2025), the Assembly's four to 29 May (2028, 2032,
-// …), the local ones four to 30 June (2030, 2034, …). A term cut short moves
-// them, so such a year stays not announced.
+// The elections that end a term of office, days off under the regulation
+// since 2006, on the days the Public Official Election Act fixes (공직선거법
+// 제34조): the first Wednesday from the 70th day (the President), the 50th
+// (the National Assembly) or the 30th (local councils and heads) before the
+// term ends, or the Wednesday after when that day, or the day before or
+// after it, is a holiday. They are reckoned for the years the gazette's data
+// do not hold: 2006–2017, and after the data. The President's terms ran five
+// years to 24 February (2008, 2013) until the early election of 2017, and
+// run to 3 June since the one of 2025 (2030, 2035, …); the Assembly's four
+// to 29 May (2008, 2012, …), the local ones four to 30 June (2006, 2010, …).
+// A term cut short moves them, so a year after the data stays not announced.
 struct Term {
-    int firstEnd, every;
+    int firstEnd, lastEnd, every;
     unsigned month, day;
     int daysBefore;
     std::string_view name;
 };
 constexpr Term kTerms[] = {
-    {2030, 5, 6, 3, 70, "대통령선거"},
-    {2028, 4, 5, 29, 50, "국회의원선거"},
-    {2030, 4, 6, 30, 30, "전국동시지방선거"},
+    {2008, 2013, 5, 2, 24, 70, "대통령선거"},
+    {2030, 9999, 5, 6, 3, 70, "대통령선거"},
+    {2008, 9999, 4, 5, 29, 50, "국회의원선거"},
+    {2006, 9999, 4, 6, 30, 30, "전국동시지방선거"},
 };
+constexpr int kElectionsFirstYear = 2006;
 
 // Which holidays are made up, and whether a Saturday counts.
 enum class Makeup : std::uint8_t { none, sundays, weekends };
@@ -105,11 +109,14 @@ LawDays koreaDaysOff(int y) {
             out.add({d.day, std::string_view(d.name).find("선거") != std::string_view::npos ? "election_day" : "temporary_holiday",
                      d.name, false, false});
     out.sort();
-    if (y > korea::kDeclaredLastYear) {
+    if ((y >= kElectionsFirstYear && y < korea::kDeclaredFirstYear) || y > korea::kDeclaredLastYear) {
         bool any = false;
         for (const Term& t : kTerms) {
-            if (y < t.firstEnd || (y - t.firstEnd) % t.every != 0) continue;
-            out.add({electionDay(out, day(t.month, t.day), t.daysBefore), "election_day", t.name, true, false});
+            // A term ends in year y; its election falls in y or, for a
+            // February end, in the December before.
+            const int ends = t.month <= 2 ? y + 1 : y;
+            if (ends < t.firstEnd || ends > t.lastEnd || (ends - t.firstEnd) % t.every != 0) continue;
+            out.add({electionDay(out, dayOfYmd(ends, t.month, t.day), t.daysBefore), "election_day", t.name, true, false});
             any = true;
         }
         if (any) out.sort();

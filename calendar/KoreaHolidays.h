@@ -25,9 +25,9 @@
 // 부처님오신날: 5/6).
 // Election days and temporary holidays (임시공휴일) are declared one by one:
 // they are data, known for 2018–2027 (KoreaDeclaredDays.h); other years say
-// that theirs are not known. After the data the elections that end a term
-// are reckoned by the election law (kTerms in KoreaHolidays.cpp), such a
-// year still not announced.
+// that theirs are not known. For 2006–2017 and after the data the elections
+// that end a term are reckoned by the election law (kTerms in
+// KoreaHolidays.cpp), such a year still not announced.
 #pragma once
 
 #include "LawDays.h"

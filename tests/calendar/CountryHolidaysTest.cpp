@@ -95,7 +95,8 @@ TEST(KoreaHolidays, CasesThatBreakSimpleRules) {
 }
 
 // The elections that end a term, by the election law: its rule gives every
-// such election the gazette lists, and after the data it gives the days.
+// such election the gazette lists, and for 2006–2017 and after the data it
+// gives the days.
 TEST(KoreaHolidays, ElectionsByTheElectionLaw) {
     const struct {
         year_month_day termEnds;
@@ -120,6 +121,15 @@ TEST(KoreaHolidays, ElectionsByTheElectionLaw) {
         EXPECT_EQ(tavrel::status_of(sys_days(g.election), country::kr)->key, "election_day");
     }
     expectCases(country::kr, {
+        {2006y / 5 / 31, "전국동시지방선거", false},
+        {2007y / 12 / 19, "대통령선거", false},   // for the term that ended 2008-02-24
+        {2008y / 4 / 9, "국회의원선거", false},
+        {2010y / 6 / 2, "전국동시지방선거", false},
+        {2012y / 4 / 11, "국회의원선거", false},
+        {2012y / 12 / 19, "대통령선거", false},
+        {2014y / 6 / 4, "전국동시지방선거", false},
+        {2016y / 4 / 13, "국회의원선거", false},
+        {2002y / 6 / 13, "", true},              // declared a day off then, not by the regulation: not in the data
         {2028y / 4 / 12, "국회의원선거", false},
         {2030y / 3 / 27, "대통령선거", false},
         {2030y / 6 / 5, "", true},               // the day before 현충일
