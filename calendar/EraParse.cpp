@@ -271,6 +271,7 @@ bool isTraditional(std::string_view text, const std::vector<Word>& words) {
 parsed<era_reading> readRepublic(std::string_view rest, std::string_view whole) {
     const std::optional<int> year = numberAt(rest, true);
     if (!year || !consume(rest, "年")) return fail("not an era date: the year of 民国 is missing");
+    if (*year == 0) return fail("民国 has no year 0: its years count from 民国元年, 1912");
     std::string_view monthText = rest;
     const std::optional<int> month = numberAt(monthText, false);
     if (!month || !consume(monthText, "月")) return fail("not an era date: the month is missing");
@@ -454,6 +455,8 @@ parsed<era_reading> readEra(std::string_view text, calendar prefer, bool* ambigu
 
     const std::optional<int> year = numberAt(rest, true);
     if (!year || !consume(rest, "年")) return fail("not an era date: the year after " + asWritten + " is missing");
+    // Years of an era count from 元年: there is no year 0 to reckon back from.
+    if (*year == 0) return fail(asWritten + " has no year 0: an era's years count from 元年, its first");
     const std::optional<MonthWanted> month = monthAtText(rest);
     if (!month) return fail("not an era date: the month is missing or not a month");
     const std::optional<DayWanted> day = dayAtText(rest);

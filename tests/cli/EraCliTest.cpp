@@ -47,4 +47,25 @@ TEST(EraCli, SaysWhyAnEraDateIsNotADay) {
     EXPECT_NE(beyond.err.find("tavrel: note: 崇祯 86: the sources used the era beyond its reign"), std::string::npos) << beyond.err;
 }
 
+// No era has a year 0; the Republic counts from 民国元年.
+TEST(EraCli, YearsThatNeverWere) {
+    const struct {
+        const char* date;
+        const char* reason;
+    } cases[] = {
+        {"民国0年1月1日", "民国 has no year 0: its years count from 民国元年, 1912"},
+        {"令和0年1月1日", "令和 has no year 0: an era's years count from 元年, its first"},
+        {"R0.1.1", "令和 has no year 0: an era's years count from 元年, its first"},
+        {"康熙〇年正月初一", "康熙 has no year 0: an era's years count from 元年, its first"},
+        {"世宗0年1月1日", "世宗 has no year 0: an era's years count from 元年, its first"},
+    };
+    for (const auto& c : cases) {
+        const auto o = runTavrel({"convert", c.date});
+        EXPECT_EQ(o.status, 1) << c.date;
+        EXPECT_EQ(o.out, "") << c.date;
+        EXPECT_NE(o.err.find(c.reason), std::string::npos) << c.date << ": " << o.err;
+    }
+    EXPECT_EQ(runTavrel({"convert", "民国1年1月1日"}).out.substr(0, 10), "1912-01-01");
+}
+
 }  // namespace
