@@ -187,11 +187,11 @@ int workdays(const std::vector<std::string>& args, size_t from, Io& io) {
 
 // holidays --from-notice: each notice read in turn, an amending one over the
 // one before it (or over the year as the files have it), and the year's
-// arrangement written as an arrangement file.
+// arrangement written as an arrangement file. The notices are the State
+// Council's, so this is mainland China's whatever country is chosen.
 int fromNotice(const Arguments& a, Io& io) {
     if (!a.operands.empty()) return usage(io, "holidays", "a notice names its own year: give no YEAR with --from-notice");
     if (a.has("json")) return usage(io, "holidays", "--from-notice writes an arrangement file, not JSON");
-    if (io.country != tavrel::country::cn) return usage(io, "holidays", "notices are the State Council's: --from-notice is for cn");
     tavrel::holiday_overlay overlay;
     if (loadArrangements(a, io, overlay, BadFile::refuse) != kOk) return kBadData;
     std::optional<tavrel::notice> read;
