@@ -10,6 +10,10 @@ namespace {
 constexpr std::int32_t kWideSubstitutes = 18854;    // 2021-08-15
 constexpr std::int32_t kBuddhaSubstitutes = 19481;  // 2023-05-04
 constexpr std::int32_t kBuddhaRenamed = 17456;      // 2017-10-17
+// The amendment of February 1989 made up a holiday of one day that fell on a
+// Sunday on the Monday after; that of November 1990 took it away again.
+constexpr std::int32_t kSundaySubstitutesFrom = 6971;   // 1989-02-01
+constexpr std::int32_t kSundaySubstitutesUntil = 7613;  // 1990-11-05
 
 std::int32_t lunarDay(int year, int month, int day) {
     return std::int32_t(to_gregorian(lunar_date(year, month, day), calendar::korean)->time_since_epoch().count());
@@ -70,7 +74,7 @@ LawDays koreaDaysOff(int y) {
 
     add(day(1, 1), "new_year", "신정");
     if (y <= 1998) add(day(1, 2), "new_year", "신정");
-    if (y <= 1990) add(day(1, 3), "new_year", "신정");
+    if (y <= 1989) add(day(1, 3), "new_year", "신정");  // two days from 1990, by the amendment of 1989
     if (y >= 1989) {
         const std::int32_t seollal = lunarDay(y, 1, 1);
         for (std::int32_t d = seollal - 1; d <= seollal + 1; ++d) add(d, "seollal", "설날", from(y2014, d, Makeup::sundays));
@@ -78,7 +82,8 @@ LawDays koreaDaysOff(int y) {
         add(lunarDay(y, 1, 1), "folk_day", "민속의 날");
     }
     add(day(3, 1), "independence_movement_day", "삼일절", from(kWideSubstitutes, day(3, 1), Makeup::weekends));
-    if (y <= 2005) add(day(4, 5), "arbor_day", "식목일");
+    if (y == 1960) add(day(3, 15), "erosion_control_day", "사방의 날");  // in 식목일's place, that year alone
+    else if (y <= 2005) add(day(4, 5), "arbor_day", "식목일");
     if (y >= 2026) add(day(5, 1), "labour_day", "노동절", Makeup::weekends);
     if (y >= 1975) add(day(5, 5), "childrens_day", "어린이날", from(y2014, day(5, 5), Makeup::weekends));
     if (y >= 1975) {
@@ -95,12 +100,22 @@ LawDays koreaDaysOff(int y) {
         const std::int32_t last = y >= 1986 ? chuseok + 1 : chuseok;
         for (std::int32_t d = first; d <= last; ++d) add(d, "chuseok", "추석", from(y2014, d, Makeup::sundays));
     }
-    if (y >= 1956 && y <= 1990) add(day(10, 1), "armed_forces_day", "국군의 날");
+    if (y >= 1976 && y <= 1990) add(day(10, 1), "armed_forces_day", "국군의 날");
     add(day(10, 3), "national_foundation_day", "개천절", from(kWideSubstitutes, day(10, 3), Makeup::weekends));
     if (y <= 1990 || y >= 2013)
         add(day(10, 9), "hangul_day", "한글날", from(kWideSubstitutes, day(10, 9), Makeup::weekends));
     if (y >= 1950 && y <= 1975) add(day(10, 24), "united_nations_day", "국제연합일");
     add(day(12, 25), "christmas", "성탄절", from(kBuddhaSubstitutes, day(12, 25), Makeup::weekends));
+
+    // 1989–1990: a holiday of one day on a Sunday is made up; 신정, 설날 and
+    // 추석, holidays of several days, are not.
+    for (int i = 0; i < n; ++i) {
+        Holiday& h = hs[size_t(i)];
+        const std::string_view k = h.day.key;
+        if (h.day.day >= kSundaySubstitutesFrom && h.day.day < kSundaySubstitutesUntil && h.makeup == Makeup::none &&
+            k != "new_year" && k != "seollal" && k != "chuseok")
+            h.makeup = Makeup::sundays;
+    }
 
     LawDays out;
     for (int i = 0; i < n; ++i) out.add(hs[i].day);

@@ -3,18 +3,21 @@
 // version from the day it took force. Internal to the library.
 //
 // Sundays, and:
-//   신정 1/1, with 1/2 until 1998 and 1/3 until 1990;
+//   신정 1/1, with 1/2 until 1998 and 1/3 until 1989;
 //   설날, the day before, the day and the day after lunar 1/1 of the Korean
 //   calendar from 1989; the day alone as 민속의 날 in 1985–1988;
-//   삼일절 3/1; 식목일 4/5 until 2005; 노동절 5/1 from 2026; 어린이날 5/5 from
+//   삼일절 3/1; 식목일 4/5 until 2005 (사방의 날 3/15 in its place in 1960);
+//   노동절 5/1 from 2026; 어린이날 5/5 from
 //   1975; 부처님오신날 (석가탄신일 until 2017-10-17), lunar 4/8, from 1975;
 //   현충일 6/6 from 1956; 제헌절 7/17 until 2007 and again from 2026; 광복절
 //   8/15; 추석, lunar 8/15 alone until 1985, with the day after in 1986–1988,
 //   and the day before, the day and the day after from 1989; 국군의 날 10/1
-//   1956–1990; 개천절 10/3; 한글날 10/9 until 1990 and again from 2013;
+//   1976–1990; 개천절 10/3; 한글날 10/9 until 1990 and again from 2013;
 //   국제연합일 10/24 1950–1975; 성탄절 12/25.
 // 대체공휴일: a day off on the first following day that is neither a
 // Saturday, a Sunday nor a day off, for
+//   - a holiday of one day on a Sunday, from 1989-02-01 to 1990-11-05
+//     (1989-10-02 for 국군의 날);
 //   - a day of 설날 or 추석 on a Sunday or on another holiday, from 2014;
 //   - 어린이날 on a Saturday, a Sunday or another holiday, from 2014;
 //   - 삼일절, 광복절, 개천절 and 한글날 likewise, from 2021-08-15 (the

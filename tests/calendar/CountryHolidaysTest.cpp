@@ -69,8 +69,16 @@ TEST(KoreaHolidays, CasesThatBreakSimpleRules) {
     expectCases(country::kr, {
         {1985y / 2 / 20, "민속의 날", false},     // lunar new year, one day
         {1985y / 2 / 21, "", true},
-        {1990y / 1 / 3, "신정", false},
-        {1991y / 1 / 3, "", true},
+        {1989y / 1 / 3, "신정", false},
+        {1990y / 1 / 3, "", true},               // 신정 cut to two days by the amendment of 1989
+        {1989y / 10 / 2, "대체공휴일", false},    // 국군의 날 on a Sunday, under the rule of 1989–1990
+        {1960y / 3 / 15, "사방의 날", false},      // in 식목일's place in 1960
+        {1960y / 4 / 5, "", true},
+        {1961y / 4 / 5, "식목일", false},
+        {1975y / 10 / 1, "", true},               // 국군의 날 a day off from 1976 to 1990
+        {1976y / 10 / 1, "국군의 날", false},
+        {1990y / 10 / 1, "국군의 날", false},
+        {1991y / 10 / 1, "", true},
         {1990y / 10 / 9, "한글날", false},
         {1991y / 10 / 9, "", true},
         {2013y / 10 / 9, "한글날", false},
