@@ -538,6 +538,11 @@ parsed<era_reading> readEra(std::string_view text, calendar prefer, bool* ambigu
                 if (matches(*month, m)) found.push_back(m);
                 d = m.first + m.length;
             }
+            // 武周 wrote 正月 for the 子 month and 一月 for the 寅 month (689–700):
+            // in a year that has its 一月, 一月 is that month alone.
+            if (month->yi && std::any_of(found.begin(), found.end(), [](const Month& m) { return m.kind == MonthKind::yi; }))
+                found.erase(std::remove_if(found.begin(), found.end(), [](const Month& m) { return m.kind != MonthKind::yi; }),
+                            found.end());
             monthFound = monthFound || !found.empty();
             for (const Month& m : found) {
                 const std::int32_t lastDay = m.first + m.length - 1;

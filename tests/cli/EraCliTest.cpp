@@ -68,4 +68,13 @@ TEST(EraCli, YearsThatNeverWere) {
     EXPECT_EQ(runTavrel({"convert", "民国1年1月1日"}).out.substr(0, 10), "1912-01-01");
 }
 
+// 武周's 正月 is the 子 month, its 一月 the 寅 month; elsewhere 一月 is 正月.
+TEST(EraCli, WuZhouFirstMonths) {
+    EXPECT_EQ(runTavrel({"convert", "载初元年一月初一"}).out.substr(0, 10), "0690-02-15");
+    EXPECT_EQ(runTavrel({"convert", "载初元年正月初一"}).out.substr(0, 10), "0689-12-18");
+    const auto plain = runTavrel({"convert", "载初元年一月初一"});
+    EXPECT_EQ(plain.err, "");  // one month meant, no note of a month twice
+    EXPECT_EQ(runTavrel({"convert", "康熙五十二年一月初一"}).out, runTavrel({"convert", "康熙五十二年正月初一"}).out);
+}
+
 }  // namespace
