@@ -139,6 +139,80 @@ bool readPrinted(std::string_view text, long& month, bool& leap, long& day) {
     return false;
 }
 
+// Full-width digits (２０２４, as Chinese and Japanese input methods type
+// them) as ASCII ones; the rest as it stands.
+std::string asciiDigits(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        // U+FF10 … U+FF19 are EF BC 90 … EF BC 99.
+        if (i + 2 < text.size() && text[i] == '\xEF' && text[i + 1] == '\xBC' && (unsigned char)text[i + 2] >= 0x90 &&
+            (unsigned char)text[i + 2] <= 0x99) {
+            out += char('0' + ((unsigned char)text[i + 2] - 0x90));
+            i += 2;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+bool skipSpaces(std::string_view& text) {
+    const size_t before = text.size();
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    return text.size() < before;
+}
+
+// A Gregorian date as people write it: 2024年2月10日 (or 号), 2024년 2월 10일,
+// 2024.2.10, 2024/2/10, with the year first. Its fields, when it is one.
+std::optional<civil_date> writtenDate(std::string_view text) {
+    struct Form {
+        std::string_view year, month, day;  // what follows each number; day may be left off
+    };
+    static constexpr Form kForms[] = {{"年", "月", "日"}, {"年", "月", "号"}, {"年", "月", "號"}, {"년", "월", "일"},
+                                      {".", ".", ""},     {"/", "/", ""}};
+    // Month and day have one or two digits; with dots or slashes the year has
+    // four or more, so that 10/2/2024, day or month first, is no date here.
+    auto number = [](std::string_view& t, size_t least, size_t most) -> std::optional<long> {
+        const size_t before = t.size();
+        const std::optional<long> n = takeNumber(t, false);
+        const size_t digits = before - t.size();
+        return n && digits >= least && digits <= most ? n : std::nullopt;
+    };
+    for (const Form& f : kForms) {
+        std::string_view t = text;
+        const std::optional<long> year = number(t, f.year.size() == 1 ? 4 : 1, 9);
+        if (!year || !take(t, f.year)) continue;
+        skipSpaces(t);
+        const std::optional<long> month = number(t, 1, 2);
+        if (!month || !take(t, f.month)) continue;
+        skipSpaces(t);
+        const std::optional<long> day = number(t, 1, 2);
+        if (!day) continue;
+        if (!f.day.empty()) take(t, f.day);
+        if (!t.empty()) continue;
+        return civil_date{int(std::min(*year, 99999L)), int(std::min(*month, 999L)), int(std::min(*day, 999L))};
+    }
+    return std::nullopt;
+}
+
+// A year written in Chinese numerals, digit by digit (二〇二三), as ASCII digits.
+std::optional<std::string> chineseYearDigits(std::string_view& text) {
+    static constexpr std::string_view kDigits[] = {"〇", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+    std::string out;
+    for (bool more = true; more;) {
+        more = false;
+        for (int d = 0; d < 10; ++d)
+            if (take(text, kDigits[d]) || (d == 0 && (take(text, "零") || take(text, "○") || take(text, "０")))) {
+                out += char('0' + d);
+                more = true;
+                break;
+            }
+    }
+    if (out.empty() || out.size() > 5) return std::nullopt;
+    return out;
+}
+
 constexpr const char* kDateForm = "not a date (expected YYYY-MM-DD)";
 constexpr const char* kLunarForm = "not a lunar date (expected YEAR-MONTH-DAY, 闰 or L before a leap month)";
 
@@ -152,6 +226,17 @@ std::optional<int> parse_integer(std::string_view text, int lo, int hi) {
 
 std::optional<int> parse_month(std::string_view text) {
     if (auto n = parse_integer(text, 1, 12)) return n;
+    // 2月, 2월 (with full-width digits too), and 二月 … 十二月, 正月 aside.
+    const std::string ascii = asciiDigits(text);
+    for (std::string_view suffix : {"月", "월"}) {
+        std::string_view t = ascii;
+        if (t.size() <= suffix.size() || t.substr(t.size() - suffix.size()) != suffix) continue;
+        t.remove_suffix(suffix.size());
+        if (auto n = parse_integer(t, 1, 12)) return n;
+        static constexpr std::string_view kNumerals[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十", "十一", "十二"};
+        for (size_t i = 0; i < std::size(kNumerals); ++i)
+            if (t == kNumerals[i]) return int(i + 1);
+    }
     static constexpr std::array<std::string_view, 12> kNames = {"january", "february", "march",     "april",
                                                                "may",     "june",     "july",      "august",
                                                                "september", "october", "november", "december"};
@@ -174,12 +259,19 @@ parsed<sys_days> parse_date(std::string_view text) {
         }
     }
     text = yidate::trim(text);
-    const std::optional<long> year = takeNumber(text, true);
-    if (!year || !take(text, "-")) return {{}, kDateForm};
-    const std::optional<long> month = takeNumber(text, false);
-    if (!month || !take(text, "-")) return {{}, kDateForm};
-    const std::optional<long> day = takeNumber(text, false);
-    if (!day || !text.empty()) return {{}, kDateForm};
+    const std::string ascii = asciiDigits(text);
+    std::string_view rest = ascii;
+    std::optional<long> year = takeNumber(rest, true), month, day;
+    if (year && take(rest, "-")) month = takeNumber(rest, false);
+    if (month && take(rest, "-")) day = takeNumber(rest, false);
+    if (!day || !rest.empty()) {
+        // Else as people write it: 2024年2月10日, 2024.2.10, 2024/2/10.
+        const std::optional<civil_date> written = writtenDate(ascii);
+        if (!written) return {{}, kDateForm};
+        year = written->year;
+        month = written->month;
+        day = written->day;
+    }
     if (*year < kFirstYear || *year > kLastYear) return {{}, reason(errc::out_of_range)};
     if (*month > 99 || *day > 99) return {{}, *month > 99 ? reason(errc::bad_month) : reason(errc::bad_day)};
     const result<sys_days> d = to_days({int(*year), int(*month), int(*day)});
@@ -187,8 +279,19 @@ parsed<sys_days> parse_date(std::string_view text) {
     return {*d, {}};
 }
 
-parsed<lunar_date> parse_lunar_fields(std::string_view text) {
-    text = yidate::trim(text);
+parsed<lunar_date> parse_lunar_fields(std::string_view whole) {
+    // 农历 before the date says what it is: 农历2023年闰2月1日.
+    const std::string ascii = asciiDigits(yidate::trim(whole));
+    std::string_view text = ascii;
+    if (take(text, "农历") || take(text, "農曆") || take(text, "农曆") || take(text, "阴历") || take(text, "陰曆")) skipSpaces(text);
+    // A year in Chinese numerals, digit by digit, before 年: 二〇二三年.
+    std::string digits;
+    if (std::string_view t = text; const std::optional<std::string> y = chineseYearDigits(t)) {
+        if (t.substr(0, 3) == "年") {
+            digits = *y + std::string(t);
+            text = digits;
+        }
+    }
     const std::optional<long> year = takeNumber(text, true);
     if (!year) return {{}, kLunarForm};
     long month = 0, day = 0;
@@ -204,7 +307,20 @@ parsed<lunar_date> parse_lunar_fields(std::string_view text) {
         text = yidate::trim(text);
         const bool apart = text.size() < before;
         if (!take(text, "年") && !apart) return {{}, kLunarForm};
-        if (!readPrinted(text, month, leap, day)) return {{}, kLunarForm};
+        // 闰2月1日: the month and day in digits, as the Gregorian date writes them.
+        std::string_view t = yidate::trim(text);
+        const bool leapMonth = take(t, "闰") || take(t, "閏");
+        const std::optional<long> m = takeNumber(t, false);
+        std::optional<long> d;
+        if (m && take(t, "月")) d = takeNumber(t, false);
+        if (d) take(t, "日");
+        if (d && t.empty()) {
+            month = *m;
+            day = *d;
+            leap = leapMonth;
+        } else if (!readPrinted(text, month, leap, day)) {
+            return {{}, kLunarForm};
+        }
     }
     if (*year < kFirstYear - 1 || *year > kLastYear + 1) return {{}, reason(errc::out_of_range)};
     if (month < 1 || month > 12) return {{}, reason(errc::bad_month)};

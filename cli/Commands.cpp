@@ -28,12 +28,27 @@ int cal(const std::vector<std::string>& args, size_t from, Io& io) {
     const std::string color = a.has("color") ? a.value("color").value_or("always") : "auto";
     if (color != "auto" && color != "always" && color != "never")
         return usage(io, "cal", "invalid argument for --color: '" + color + "'");
-    const std::vector<std::string>& positional = a.operands;
-    if (positional.size() > 2) return usage(io, "cal", "too many arguments");
+    if (a.operands.size() > 2) return usage(io, "cal", "too many arguments");
 
     const LocalMoment now = io.nowIn(io.calendar);
     int year = now.date.year, month = now.date.month;
     bool wholeYear = false;
+    // 2024年2月 (or 2024년 2월) is a month and its year in one word.
+    std::vector<std::string> positional = a.operands;
+    if (positional.size() == 1)
+        for (std::string_view mark : {"年", "년"})
+            if (const size_t at = positional[0].find(mark); at != std::string::npos && at > 0 && at + mark.size() < positional[0].size()) {
+                const std::string y = positional[0].substr(0, at), m = positional[0].substr(at + mark.size());
+                positional = {std::string(trim(m)), y};
+                break;
+            }
+    // 2024年 2月, 2024년 2월: the year first, marked.
+    if (positional.size() == 2)
+        for (std::string_view mark : {"年", "년"})
+            if (positional[0].size() > mark.size() && positional[0].ends_with(mark)) {
+                positional = {positional[1], positional[0].substr(0, positional[0].size() - mark.size())};
+                break;
+            }
     if (!positional.empty()) {
         const std::string& yearText = positional.back();
         const std::optional<int> y = parseInteger(yearText, tavrel::kFirstYear, tavrel::kLastYear);

@@ -4,11 +4,14 @@
 // gives a value or a reason; none throws or reads past its input.
 //
 //   Gregorian   2025-03-01, 2025-3-1, -0849-01-21, 0000-03-01: [sign]YEAR-MONTH-DAY,
-//               astronomical years, the Julian calendar before 15 October 1582.
+//               astronomical years, the Julian calendar before 15 October 1582;
+//               and as people write them, the year first: 2024年2月10日 (or 号),
+//               2024년 2월 10일, 2024.2.10, 2024/2/10, full-width digits too.
 //   lunar       2023-2-1, 2023-闰2-1 (閏, L and 윤 too), 2023-闰二月-初一, and a
 //               year with the lunar date as any language prints it:
 //               2023 闰二月初一, 2023年閏二月初一, 2023 Leap Second Month 1,
-//               2023 윤2월 1일, 2023 mùng 1 tháng 2 Nhuận.
+//               2023 윤2월 1일, 2023 mùng 1 tháng 2 Nhuận; 二〇二三年闰二月初一, and
+//               农历 before any of them: 农历2023年闰2月1日.
 //   time        19:01, 7:05.
 #pragma once
 
@@ -51,7 +54,8 @@ parsed<time_of_day> parse_time(std::string_view text);
 // A whole number within [lo, hi]: "2024", "-849", "+12".
 std::optional<int> parse_integer(std::string_view text, int lo, int hi);
 
-// A Gregorian month as 1–12 or an English name or its first three letters.
+// A Gregorian month as 1–12, an English name or its first three letters, or
+// as Chinese, Japanese and Korean write it: 2月, 二月, 2월.
 std::optional<int> parse_month(std::string_view text);
 
 // A text as an error message repeats it: at most 40 characters, whole

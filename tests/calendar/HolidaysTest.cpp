@@ -282,7 +282,7 @@ announced: 2028
         const char* reason;
     } bad[] = {
         {"2027-02-30 off 春节", 1, "2027-02-30: no such day in that month"},
-        {"# ok\n\n2027/2/5 off 春节", 3, "2027/2/5: not a date (expected YYYY-MM-DD)"},
+        {"# ok\n\n2027_2_5 off 春节", 3, "2027_2_5: not a date (expected YYYY-MM-DD)"},
         {"2027-02-05 of 春节", 1, "expected off or work, not of"},
         {"2027-02-05", 1, "off or work is missing"},
         {"2027-02-05 off", 1, "the name of the holiday is missing"},

@@ -15,7 +15,12 @@ TEST(Parse, GregorianDates) {
         civil_date date;
     } good[] = {{"2025-03-01", {2025, 3, 1}}, {"2025-3-1", {2025, 3, 1}}, {" 2025-03-01\n", {2025, 3, 1}},
                 {"-0849-01-21", {-849, 1, 21}}, {"0000-03-01", {0, 3, 1}}, {"+2025-3-1", {2025, 3, 1}},
-                {"1582-10-04", {1582, 10, 4}}, {"1582-10-15", {1582, 10, 15}}};
+                {"1582-10-04", {1582, 10, 4}}, {"1582-10-15", {1582, 10, 15}},
+                // As people write them.
+                {"2024年2月10日", {2024, 2, 10}}, {"2024年2月10号", {2024, 2, 10}}, {"2024年02月10日", {2024, 2, 10}},
+                {"2024年2月10", {2024, 2, 10}}, {"２０２４年２月１０日", {2024, 2, 10}}, {"2024.2.10", {2024, 2, 10}},
+                {"2024/2/10", {2024, 2, 10}}, {"2025/03/01", {2025, 3, 1}}, {"2024년 2월 10일", {2024, 2, 10}},
+                {"2024년2월10일", {2024, 2, 10}}};
     for (const auto& g : good) {
         const parsed<sys_days> d = parse_date(g.text);
         ASSERT_TRUE(d) << g.text << ": " << d.error;
@@ -23,7 +28,9 @@ TEST(Parse, GregorianDates) {
     }
     const struct {
         std::string_view text, reason;
-    } bad[] = {{"2025/03/01", "not a date (expected YYYY-MM-DD)"}, {"2025-03", "not a date (expected YYYY-MM-DD)"},
+    } bad[] = {{"2025/03-01", "not a date (expected YYYY-MM-DD)"}, {"2025-03", "not a date (expected YYYY-MM-DD)"},
+               {"2024年2月30日", "no such day in that month"}, {"2024.13.1", "no such month"},
+               {"2024年2月10日晚", "not a date (expected YYYY-MM-DD)"}, {"2/10/2024", "not a date (expected YYYY-MM-DD)"},
                {"", "not a date (expected YYYY-MM-DD)"},         {"2025-02-29", "no such day in that month"},
                {"1582-10-10", "dropped in the change to "},       {"40000-01-01", "outside the years"}};
     for (const auto& b : bad) {
@@ -36,6 +43,7 @@ TEST(Parse, GregorianDates) {
 TEST(Parse, LunarDatesAsTypedAndAsPrinted) {
     const lunar_date leap2{2023, 2, 1, true};
     const std::string_view forms[] = {"2023-闰2-1",  "2023-閏2-1",        "2023-L2-1",         "2023-l2-1",
+                                      "二〇二三年闰二月初一", "农历2023年闰2月1日", "农历2023年闰2月1", "農曆二〇二三年閏二月初一",
                                       "2023-윤2-1",  "2023-闰二月-初一",  "2023-閏二月-初一",  "2023 闰二月初一",
                                       "2023年閏二月初一", "2023 Leap Second Month 1", "2023 leap second month 1",
                                       "2023 윤2월 1일", "2023 mùng 1 tháng 2 Nhuận", "2023-Mo2bis-1"};

@@ -148,6 +148,22 @@ TEST(Usage, ErrorsExitTwoWithAPointerToHelp) {
 
 // Columns line up: a day's number sits centred over its lunar label, every
 // line fits 80 columns, and colour appears only when asked for.
+// Months and dates as people write them in Chinese, Japanese and Korean.
+TEST(Cal, MonthsAsPeopleWriteThem) {
+    const std::string february = runTavrel({"cal", "2", "2024"}).out;
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"cal", "二月", "2024"}, {"cal", "2月", "2024"}, {"cal", "2024年2月"}, {"cal", "2024년 2월"}, {"cal", "2024년", "2월"}}) {
+        const auto r = runTavrel(args);
+        EXPECT_EQ(r.status, 0) << args[1] << r.err;
+        EXPECT_EQ(r.out, february) << args[1];
+    }
+    const std::string day = runTavrel({"convert", "2024-02-10"}).out;
+    for (const char* d : {"2024年2月10日", "2024年2月10号", "2024.2.10", "2024/2/10", "2024년 2월 10일", "２０２４年２月１０日"})
+        EXPECT_EQ(runTavrel({"convert", d}).out, day) << d;
+    const std::string leap = runTavrel({"convert", "--lunar", "2023-闰2-1"}).out;
+    for (const char* d : {"二〇二三年闰二月初一", "农历2023年闰2月1日"}) EXPECT_EQ(runTavrel({"convert", "--lunar", d}).out, leap) << d;
+}
+
 TEST(Cal, ColumnsAlignAndColourOnlyWhenAsked) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"cal", "2", "2024"}, {"cal", "12", "2033"}, {"cal", "10", "1582"}, {"cal", "2024"}, {"cal", "-3", "1", "2025"}}) {
