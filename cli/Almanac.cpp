@@ -230,7 +230,7 @@ int almanac(const std::vector<std::string>& args, size_t from, Io& io) {
         return kOk;
     };
     // Today, in UTC+8, when there is nothing to read.
-    if (a.operands.empty() && io.inIsTerminal) return answer(io, tavrel::to_string(io.now().date));
+    if (a.operands.empty() && nothingToRead(io)) return answer(io, tavrel::to_string(io.now().date));
     // A line of JSON a day keeps nothing from line to line: a file is
     // answered on every core. The pages count their separators, on one.
     if (json) return answerEachLine(a.operands, io, answer);

@@ -14,6 +14,20 @@ int usage(Io& io, const std::string& command, const std::string& message) {
     return kUsage;
 }
 
+bool nothingToRead(Io& io) {
+    if (io.inIsTerminal || !io.readLine) return true;
+    std::string first;
+    if (!io.readLine(first)) return true;
+    auto rest = io.readLine;
+    io.readLine = [first = std::move(first), rest, given = false](std::string& line) mutable {
+        if (given) return rest(line);
+        given = true;
+        line = first;
+        return true;
+    };
+    return false;
+}
+
 int badData(Io& io, const std::string& input, const std::string& message) {
     io.err += "tavrel: '" + tavrel::echo(input) + "': " + message + "\n";
     if (io.flushErr) io.flushErr();

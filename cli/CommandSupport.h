@@ -52,6 +52,11 @@ int forEachInputLine(Io& io, OnLine onLine) {
     return status;
 }
 
+// Whether standard input gives nothing to answer: a terminal, or input that
+// ends before its first line (</dev/null, under cron). Otherwise the line
+// read to tell is handed back first to whoever reads on.
+bool nothingToRead(Io& io);
+
 // Answers each operand, or with none each line of standard input; kBadData
 // when any answer failed.
 template <class Answer>

@@ -95,4 +95,19 @@ TEST(Threads, AFileOfGoodLinesAnswersWithStatusZeroAndAnEmptyOneWithNothing) {
     EXPECT_TRUE(empty.out.empty() && empty.err.empty());
 }
 
+// With no date and input that ends at once (</dev/null, under cron),
+// almanac and workday answer today, in UTC+8; input with lines is read.
+TEST(EmptyInput, AnswersToday) {
+    for (unsigned cores : {1u, 2u}) {
+        const Outcome workday = runOver({"workday"}, {}, cores);
+        EXPECT_EQ(workday.status, 0);
+        EXPECT_EQ(workday.out, "2025-06-01 星期日 休（端午）\n") << cores;
+        const Outcome almanac = runOver({"almanac", "--json"}, {}, cores);
+        EXPECT_EQ(almanac.status, 0);
+        EXPECT_TRUE(almanac.out.starts_with("{\"date\":\"2025-06-01\"")) << almanac.out;
+        const Outcome given = runOver({"workday"}, {"2027-02-14", "2027-02-15"}, cores);
+        EXPECT_EQ(given.out, "2027-02-14 星期日 班（春节）\n2027-02-15 星期一 班\n") << cores;
+    }
+}
+
 }  // namespace
