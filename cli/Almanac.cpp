@@ -233,6 +233,7 @@ int almanac(const std::vector<std::string>& args, size_t from, Io& io) {
     if (a.operands.empty() && nothingToRead(io)) return answer(io, tavrel::to_string(io.now().date));
     // A line of JSON a day keeps nothing from line to line: a file is
     // answered on every core. The pages count their separators, on one.
+    io.jsonLines = json;
     if (json) return answerEachLine(a.operands, io, answer);
     return answerEach(a.operands, io, [&](const std::string& input) { return answer(io, input); });
 }

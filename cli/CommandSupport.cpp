@@ -5,6 +5,8 @@
 #include <mutex>
 #include <thread>
 
+#include "Json.h"
+
 namespace cli {
 
 int usage(Io& io, const std::string& command, const std::string& message) {
@@ -31,7 +33,18 @@ bool nothingToRead(Io& io) {
 int badData(Io& io, const std::string& input, const std::string& message) {
     io.err += "tavrel: '" + tavrel::echo(input) + "': " + message + "\n";
     if (io.flushErr) io.flushErr();
+    if (io.jsonLines) appendJsonError(io, input, message);
     return kBadData;
+}
+
+void appendJsonError(Io& io, const std::optional<std::string>& input, const std::string& message) {
+    JsonWriter j(io.out);
+    j.beginObject().key("input");
+    if (input) j.value(*input);
+    else j.null();
+    j.member("error", message).endObject();
+    io.out += '\n';
+    flushAnswers(io);
 }
 
 void note(Io& io, const std::string& message) {

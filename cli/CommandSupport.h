@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,13 @@ constexpr int kOk = 0, kBadData = 1, kUsage = 2;
 // "tavrel: MESSAGE" and a pointer to the command's --help; returns kUsage.
 int usage(Io& io, const std::string& command, const std::string& message);
 
-// "tavrel: 'INPUT': MESSAGE"; returns kBadData.
+// "tavrel: 'INPUT': MESSAGE"; returns kBadData. With io.jsonLines the answer
+// line too, as appendJsonError writes it.
 int badData(Io& io, const std::string& input, const std::string& message);
+
+// {"input": INPUT, "error": MESSAGE} on standard output, in the place of an
+// answer (input null for a line that is not UTF-8 text).
+void appendJsonError(Io& io, const std::optional<std::string>& input, const std::string& message);
 
 // "tavrel: note: MESSAGE" on standard error, for an answer given with a
 // caveat; the status stays 0.
@@ -36,9 +42,15 @@ int answerInputLine(Io& io, long number, const std::string& line, OnLine& onLine
     if (!yidate::isUtf8(line)) {
         io.err += "tavrel: standard input, line " + std::to_string(number) + ": not UTF-8 text\n";
         if (io.flushErr) io.flushErr();
+        if (io.jsonLines) appendJsonError(io, std::nullopt, "not UTF-8 text");
         return kBadData;
     }
-    return trim(line).empty() || onLine(line) == kOk ? kOk : kBadData;
+    if (trim(line).empty()) {
+        if (!io.jsonLines) return kOk;
+        appendJsonError(io, "", "an empty line");
+        return kBadData;
+    }
+    return onLine(line) == kOk ? kOk : kBadData;
 }
 
 // The lines of standard input that hold something, each answered as

@@ -133,6 +133,7 @@ int convert(const std::vector<std::string>& args, size_t from, Io& io) {
         flushAnswers(io);
         return kOk;
     };
+    io.jsonLines = json;
     return answerEachLine(a.operands, io, answer);
 }
 

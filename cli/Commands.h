@@ -38,6 +38,10 @@ struct Io {
     // Reads an arrangement file whole into `text`; false and a reason on
     // failure (the file system when empty).
     std::function<bool(const std::string& path, std::string& text, std::string& error)> readFile;
+    // Each input answers one JSON line: one without an answer (a bad or empty
+    // line) gives {"input": …, "error": …} in its place, so that the n-th
+    // answer is the n-th line. Set by the commands' --json.
+    bool jsonLines = false;
     bool outIsTerminal = false;
     bool inIsTerminal = false;  // standard input is a terminal: nothing to read from it
     // Standard input is a file, all there to be read: its lines may be

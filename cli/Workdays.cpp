@@ -104,6 +104,7 @@ int workday(const std::vector<std::string>& args, size_t from, Io& io) {
         flushAnswers(io);
         return kOk;
     };
+    io.jsonLines = json;
     // Today, in UTC+8, when there is nothing to read, as almanac answers.
     if (a.operands.empty() && nothingToRead(io)) return answer(io, tavrel::to_string(io.now().date));
     return answerEachLine(a.operands, io, answer);

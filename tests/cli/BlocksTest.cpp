@@ -110,4 +110,27 @@ TEST(EmptyInput, AnswersToday) {
     }
 }
 
+// In JSON a line without an answer gives an error object in its place, on
+// one core or several: the n-th answer is the n-th line.
+TEST(Threads, JsonAnswersStayAlignedWithTheirLines) {
+    const std::vector<std::string> lines = {"2024-02-10", "foo", "   ", "\xff\xfe", "2024-02-30", "2027-02-14"};
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"convert", "--json"}, {"workday", "--json"}, {"almanac", "--json"}}) {
+        for (unsigned cores : {1u, 2u}) {
+            const Outcome o = runOver(args, lines, cores);
+            EXPECT_EQ(o.status, 1) << args[0];
+            std::vector<std::string> answers;
+            for (size_t at = 0, nl; (nl = o.out.find('\n', at)) != std::string::npos; at = nl + 1)
+                answers.push_back(o.out.substr(at, nl - at));
+            ASSERT_EQ(answers.size(), lines.size()) << args[0] << " " << cores;
+            EXPECT_TRUE(answers[0].starts_with(R"({"date":"2024-02-10")")) << answers[0];
+            EXPECT_EQ(answers[1], R"j({"input":"foo","error":"not a date (expected YYYY-MM-DD)"})j");
+            EXPECT_EQ(answers[2], R"({"input":"","error":"an empty line"})");
+            EXPECT_EQ(answers[3], R"({"input":null,"error":"not UTF-8 text"})");
+            EXPECT_EQ(answers[4], R"({"input":"2024-02-30","error":"no such day in that month"})");
+            EXPECT_TRUE(answers[5].starts_with(R"({"date":"2027-02-14")")) << answers[5];
+        }
+    }
+}
+
 }  // namespace

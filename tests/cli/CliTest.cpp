@@ -273,8 +273,11 @@ TEST(Almanac, APageOrAJsonLine) {
     const Outcome j = runTavrel({"almanac", "--json"}, "2024-12-08\n2024-02-30\n2024-07-21\n");
     EXPECT_EQ(j.status, 1);
     EXPECT_NE(j.err.find("'2024-02-30'"), std::string::npos);
-    const std::vector<std::string> objects = lines(j.out);
-    ASSERT_EQ(objects.size(), 2u);
+    std::vector<std::string> objects = lines(j.out);
+    // The bad line answers in its place, so that the n-th answer is the n-th line.
+    ASSERT_EQ(objects.size(), 3u);
+    EXPECT_EQ(objects[1], R"({"input":"2024-02-30","error":"no such day in that month"})");
+    objects.erase(objects.begin() + 1);
     std::vector<std::string> keys;
     const std::regex key(R"re(\{"([a-z_]+)":|,"([a-z_]+)":)re");
     const std::string first = objects[0].substr(0, objects[0].find(R"("hours")") + 8);
