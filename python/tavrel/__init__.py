@@ -316,9 +316,9 @@ def rokuyo(value, lang: str = "zh-Hans", errors: str = "raise"):
 
 
 def parse_date(text: str) -> _dt.date:
-    """A date as the command reads it: 2025-03-01, 2025-3-1, astronomical
-    years, the Julian calendar before 15 October 1582. ValueError says why
-    a text is none."""
+    """A date as the command reads it: 2025-03-01, 2025-3-1, 2024年2月10日,
+    2024.2.10, astronomical years, the Julian calendar before 15 October
+    1582. ValueError says why a text is none."""
     if not isinstance(text, str):
         raise TypeError(f"expected a str, not {type(text).__name__}")
     return _date(_tavrel.day_of_text(text))
@@ -722,7 +722,9 @@ class Almanac(Record):
 
     def __init__(self, values: dict):
         values = dict(values)
-        values["date"] = _dt.date.fromisoformat(values["date"])
+        # The record writes the date as the calendar then in force did (the
+        # Julian before 15 October 1582); Python's date counts the same day.
+        values["date"] = _date(_tavrel.day_of_text(values["date"]))
         super().__init__(values)
 
 
@@ -738,30 +740,64 @@ def almanac(value, lang: str = "zh-Hans") -> Almanac:
 
 
 def pick(activity: str, start, end, off: bool = False, huangdao: bool = False,
-         holidays: Holidays | None = None, lang: str = "zh-Hans", country: str = "cn") -> list:
+         holidays: Holidays | None = None, lang: str = "zh-Hans", country: str = "cn") -> "Picked":
     """The almanacs of the days from start to end, both included, good for
     an activity (in the day's 宜 and not in its 忌): the almanac's own word
     (嫁娶, 開市 in Traditional characters too) or an everyday one
     (ACTIVITY_SYNONYMS: 搬家 is 移徙 or 入宅); only days off in the country
     (mainland China unless told) with off=True, counted with a person's
-    arrangements when given; only
-    黄道 days with huangdao=True. ValueError for a word that names no
-    activity, with the closest ones."""
-    found = _tavrel.pick_days(activity, _day(start), _day(end), bool(off), bool(huangdao),
-                              _overlay(holidays), _language(lang), _country(country))
-    almanacs = [Almanac(d) for d, _ in found]
-    return Picked(almanacs, {a.date: note for a, (_, note) in zip(almanacs, found) if note})
+    arrangements when given; only 黄道 days with huangdao=True. An iterator
+    (Picked) that reckons a year of days at a time as it is read, so that a
+    span of centuries costs no more memory than a year; list() it for all.
+    ValueError at once for a word that names no activity, with the closest
+    ones, or a span the days are not known for."""
+    return Picked(activity, _day(start), _day(end), bool(off), bool(huangdao), _overlay(holidays),
+                  _language(lang), _country(country))
 
 
-class Picked(list):
-    """The almanacs pick() found, a list; with off=True, ``notes`` maps each
-    day whose 休 rests on the regulation alone (its year not announced) to
-    why, and ``note`` says it for all of them at once (None when every day
-    off is announced)."""
+class Picked:
+    """The almanacs pick() finds, in date order, reckoned a year of days at a
+    time as they are read. True when there is any. With off=True, ``notes``
+    maps each day read so far whose 休 rests on the regulation alone (its
+    year not announced) to why, and ``note`` says it for them at once (None
+    when every day off read so far is announced)."""
 
-    def __init__(self, almanacs, notes):
-        super().__init__(almanacs)
-        self.notes = notes
+    _SPAN = 366  # days reckoned at a time
+
+    def __init__(self, activity, first, last, off, huangdao, overlay, lang, country):
+        self._args = (off, huangdao, overlay, lang, country)
+        self._activity = activity
+        self._next, self._last = first, last
+        self._ready = []
+        self.notes = {}
+        # Both ends are checked now, not when the iteration reaches them.
+        _tavrel.pick_days(activity, last, last, *self._args)
+        self._fill()
+
+    def _fill(self):
+        while not self._ready and self._next <= self._last:
+            to = min(self._next + self._SPAN - 1, self._last)
+            found = _tavrel.pick_days(self._activity, self._next, to, *self._args)
+            self._next = to + 1
+            for d, note in found:
+                a = Almanac(d)
+                if note:
+                    self.notes[a.date] = note
+                self._ready.append(a)
+            self._ready.reverse()  # taken from the end
+
+    def __iter__(self):
+        return self
+
+    def __next__(self) -> Almanac:
+        self._fill()
+        if not self._ready:
+            raise StopIteration
+        return self._ready.pop()
+
+    def __bool__(self) -> bool:
+        self._fill()
+        return bool(self._ready)
 
     @property
     def note(self):

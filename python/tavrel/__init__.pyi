@@ -1,5 +1,5 @@
 import datetime
-from typing import Any, Literal, NamedTuple, overload
+from typing import Any, Iterator, Literal, NamedTuple, overload
 
 import numpy as np
 import numpy.typing as npt
@@ -211,8 +211,11 @@ ACTIVITY_SYNONYMS: tuple[str, ...]
 ALMANAC_FIELDS: tuple[str, ...]
 
 def almanac(value: _Day, lang: str = ...) -> Almanac: ...
-class Picked(list[Almanac]):
+class Picked(Iterator[Almanac]):
     notes: dict[datetime.date, str]
+    def __iter__(self) -> Picked: ...
+    def __next__(self) -> Almanac: ...
+    def __bool__(self) -> bool: ...
     @property
     def note(self) -> str | None: ...
 

@@ -515,6 +515,19 @@ def test_pick_days():
     assert all(not tavrel.is_workday(a.date, holidays=mine) for a in picked)
     with pytest.raises(ValueError, match="working days are known"):
         tavrel.pick("嫁娶", dt.date(1990, 1, 1), dt.date(1990, 1, 31), off=True)
+    # A day the Julian calendar numbers and the Gregorian does not (29
+    # February 1500) is the same day in Python.
+    assert tavrel.almanac(tavrel.parse_date("1500-02-29")).date == dt.date(1500, 3, 10)
+    # An iterator, a year of days reckoned at a time: two centuries read as
+    # the command streams them, and the first found at once.
+    first = next(tavrel.pick("结婚", dt.date(1900, 1, 1), dt.date(2100, 12, 31)))
+    assert first.date == tavrel.pick("结婚", dt.date(1900, 1, 1), dt.date(1900, 12, 31)).__next__().date
+    told = subprocess.run([CLI, "pick", "结婚", "--from", "1900-01-01", "--to", "2100-12-31", "--json"],
+                          capture_output=True, text=True, check=True)
+    dates = [a.date.isoformat() for a in tavrel.pick("结婚", dt.date(1900, 1, 1), dt.date(2100, 12, 31))]
+    assert dates == [json.loads(line)["date"] for line in told.stdout.splitlines()]
+    with pytest.raises(ValueError, match="working days are known"):
+        tavrel.pick("嫁娶", dt.date(2026, 1, 1), dt.date(2300, 1, 31), off=True)  # the far end, checked at once
 
 
 def test_dates_read_as_the_command_reads_them():
