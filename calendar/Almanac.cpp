@@ -284,7 +284,8 @@ result<std::vector<day_almanac>> pick_days(std::string_view word, sys_days from,
 result<int> pick_each(std::string_view word, sys_days from, sys_days to, pick_filter filter,
                       const std::function<void(const day_almanac&)>& each) {
     const activity_words named = find_activity(word);
-    if (!named.known() || from > to) return errc::bad_argument;
+    if (!named.known()) return errc::bad_argument;
+    if (from > to) return errc::reversed_span;
     if (filter.off && (from < first_workday_day(filter.where) || to > last_workday_day(filter.where)))
         return errc::no_workday_data;
     auto holds = [&](const word_list& list) {

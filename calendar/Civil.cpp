@@ -66,6 +66,7 @@ std::string_view describe(errc e) {
         case errc::short_month: return "that lunar month has only 29 days";
         case errc::not_found: return "no day has that lunar date";
         case errc::bad_argument: return "argument out of range";
+        case errc::reversed_span: return "the span begins after it ends";
         case errc::not_served: return "before 593-02-07 (Julian), the first day of the Japanese calendar on record";
         case errc::no_workday_data: return "working days are known from 1995-05-01 to 2200-12-31";
     }

@@ -506,7 +506,7 @@ result<int> workdays_between(sys_days from, sys_days to, country c, const holida
     const std::int32_t a = dayCount(from), b = dayCount(to);
     const WorkdayMap& map = overlay.map(c);
     if (!map.serves(a) || !map.serves(b)) return errc::no_workday_data;
-    if (a > b) return errc::bad_argument;
+    if (a > b) return errc::reversed_span;
     return map.countThrough(b) - (a == map.first ? 0 : map.countThrough(a - 1));
 }
 

@@ -159,6 +159,8 @@ int pick(const std::vector<std::string>& args, size_t from, Io& io) {
     }
     if (!a.value("to") && a.value("from")) end = start + std::chrono::days(365);
     if (start > end) return badData(io, tavrel::to_string(*tavrel::to_civil(start)) + " " + tavrel::to_string(*tavrel::to_civil(end)), "FROM is after TO");
+    if (trim(activity).empty())
+        return usage(io, "pick", "give an activity, such as 嫁娶 or 搬家 ('tavrel pick --activities' lists them all)");
     const tavrel::activity_words named = tavrel::find_activity(activity);
     if (!named.known()) {
         std::string closest;

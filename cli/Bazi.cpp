@@ -308,6 +308,11 @@ int bazi(const std::vector<std::string>& args, size_t from, Io& io) {
         b.instant = m.value->instant;
         b.utc_offset = m.value->offset;
         const tavrel::result<tavrel::bazi_chart> c = tavrel::chart_of(b);
+        // A birth of the years served whose chart still cannot be cast lies
+        // at their very edge: its month and luck need the 节 on either side.
+        if (!c && c.error() == tavrel::errc::out_of_range)
+            return badData(io, shown, "the chart needs the 节 before and after the birth, and one of them lies outside the years "
+                                      "-32768 to 32767");
         if (!c) return badData(io, shown, std::string(tavrel::describe(c.error())));
         if (json) {
             io.out += tavrel::chart_json(*c, years.first, years.second) + "\n";

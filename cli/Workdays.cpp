@@ -170,6 +170,9 @@ int workdays(const std::vector<std::string>& args, size_t from, Io& io) {
     const std::string& second = a.operands[1];
     if (!second.empty() && (second[0] == '+' || second[0] == '-') && second.find('-', 1) == std::string::npos) {
         const std::optional<int> n = parseInteger(second, -1000000, 1000000);
+        // A number too large for the days known says so, not that it is no number.
+        if (!n && parseInteger(second, -2147483647, 2147483647))
+            return badData(io, a.operands[0] + " " + second, "so many working days reach past the days known: " + message(tavrel::errc::no_workday_data, io.country));
         if (!n) return badData(io, second, "not a number of working days");
         const auto to = tavrel::add_workdays(*start.value, *n, io.country, overlay);
         if (!to) return badData(io, a.operands[0] + " " + second, message(to.error(), io.country));
@@ -182,7 +185,7 @@ int workdays(const std::vector<std::string>& args, size_t from, Io& io) {
     const auto count = tavrel::workdays_between(*start.value, *end.value, io.country, overlay);
     if (!count)
         return badData(io, a.operands[0] + " " + second,
-                       count.error() == tavrel::errc::bad_argument ? "FROM is after TO" : message(count.error(), io.country));
+                       count.error() == tavrel::errc::reversed_span ? "FROM is after TO" : message(count.error(), io.country));
     io.out += std::to_string(*count) + "\n";
     noteUnannounced(*start.value, *end.value, overlay, io);
     return kOk;

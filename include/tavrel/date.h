@@ -38,6 +38,7 @@ enum class errc : std::uint8_t {
     bad_argument,   // an argument the function does not take: term 25, hour 24, minute 60
     no_workday_data,  // a day or year outside the working days known, 1995-05-01 to 2200-12-31
     not_served,     // a day before the calendar's records begin (the Japanese: 7 February 593, Julian)
+    reversed_span,  // a span whose first day is after its last
 };
 
 // A short English reason, such as "no such leap month in that year".

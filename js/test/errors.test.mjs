@@ -150,3 +150,8 @@ test('pick', () => {
   assert.ok(tavrel.pick('祭祀', '2027-02-01', '2027-02-28', { off: true }).length > 0);
   assert.equal(tavrel.pick('祭祀', '2027-02-01', '2027-02-28', { off: true, arrangements: mine }).length, 0);
 });
+
+test('a reversed span says so, as Python does', () => {
+  for (const f of [() => tavrel.workdaysBetween('2026-03-01', '2026-01-01'), () => tavrel.pick('嫁娶', '2026-03-01', '2026-01-01')])
+    assert.throws(f, (e) => e instanceof tavrel.TavrelError && e.message === 'the span begins after it ends');
+});

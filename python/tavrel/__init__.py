@@ -770,7 +770,9 @@ class Picked:
         self._next, self._last = first, last
         self._ready = []
         self.notes = {}
-        # Both ends are checked now, not when the iteration reaches them.
+        # The span and both its ends are checked now, not when the iteration
+        # reaches them.
+        _tavrel.pick_days(activity, first, first if first <= last else first - 1, *self._args)
         _tavrel.pick_days(activity, last, last, *self._args)
         self._fill()
 

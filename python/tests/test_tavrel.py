@@ -528,6 +528,11 @@ def test_pick_days():
     assert dates == [json.loads(line)["date"] for line in told.stdout.splitlines()]
     with pytest.raises(ValueError, match="working days are known"):
         tavrel.pick("嫁娶", dt.date(2026, 1, 1), dt.date(2300, 1, 31), off=True)  # the far end, checked at once
+    # A reversed span says so, here as in the command and JavaScript.
+    for reversed_span in (lambda: tavrel.pick("嫁娶", dt.date(2026, 3, 1), dt.date(2026, 1, 1)),
+                          lambda: tavrel.workdays_between(dt.date(2026, 3, 1), dt.date(2026, 1, 1))):
+        with pytest.raises(ValueError, match="^the span begins after it ends$"):
+            reversed_span()
 
 
 def test_dates_read_as_the_command_reads_them():

@@ -180,7 +180,8 @@ TEST(Holidays, Range) {
     EXPECT_TRUE(tavrel::status_of(on(1995y / 5 / 1)).has_value());
     EXPECT_TRUE(tavrel::status_of(on(2200y / 12 / 31)).has_value());
     EXPECT_EQ(tavrel::is_workday(on(2201y / 1 / 1)).error(), errc::no_workday_data);
-    EXPECT_EQ(tavrel::workdays_between(on(2026y / 2 / 1), on(2026y / 1 / 1)).error(), errc::bad_argument);
+    EXPECT_EQ(tavrel::workdays_between(on(2026y / 2 / 1), on(2026y / 1 / 1)).error(), errc::reversed_span);
+    EXPECT_EQ(tavrel::describe(errc::reversed_span), "the span begins after it ends");
     EXPECT_EQ(tavrel::add_workdays(on(2200y / 12 / 20), 30).error(), errc::no_workday_data);
     EXPECT_EQ(tavrel::add_workdays(on(1995y / 5 / 10), -30).error(), errc::no_workday_data);
     EXPECT_EQ(tavrel::arrangement_of(1994).error(), errc::no_workday_data);

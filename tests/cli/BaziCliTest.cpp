@@ -104,6 +104,14 @@ TEST(Bazi, ABirthplaceByName) {
     EXPECT_NE(list.out.find("Chengdu\t成都市\t四川\tAsia/Shanghai\t104.0"), std::string::npos) << list.out.substr(0, 400);
 }
 
+// A birth at the very end of the years served says why it has no chart.
+TEST(Bazi, ABirthAtTheEdgeOfTheYears) {
+    const auto r = runTavrel({"bazi", "32767-12-31", "23:59"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("the chart needs the 节 before and after the birth, and one of them lies outside the years"), std::string::npos)
+        << r.err;
+}
+
 TEST(Bazi, BadUsage) {
     const struct {
         std::vector<std::string> args;

@@ -365,6 +365,9 @@ TEST(Pick, AYearAgainstTheAlmanacAndTheWorkingDays) {
     EXPECT_NE(none.err.find("no day in this span suits 嫁娶"), std::string::npos);
     EXPECT_EQ(runTavrel({"pick", "嫁娶", "--from", "1990-01-01", "--to", "1990-02-01", "--off"}).status, 1);
     EXPECT_EQ(runTavrel({"pick"}).status, 2);
+    const Outcome empty = runTavrel({"pick", ""});
+    EXPECT_EQ(empty.status, 2);
+    EXPECT_NE(empty.err.find("give an activity, such as 嫁娶 or 搬家"), std::string::npos) << empty.err;
     EXPECT_NE(runTavrel({"pick", "--activities"}).out.find("嫁娶\n"), std::string::npos);
 }
 

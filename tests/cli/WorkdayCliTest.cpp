@@ -83,6 +83,10 @@ TEST(Workdays, CountsAndSteps) {
 
     EXPECT_EQ(runTavrel({"workdays", "2026-03-01", "2026-02-01"}).status, 1);
     EXPECT_EQ(runTavrel({"workdays", "2200-12-01", "+100"}).status, 1);
+    const auto far = runTavrel({"workdays", "2026-01-01", "+99999999"});
+    EXPECT_EQ(far.status, 1);
+    EXPECT_NE(far.err.find("so many working days reach past the days known: working days are known from 1995-05-01"), std::string::npos)
+        << far.err;
     EXPECT_EQ(runTavrel({"workdays", "2026-03-01"}).status, 2);
 }
 
