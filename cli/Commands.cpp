@@ -133,8 +133,22 @@ int convert(const std::vector<std::string>& args, size_t from, Io& io) {
         flushAnswers(io);
         return kOk;
     };
+    // A date the shell split at its space (convert --lunar 2023 闰二月初一)
+    // is read whole: a word that is no date alone, with the next, one that is.
+    std::vector<std::string> dates;
+    auto reads = [&](const std::string& text) {
+        return lunar ? bool(parseLunar(text, io.calendar)) : bool(parseGregorian(text, io.calendar));
+    };
+    for (size_t i = 0; i < a.operands.size(); ++i) {
+        const std::string& word = a.operands[i];
+        if (i + 1 < a.operands.size() && !reads(word) && reads(word + " " + a.operands[i + 1])) {
+            dates.push_back(word + " " + a.operands[++i]);
+            continue;
+        }
+        dates.push_back(word);
+    }
     io.jsonLines = json;
-    return answerEachLine(a.operands, io, answer);
+    return answerEachLine(dates, io, answer);
 }
 
 // ---- terms and moon ----

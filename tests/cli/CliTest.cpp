@@ -162,6 +162,9 @@ TEST(Cal, MonthsAsPeopleWriteThem) {
         EXPECT_EQ(runTavrel({"convert", d}).out, day) << d;
     const std::string leap = runTavrel({"convert", "--lunar", "2023-闰2-1"}).out;
     for (const char* d : {"二〇二三年闰二月初一", "农历2023年闰2月1日"}) EXPECT_EQ(runTavrel({"convert", "--lunar", d}).out, leap) << d;
+    // A date the shell split at its space is read whole.
+    EXPECT_EQ(runTavrel({"convert", "--lunar", "2023", "闰二月初一"}).out, leap);
+    EXPECT_EQ(runTavrel({"convert", "--lunar", "2023", "Leap", "Second", "Month", "1"}).status, 1);  // more than two words: quote them
 }
 
 TEST(Cal, ColumnsAlignAndColourOnlyWhenAsked) {
