@@ -13,8 +13,11 @@ test('dates that do not exist', () => {
   throwsTavrel(() => tavrel.toLunar('1582-10-10'), /dropped/);
   throwsTavrel(() => tavrel.toLunar('2024-13-01'), /month/);
   throwsTavrel(() => tavrel.toLunar('yesterday'), /not a date/);
-  for (const bad of ['2024-01-1/', '2024-0a-01', '20 4-01-01', '2024/01/01'])
+  for (const bad of ['2024-01-1/', '2024-0a-01', '20 4-01-01', '2024_01_01', '01/02/2024'])
     throwsTavrel(() => tavrel.toLunar(bad), /not a date|no such/);
+  // Dates as people write them are the grammar's, here as in the command.
+  for (const written of ['2024/01/01', '2024.1.1', '2024年1月1日'])
+    assert.deepEqual(tavrel.toLunar(written), tavrel.toLunar('2024-01-01'));
   throwsTavrel(() => tavrel.toLunar(new Date('nonsense')), /Invalid Date/);
   throwsTavrel(() => tavrel.toGregorian({ year: 2024, month: 2, day: 1, leap: true }), /no such leap month/);
   throwsTavrel(() => tavrel.toGregorian({ year: 2024, month: 1, day: 30 }), /29 days|short|day 30/);
