@@ -24,7 +24,10 @@ std::string cellMonthLabel(const lunar_date& l, language lang) {
 
 }  // namespace detail
 
-std::string_view work_text(work_mark m) { return m == work_mark::off ? "休" : m == work_mark::work ? "班" : ""; }
+std::string_view work_text(work_mark m, language lang) {
+    if (lang == language::ko) return m == work_mark::off ? "휴" : m == work_mark::work ? "근" : "";
+    return m == work_mark::off ? "休" : m == work_mark::work ? "班" : "";
+}
 
 result<month_view> month_view_of(int year, int month, calendar cal, language lang, const holiday_overlay* holidays,
                                  country where) {

@@ -45,7 +45,7 @@ Cell cellOf(const tavrel::month_cell& c, const GridStyle& style, tavrel::languag
     cell.number = std::to_string(c.day_of_month);
     cell.today = style.today && *style.today == c.day;
     cell.mark = c.mark;
-    cell.work = std::string(tavrel::work_text(c.work));
+    cell.work = std::string(tavrel::work_text(c.work, style.lang));
     auto fit = [&](std::string label, std::string_view star) {
         label += star;
         return displayWidth(label) <= kCell ? label : std::to_string(c.lunar.day) + std::string(star);

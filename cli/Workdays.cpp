@@ -51,6 +51,8 @@ std::string statusWord(const tavrel::day_status& s) {
     std::string word(s.workday ? (s.reason == tavrel::day_reason::make_up ? words[2] : words[1]) : words[0]);
     if (s.name.empty()) return word;
     if (s.where == tavrel::country::cn) return word + "（" + std::string(s.name) + (s.in_lieu() ? "补假" : "") + "）";
+    // Korean writes its brackets half-width.
+    if (s.where == tavrel::country::kr) return word + "(" + std::string(s.name) + ")";
     return word + "（" + std::string(s.name) + "）";
 }
 

@@ -61,7 +61,8 @@ result<month_view> month_view_of(int year, int month, calendar cal = calendar::c
                                  language lang = language::zh_hans, const holiday_overlay* holidays = nullptr,
                                  country where = country::cn);
 
-// The mark's word: 休 or 班 (in Traditional Chinese the same), empty for none.
-std::string_view work_text(work_mark m);
+// The mark's word: 休 or 班 (in Traditional Chinese and Japanese the same; 휴
+// or 근 in Korean), empty for none.
+std::string_view work_text(work_mark m, language lang = language::zh_hans);
 
 }  // namespace tavrel

@@ -602,7 +602,7 @@ val monthViewOf(int year, int month, int cal, int lang, const Arrangements* a, i
         d.set("lunarLabel", c.lunar_label);
         d.set("mark", std::string(kMarks[int(c.mark)]));
         d.set("work", std::string(kWork[int(c.work)]));
-        d.set("workText", std::string(tavrel::work_text(c.work)));
+        d.set("workText", std::string(tavrel::work_text(c.work, languageOf(lang))));
         d.set("holiday", std::string(c.holiday));
         d.set("announced", c.announced);
         days.call<void>("push", d);

@@ -15,7 +15,7 @@ namespace {
 TEST(Country, ChoosesWhoseDaysOff) {
     EXPECT_EQ(runTavrel({"workday", "--country", "jp", "2026-09-22", "2026-09-24"}).out,
               "2026-09-22 火 休日（国民の休日）\n2026-09-24 木 平日\n");
-    EXPECT_EQ(runTavrel({"workday", "2025-10-08"}, {}, {"TAVREL_COUNTRY=kr"}).out, "2025-10-08 수요일 휴일（대체공휴일）\n");
+    EXPECT_EQ(runTavrel({"workday", "2025-10-08"}, {}, {"TAVREL_COUNTRY=kr"}).out, "2025-10-08 수요일 휴일(대체공휴일)\n");
     EXPECT_EQ(runTavrel({"workday", "2026-09-22"}, {}, {"LANG=ja_JP.UTF-8"}).out, "2026-09-22 火 休日（国民の休日）\n");
     // The option over the variable; a bad option is a usage error, a bad
     // variable a warning.
@@ -57,7 +57,7 @@ TEST(Country, CalListsTheDaysOff) {
     EXPECT_EQ(r.out.find("放假安排"), std::string::npos);
     // Korea's days off are marked in the Korean calendar too.
     const auto kr = runTavrel({"cal", "10", "2025", "--lang", "ko"});
-    EXPECT_NE(kr.out.find(" 8休"), std::string::npos) << kr.out;
+    EXPECT_NE(kr.out.find(" 8휴"), std::string::npos) << kr.out;  // 휴 in Korean
     EXPECT_NE(kr.out.find("대체공휴일"), std::string::npos) << kr.out;
 }
 

@@ -36,7 +36,7 @@ i = 0
 while i + 1 < len(lines):
     line = lines[i]
     i += 1
-    if not re.fullmatch(r"( *\d{1,2}[休班]?)+", line):
+    if not re.fullmatch(r"( *\d{1,2}[休班휴근]?)+", line):
         continue
     # The number row, and below it the lunar labels (which in English are
     # numbers too).
