@@ -100,6 +100,7 @@ std::string_view text(word w, language lang) {
         case word::short_month: return textOf(lang, Text::short_month);
         case word::workdays_note: return textOf(lang, Text::workdays_note);
         case word::almanac_note: return textOf(lang, Text::almanac_note);
+        case word::star_note: return textOf(lang, Text::star_note);
     }
     return {};
 }

@@ -118,6 +118,7 @@ tavrel::errc appendMonth(std::string& out, int year, int month, const GridStyle&
 
     // Weeks: the day numbers above, the lunar labels below.
     std::vector<std::string> terms, festivals, daysOff;
+    bool starred = false;  // a label cut to its lunar day, marked *
     std::array<std::optional<Cell>, 7> week{};
     auto flush = [&] {
         for (bool label : {false, true}) {
@@ -136,6 +137,7 @@ tavrel::errc appendMonth(std::string& out, int year, int month, const GridStyle&
         const size_t column = size_t(c.column);
         if (week[column]) flush();
         week[column] = cellOf(c, style, rokuyoLang);
+        starred = starred || week[column]->label.ends_with('*');
         const tavrel::civil_date date{year, month, c.day_of_month};
         if (style.country != tavrel::country::cn && c.work == tavrel::work_mark::off && !c.holiday.empty())
             daysOff.push_back(paint(std::string(c.holiday), kRed, style.color) + " " + monthDay(date, style.lang));
@@ -149,6 +151,8 @@ tavrel::errc appendMonth(std::string& out, int year, int month, const GridStyle&
     if (std::any_of(week.begin(), week.end(), [](const auto& c) { return c.has_value(); })) flush();
     appendList(out, std::string(tavrel::text(tavrel::word::solar_terms, style.lang)), terms);
     appendList(out, std::string(tavrel::text(tavrel::word::festivals, style.lang)), festivals);
+    if (const std::string_view star = tavrel::text(tavrel::word::star_note, style.lang); starred && star != "-")
+        out += std::string(star) + "\n";
     switch (style.country) {
     case tavrel::country::cn:
         if (!view.work_note.empty()) out += "休班  " + view.work_note + "\n";

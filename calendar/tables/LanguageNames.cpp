@@ -21,7 +21,7 @@ constinit const LanguageNames kLanguageNames[kLanguageCount] = {
         {"朔", "上弦", "望", "下弦"},
         {"春节", "元宵", "龙抬头", "清明", "端午", "七夕", "中元", "中秋", "重阳", "寒衣", "下元", "冬至", "腊八", "小年", "除夕", "上巳", "寒食", "雄王忌日", "佛诞", "流头", "常新节", "节分", "春彼岸入", "春彼岸明", "秋彼岸入", "秋彼岸明", "春社日", "秋社日", "八十八夜", "入梅", "半夏生", "春土用", "夏土用", "秋土用", "冬土用", "二百十日", "二百二十日", "人日"},
         {"大安", "赤口", "先胜", "友引", "先负", "佛灭"},
-        {"{0}年（{1}）", "{0}{1}{2}", "{0}年{1}{2}", "{0}年", "{0}月", "{0}日", "{0}时", "{0}年{1}", "节气", "节日", "月相", "农历", "纪念日", "（{0}）", "北京时间，UTC+8", "水牛", "猫", "{0}{1}", "{0}月{1}日", "韩国农历", "越南农历", "日本旧历", "大月，30天", "小月，29天", "-", "-"},
+        {"{0}年（{1}）", "{0}{1}{2}", "{0}年{1}{2}", "{0}年", "{0}月", "{0}日", "{0}时", "{0}年{1}", "节气", "节日", "月相", "农历", "纪念日", "（{0}）", "北京时间，UTC+8", "水牛", "猫", "{0}{1}", "{0}月{1}日", "韩国农历", "越南农历", "日本旧历", "大月，30天", "小月，29天", "-", "-", "*  格中写不下的节气或节日，名称见上"},
     },
     {
         "zh-Hant",
@@ -39,7 +39,7 @@ constinit const LanguageNames kLanguageNames[kLanguageCount] = {
         {"朔", "上弦", "望", "下弦"},
         {"春節", "元宵", "龍抬頭", "清明", "端午", "七夕", "中元", "中秋", "重陽", "寒衣", "下元", "冬至", "臘八", "小年", "除夕", "上巳", "寒食", "雄王忌日", "佛誕", "流頭", "常新節", "節分", "春彼岸入", "春彼岸明", "秋彼岸入", "秋彼岸明", "春社日", "秋社日", "八十八夜", "入梅", "半夏生", "春土用", "夏土用", "秋土用", "冬土用", "二百十日", "二百二十日", "人日"},
         {"大安", "赤口", "先勝", "友引", "先負", "佛滅"},
-        {"{0}年（{1}）", "{0}{1}{2}", "{0}年{1}{2}", "{0}年", "{0}月", "{0}日", "{0}時", "{0}年{1}", "節氣", "節日", "月相", "農曆", "紀念日", "（{0}）", "北京時間，UTC+8", "水牛", "貓", "{0}{1}", "{0}月{1}日", "韓國農曆", "越南農曆", "日本舊曆", "大月，30天", "小月，29天", "上班日是中國大陸的安排，以簡體中文列出", "-"},
+        {"{0}年（{1}）", "{0}{1}{2}", "{0}年{1}{2}", "{0}年", "{0}月", "{0}日", "{0}時", "{0}年{1}", "節氣", "節日", "月相", "農曆", "紀念日", "（{0}）", "北京時間，UTC+8", "水牛", "貓", "{0}{1}", "{0}月{1}日", "韓國農曆", "越南農曆", "日本舊曆", "大月，30天", "小月，29天", "上班日是中國大陸的安排，以簡體中文列出", "-", "*  格中寫不下的節氣或節日，名稱見上"},
     },
     {
         "en",
@@ -57,7 +57,7 @@ constinit const LanguageNames kLanguageNames[kLanguageCount] = {
         {"New Moon", "First Quarter", "Full Moon", "Last Quarter"},
         {"Lunar New Year", "Lantern Festival", "Dragon Raises Its Head", "Qingming Festival", "Dragon Boat Festival", "Qixi Festival", "Ghost Festival", "Mid-Autumn Festival", "Double Ninth Festival", "Winter Clothes Day", "Xiayuan Festival", "Winter Solstice", "Laba Festival", "Little New Year", "Lunar New Year's Eve", "Double Third Festival", "Cold Food Festival", "Hùng Kings' Festival", "Buddha's Birthday", "Yudu", "New Rice Festival", "Setsubun", "Spring Higan begins", "Spring Higan ends", "Autumn Higan begins", "Autumn Higan ends", "Spring Shanichi", "Autumn Shanichi", "Hachijū-hachiya", "Nyūbai", "Hangeshō", "Spring Doyō begins", "Summer Doyō begins", "Autumn Doyō begins", "Winter Doyō begins", "Nihyaku-tōka", "Nihyaku-hatsuka", "Jinjitsu"},
         {"Taian", "Shakkō", "Senshō", "Tomobiki", "Senbu", "Butsumetsu"},
-        {"Year of the {1} ({0})", "{1} {2}, {0}", "{1} {2}, {0} year", "{0} year", "{0} month", "{0} day", "{0} hour", "{1} {0}", "Solar terms", "Festivals", "Moon phases", "Lunar", "Anniversaries", " ({0})", "Beijing time, UTC+8", "Buffalo", "Cat", "{0} {1}", "{2} {1}", "Korean lunar calendar", "Vietnamese lunar calendar", "Japanese lunar calendar", "long month, 30 days", "short month, 29 days", "working days are mainland China's, listed in Chinese", "the almanac is told in Chinese"},
+        {"Year of the {1} ({0})", "{1} {2}, {0}", "{1} {2}, {0} year", "{0} year", "{0} month", "{0} day", "{0} hour", "{1} {0}", "Solar terms", "Festivals", "Moon phases", "Lunar", "Anniversaries", " ({0})", "Beijing time, UTC+8", "Buffalo", "Cat", "{0} {1}", "{2} {1}", "Korean lunar calendar", "Vietnamese lunar calendar", "Japanese lunar calendar", "long month, 30 days", "short month, 29 days", "working days are mainland China's, listed in Chinese", "the almanac is told in Chinese", "*  a solar term or festival too long for its cell, named above"},
     },
     {
         "ko",
@@ -75,7 +75,7 @@ constinit const LanguageNames kLanguageNames[kLanguageCount] = {
         {"삭", "상현", "망", "하현"},
         {"설날", "정월 대보름", "용두절", "청명", "단오", "칠석", "백중", "추석", "중양절", "한의절", "하원", "동지", "납팔", "소년", "섣달 그믐", "삼짇날", "한식", "훙왕 기일", "부처님 오신 날", "유두", "상신절", "세쓰분", "봄 히간 시작", "봄 히간 끝", "가을 히간 시작", "가을 히간 끝", "춘사일", "추사일", "팔십팔야", "입매", "반하생", "봄 도요", "여름 도요", "가을 도요", "겨울 도요", "이백십일", "이백이십일", "인일"},
         {"대안", "적구", "선승", "우인", "선부", "불멸"},
-        {"{0}년 ({1}띠)", "{0} {1} {2}", "{0}년 {1} {2}", "{0}년", "{0}월", "{0}일", "{0}시", "{0}년 {1}", "절기", "명절", "달의 위상", "음력", "기념일", " ({0})", "베이징 시간, UTC+8", "물소", "고양이", "{0} {1}", "{0}월 {1}일", "음력", "베트남 음력", "일본 음력", "큰달, 30일", "작은달, 29일", "근무일은 중국 본토의 것이며 중국어로 표시됩니다", "황력은 중국어로 표시됩니다"},
+        {"{0}년 ({1}띠)", "{0} {1} {2}", "{0}년 {1} {2}", "{0}년", "{0}월", "{0}일", "{0}시", "{0}년 {1}", "절기", "명절", "달의 위상", "음력", "기념일", " ({0})", "베이징 시간, UTC+8", "물소", "고양이", "{0} {1}", "{0}월 {1}일", "음력", "베트남 음력", "일본 음력", "큰달, 30일", "작은달, 29일", "근무일은 중국 본토의 것이며 중국어로 표시됩니다", "황력은 중국어로 표시됩니다", "*  칸에 다 들어가지 않는 절기나 명절, 이름은 위에 있음"},
     },
     {
         "vi",
@@ -93,7 +93,7 @@ constinit const LanguageNames kLanguageNames[kLanguageCount] = {
         {"Trăng non", "Thượng huyền", "Trăng tròn", "Hạ huyền"},
         {"Tết Nguyên Đán", "Tết Nguyên Tiêu", "Long Đầu", "Tết Thanh Minh", "Tết Đoan Ngọ", "Thất Tịch", "Vu Lan", "Tết Trung Thu", "Tết Trùng Cửu", "Tết Hàn Y", "Tết Hạ Nguyên", "Đông Chí", "Lạp Bát", "Ông Táo chầu trời", "Giao thừa", "Tết Hàn Thực", "Hàn Thực (Hàn Quốc)", "Giỗ Tổ Hùng Vương", "Phật Đản", "Lưu Đầu", "Tết Thường Tân", "Setsubun", "Đầu tiết Higan xuân", "Cuối tiết Higan xuân", "Đầu tiết Higan thu", "Cuối tiết Higan thu", "Xã xuân", "Xã thu", "Đêm thứ 88", "Nhập mai", "Bán hạ sinh", "Thổ dụng xuân", "Thổ dụng hạ", "Thổ dụng thu", "Thổ dụng đông", "Ngày thứ 210", "Ngày thứ 220", "Nhân nhật"},
         {"Đại An", "Xích Khẩu", "Tiên Thắng", "Hữu Dẫn", "Tiên Phụ", "Phật Diệt"},
-        {"năm {0} ({1})", "{2} {1} {0}", "{2} {1} năm {0}", "năm {0}", "tháng {0}", "ngày {0}", "giờ {0}", "{1} năm {0}", "Tiết khí", "Lễ tết", "Tuần trăng", "Âm lịch", "Ngày kỷ niệm", " ({0})", "giờ Bắc Kinh, UTC+8", "Trâu", "Mèo", "{1} {0}", "{1}/{0}", "Âm lịch Hàn Quốc", "Âm lịch", "Âm lịch Nhật Bản", "tháng đủ, 30 ngày", "tháng thiếu, 29 ngày", "ngày làm việc là của Trung Quốc đại lục, ghi bằng tiếng Trung", "lịch vạn sự được ghi bằng tiếng Trung"},
+        {"năm {0} ({1})", "{2} {1} {0}", "{2} {1} năm {0}", "năm {0}", "tháng {0}", "ngày {0}", "giờ {0}", "{1} năm {0}", "Tiết khí", "Lễ tết", "Tuần trăng", "Âm lịch", "Ngày kỷ niệm", " ({0})", "giờ Bắc Kinh, UTC+8", "Trâu", "Mèo", "{1} {0}", "{1}/{0}", "Âm lịch Hàn Quốc", "Âm lịch", "Âm lịch Nhật Bản", "tháng đủ, 30 ngày", "tháng thiếu, 29 ngày", "ngày làm việc là của Trung Quốc đại lục, ghi bằng tiếng Trung", "lịch vạn sự được ghi bằng tiếng Trung", "*  tiết khí hoặc ngày lễ không vừa ô, tên ghi ở trên"},
     },
     {
         "ja",
@@ -111,7 +111,7 @@ constinit const LanguageNames kLanguageNames[kLanguageCount] = {
         {"新月", "上弦", "満月", "下弦"},
         {"春節", "元宵節", "龍抬頭", "清明節", "端午の節句", "七夕", "中元", "中秋節", "重陽の節句", "寒衣節", "下元", "冬至", "臘八", "小年", "大晦日", "桃の節句", "寒食", "フンヴォン王の命日", "灌仏会", "流頭", "常新節", "節分", "春彼岸入り", "春彼岸明け", "秋彼岸入り", "秋彼岸明け", "春社日", "秋社日", "八十八夜", "入梅", "半夏生", "春土用入り", "夏土用入り", "秋土用入り", "冬土用入り", "二百十日", "二百二十日", "人日の節句"},
         {"大安", "赤口", "先勝", "友引", "先負", "仏滅"},
-        {"{0}年（{1}）", "{0}{1}{2}", "{0}年{1}{2}", "{0}年", "{0}月", "{0}日", "{0}時", "{0}年{1}", "二十四節気", "行事", "月の満ち欠け", "旧暦", "記念日", "（{0}）", "北京時間、UTC+8", "水牛", "猫", "{0}{1}", "{0}月{1}日", "韓国の旧暦", "ベトナムの旧暦", "旧暦", "大の月、30日", "小の月、29日", "出勤日は中国本土のもので、中国語で示します", "暦注（黄暦）は中国語で示します"},
+        {"{0}年（{1}）", "{0}{1}{2}", "{0}年{1}{2}", "{0}年", "{0}月", "{0}日", "{0}時", "{0}年{1}", "二十四節気", "行事", "月の満ち欠け", "旧暦", "記念日", "（{0}）", "北京時間、UTC+8", "水牛", "猫", "{0}{1}", "{0}月{1}日", "韓国の旧暦", "ベトナムの旧暦", "旧暦", "大の月、30日", "小の月、29日", "出勤日は中国本土のもので、中国語で示します", "暦注（黄暦）は中国語で示します", "*  枠に収まらない節気・節日、名は上に記す"},
     },
 };
 

@@ -11,8 +11,8 @@ constexpr int kLanguageCount = 6;
 constexpr int kFestivalNames = 38;
 
 // The patterns and words of LanguageNames::texts, in order.
-enum class Text : int { year_text, date_text, short_date, pillar_year, pillar_month, pillar_day, pillar_hour, month_title, terms, festivals, moon_phases, lunar, anniversaries, zone, beijing_time, buffalo, cat, lunar_day, month_day, korean_lunar, vietnamese_lunar, japanese_lunar, long_month, short_month, workdays_note, almanac_note };
-constexpr int kTextCount = 26;
+enum class Text : int { year_text, date_text, short_date, pillar_year, pillar_month, pillar_day, pillar_hour, month_title, terms, festivals, moon_phases, lunar, anniversaries, zone, beijing_time, buffalo, cat, lunar_day, month_day, korean_lunar, vietnamese_lunar, japanese_lunar, long_month, short_month, workdays_note, almanac_note, star_note };
+constexpr int kTextCount = 27;
 
 struct LanguageNames {
     std::string_view tag;              // BCP 47: zh-Hans, zh-Hant, en, ko, vi, ja

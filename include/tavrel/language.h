@@ -43,6 +43,7 @@ enum class word : std::uint8_t {
     short_month,    // 小月，29天
     workdays_note,  // that working days are mainland China's, told in Chinese ("-" in Simplified Chinese)
     almanac_note,   // that the almanac is told in Chinese ("-" in Chinese)
+    star_note,      // what a month grid's * marks: a term or festival too long for its cell
 };
 std::string_view text(word w, language lang);
 

@@ -148,6 +148,16 @@ TEST(Usage, ErrorsExitTwoWithAPointerToHelp) {
 
 // Columns line up: a day's number sits centred over its lunar label, every
 // line fits 80 columns, and colour appears only when asked for.
+// A label too long for its cell is cut to the lunar day and marked *, and
+// the month says what * means, in its language; without a * it says nothing.
+TEST(Cal, ExplainsItsStars) {
+    const auto en = runTavrel({"cal", "--lang", "en", "2", "2024"});
+    EXPECT_NE(en.out.find(" 23*"), std::string::npos) << en.out;
+    EXPECT_TRUE(en.out.ends_with("*  a solar term or festival too long for its cell, named above\n")) << en.out;
+    const auto zh = runTavrel({"cal", "2", "2024"});
+    EXPECT_EQ(zh.out.find('*'), std::string::npos) << zh.out;
+}
+
 // Months and dates as people write them in Chinese, Japanese and Korean.
 TEST(Cal, MonthsAsPeopleWriteThem) {
     const std::string february = runTavrel({"cal", "2", "2024"}).out;

@@ -25,7 +25,7 @@ FESTIVALS = ["spring_festival", "lantern", "dragon_head", "qingming", "dragon_bo
 TEXTS = ["year_text", "date_text", "short_date", "pillar_year", "pillar_month", "pillar_day", "pillar_hour",
          "month_title", "terms", "festivals", "moon_phases", "lunar", "anniversaries", "zone", "beijing_time",
          "buffalo", "cat", "lunar_day", "month_day",
-         "korean_lunar", "vietnamese_lunar", "japanese_lunar", "long_month", "short_month", "workdays_note", "almanac_note"]
+         "korean_lunar", "vietnamese_lunar", "japanese_lunar", "long_month", "short_month", "workdays_note", "almanac_note", "star_note"]
 
 
 def catalogue(tag):
