@@ -13,17 +13,18 @@ std::string_view calHelp() {
            "China's in the Chinese calendar, or with --country jp or kr Japan's or\n"
            "Korea's days off in any calendar, named in a list below the month.\n"
            "With one number, show that whole year; with none, this month.\n"
-           "MONTH is 1-12 or an English month name.\n"
+           "MONTH is 1-12, an English month name, or 2月, 二月, 2월; 2024年2月 names\n"
+           "both.\n"
            "\n"
-           "  -3                 show the previous, this and the next month\n"
-           "      --color[=WHEN]  colour terms, festivals, days off and today: auto\n"
-           "                     (the default: on a terminal unless NO_COLOR is set),\n"
-           "                     always or never\n"
-           "      --rokuyo       show each day's 六曜 (大安, 赤口, 先勝, 友引, 先負,\n"
-           "                     仏滅) of the Japanese calendar in place of its\n"
-           "                     lunar date\n"
+           "  -3                   show the previous, this and the next month\n"
+           "      --color[=WHEN]   colour terms, festivals, days off and today: auto\n"
+           "                       (the default: on a terminal unless NO_COLOR is\n"
+           "                       set), always or never\n"
+           "      --rokuyo         show each day's 六曜 (大安, 赤口, 先勝, 友引, 先負,\n"
+           "                       仏滅) of the Japanese calendar in place of its\n"
+           "                       lunar date\n"
            "      --holidays=FILE  read an arrangement file too (see tavrel workday)\n"
-           "  -h, --help         display this help and exit\n";
+           "  -h, --help           display this help and exit\n";
 }
 
 std::string_view convertHelp() {
