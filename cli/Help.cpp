@@ -152,7 +152,7 @@ std::string_view icsHelp() {
            "\n"
            "Examples:\n"
            "  tavrel ics terms festivals -o lunar.ics\n"
-           "  tavrel ics --from 2025 --to 2074 anniversary 妈妈生日 1960-8-15 -o mama.ics\n";
+           "  tavrel ics --to 2074 anniversary 妈妈生日 1960-8-15 -o mama.ics\n";
 }
 
 std::string_view workdayHelp() {
@@ -253,7 +253,7 @@ std::string_view holidaysHelp() {
            "\n"
            "Examples:\n"
            "  tavrel holidays 2027\n"
-           "  tavrel holidays --from-notice 通知.txt -o ~/.config/tavrel/holidays/2028.txt\n";
+           "  tavrel holidays --from-notice 通知.txt -o 2028.txt\n";
 }
 
 std::string_view almanacHelp() {

@@ -152,18 +152,19 @@ int main(int argc, char** argv) {
             "tavrel                        # this month\n"
             "tavrel cal 2 2024             # February 2024\n"
             "tavrel cal \\-3                # last, this and next month\n"
-            "tavrel convert 2024\\-02\\-10     # 2024\\-02\\-10 星期六 甲辰年（龙）正月初一 春节\n"
+            "tavrel convert 2024\\-02\\-10     # 星期六 甲辰年（龙）正月初一 春节\n"
             "tavrel convert \\-\\-lunar 2023\\-闰2\\-1\n"
-            "tavrel convert \\-\\-era 0237\\-02\\-13   # … 曹魏青龙五年正月初一 蜀汉建兴十五年正月初一 孙吴嘉禾六年正月初二\n"
+            "tavrel convert \\-\\-era 0237\\-02\\-13   # 曹魏青龙五年正月初一 …\n"
             "tavrel terms 2025\n"
             "tavrel pillars 2008\\-02\\-04 19:01\n"
             "tavrel workday 2026\\-02\\-14         # 2026\\-02\\-14 星期六 班（春节）\n"
             "tavrel workdays 2026\\-02\\-13 +5\n"
-            "tavrel holidays 2026\n"
+            "tavrel holidays 2027\n"
+            "tavrel holidays \\-\\-from\\-notice 通知.txt \\-o 2028.txt\n"
             "tavrel almanac 2024\\-12\\-08\n"
             "tavrel pick 嫁娶 \\-\\-off\n"
             "tavrel ics terms festivals \\-o lunar.ics\n"
-            "tavrel ics \\-\\-from 2025 \\-\\-to 2074 anniversary 妈妈生日 1960\\-8\\-15 \\-o mama.ics\n"
+            "tavrel ics anniversary 妈妈生日 1960\\-8\\-15 \\-o mama.ics\n"
             ".fi\n";
     page += ".SH SEE ALSO\n.BR tavrel\\-wnl (1),\n.BR cal (1),\n.BR date (1)\n";
 

@@ -52,6 +52,17 @@ for want in "convert|tavrel conv" "--json|tavrel convert --j" "korean|tavrel --c
   grep -qxF -- "${want%%|*}" <<<"$got" || fail "completing '${want#*|}' offers no '${want%%|*}': $got"
 done
 
+# The manual page fits a terminal of 80 columns, wide characters taking two,
+# and the completion offers the options added to the command table.
+wide=$(MANWIDTH=80 man -l "$build/cli/tavrel.1" 2>/dev/null | python3 -c '
+import sys, unicodedata
+for line in sys.stdin:
+    line = line.rstrip("\n")
+    if sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in line) > 80: print(line)')
+[ -z "$wide" ] || fail "manual page lines wider than 80 columns: $wide"
+got=$(complete_line tavrel holidays --from-n)
+grep -qxF -- "--from-notice=" <<<"$got" || grep -qxF -- "--from-notice" <<<"$got" || fail "completing 'tavrel holidays --from-n' offers: $got"
+
 desktop=$(desktop-file-validate "$src/packaging/tavrel-wnl.desktop" 2>&1) || true
 [ -z "$desktop" ] || fail "desktop entry: $desktop"
 result=$(appstreamcli validate --no-net --pedantic "$build/packaging/org.tavrel.wnl.metainfo.xml" 2>&1) || true
