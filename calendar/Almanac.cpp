@@ -53,7 +53,7 @@ spirit spiritOf(int branch, int governing) { return spirit(floorMod(branch + 4 -
 // The day of a term. The almanac of the first and last days served reckons
 // from terms a year beyond them (冬至 of 32767 falls in October), which the
 // model gives as it gives any other.
-std::int32_t termDay(int year, int n) { return std::int32_t(dayOfMinute(termMinute(year, n))); }
+std::int32_t termDay(int year, int n) { return std::int32_t(dayOfMinute(termShownMinute(year, n))); }
 
 // The days of a year's terms, 1–24, after the 冬至 of the year before (0),
 // and of the 夏至 of the year before (25). A page of days asks for the same

@@ -32,15 +32,21 @@ result<moon_phase_list> moon_phases(int year, calendar cal) {
     for (;; ++quarter) {
         const int phase = int(((quarter % 4) + 4) % 4);
         const double near = kNewMoon2000 + double(quarter) * astro::kSynodicMonth / 4;
-        const std::int64_t utc8 = rulecal::phaseMinute(phase, std::int32_t(std::floor(near)));
-        const std::int64_t minute = localMinute(cal, utc8);
-        const std::int64_t day = dayOfMinute(minute);
+        // The day the instant falls in, and the minute shown rounded within
+        // that day, as published tables print phases: 11:21:40 is 11:22,
+        // 23:59:40 stays 23:59 of its day.
+        const std::int64_t second = rulecal::phaseSecond(phase, std::int32_t(std::floor(near)));
+        const std::int64_t utc8 = floorDiv(second, 60);
+        const std::int64_t offset = localMinute(cal, utc8) - utc8;  // from UTC+8, minutes
+        const std::int64_t local = second + offset * 60;
+        const std::int64_t day = dayOfSecond(local);
+        const std::int64_t minute = std::min(floorDiv(local + 30, 60), day * 1440 + 1439);
         if (day < first) continue;
         if (day > last || list.count == int(list.items.size())) break;
         const int ofDay = int(minute - day * 1440);
         const std::int64_t lunation = (quarter - phase) / 4;
         list.items[size_t(list.count++)] = {moon_phase(phase), civilOf(std::int32_t(day)), ofDay / 60, ofDay % 60,
-                                            dayOf(std::int32_t(day)), lunation, int(minute - utc8 + 480)};
+                                            dayOf(std::int32_t(day)), lunation, int(offset + 480)};
     }
     return list;
 }

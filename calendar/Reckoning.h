@@ -70,5 +70,8 @@ static_assert(dayCountOf({1970, 1, 1}) == 0 && dayCountOf({1582, 10, 15}) == kGr
 // served range begins: the tables' over their years, the library's model
 // elsewhere, rounded to the minute as the tables are.
 std::int64_t termMinute(int year, int n);
+// The minute the same term is shown at, on the day its instant falls in
+// (23:59:40 is 23:59): the one every face prints and days are told by.
+std::int64_t termShownMinute(int year, int n);
 
 }  // namespace tavrel::detail

@@ -296,11 +296,11 @@ TermPlace termPlace(int year, std::int32_t day, int offset) {
     return {Where::between, 0};
 }
 
-std::int64_t phaseMinute(int phase, std::int32_t nearDay) {
+std::int64_t phaseSecond(int phase, std::int32_t nearDay) {
     const double guess = ttOf(nearDay + kUnixEpochJd);
-    // Cut to the minute, not rounded: a month begins on the day its new moon
-    // falls in, and 23:59:40 lies in the day before 00:00.
-    return std::int64_t(std::floor(civilDays(astro::moonPhase(phase * kPi / 2, guess, Precision::fine), kBeijing) * 1440.0));
+    // Cut to the second, not rounded: a month begins on the day its new moon
+    // falls in, and 23:59:59.6 lies in the day before 00:00.
+    return std::int64_t(std::floor(civilDays(astro::moonPhase(phase * kPi / 2, guess, Precision::fine), kBeijing) * 86400.0));
 }
 
 }  // namespace tavrel::detail::rulecal

@@ -38,8 +38,8 @@ struct TermPlace {
 TermPlace termPlace(int year, std::int32_t day, int offset);
 
 // The instant of a moon phase (0 new, 1 first quarter, 2 full, 3 last
-// quarter) nearest to a day, in minutes UTC+8 from 1970-01-01 00:00, the
-// minute the instant lies in (so that its day is the day a month begins).
-std::int64_t phaseMinute(int phase, std::int32_t nearDay);
+// quarter) nearest to a day, in seconds UTC+8 from 1970-01-01 00:00, the
+// second the instant lies in (so that its day is the day a month begins).
+std::int64_t phaseSecond(int phase, std::int32_t nearDay);
 
 }  // namespace tavrel::detail::rulecal

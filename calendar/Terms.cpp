@@ -7,6 +7,7 @@
 #include "RuleCalendar.h"
 #include "TableLookup.h"
 #include "tables/NameTables.h"
+#include "tables/TermSeconds.h"
 #include "tavrel/terms.h"
 
 namespace tavrel {
@@ -27,6 +28,17 @@ std::int64_t minuteOfTerm(int year, int n) {
     return rulecal::termMinute(year, n);
 }
 
+// The minute a term is shown at: its rounded minute, but on the day its
+// instant falls in, as published tables print it. Only a term rounded up to
+// midnight can leave its day: 23:59:40 is 23:59, not the next day's 00:00.
+// Over the tables' years the instant's second is known (Swiss Ephemeris,
+// tables/TermSeconds.h); elsewhere the model's minute stands.
+std::int64_t shownMinute(int year, int n, std::int64_t minute) {
+    if (year < tables::kTermSecondsFirstYear || year > tables::kTermSecondsLastYear) return minute;
+    const int second = tables::kTermSeconds[(year - tables::kTermSecondsFirstYear) * 24 + n - 1];
+    return second < 0 && minute == dayOfMinute(minute) * 1440 ? minute - 1 : minute;
+}
+
 // Term n of a year in a calendar's civil time, where n may run past 1–24
 // into the neighbouring years (0 is the previous 冬至, 25 the next 小寒).
 // Years of the served range.
@@ -34,24 +46,34 @@ solar_term termMoment(int year, int n, calendar cal) {
     if (n < 1) return termMoment(year - 1, n + 24, cal);
     if (n > 24) return termMoment(year + 1, n - 24, cal);
     if (cal == calendar::chinese && year >= kTableFirstYear && year <= kTableLastYear) {
-        // The table's own fields, as they stand.
+        // The table's own fields, as they stand but at midnight.
         const int month = (n + 1) / 2;
         const yidate::TermFields t = yidate::termFromTable(year, month, n % 2 == 1);
         const civil_date date{year, month, t.day};
-        return {n, date, t.hour, t.minute, dayOf(dayCountOf(date))};
+        if (t.hour != 0 || t.minute != 0) return {n, date, t.hour, t.minute, dayOf(dayCountOf(date))};
     }
     const std::int64_t utc8 = minuteOfTerm(year, n);
-    const std::int64_t minute = localMinute(cal, utc8);
+    const std::int64_t local = localMinute(cal, utc8);
+    const std::int64_t minute = shownMinute(year, n, local);
     const std::int64_t day = dayOfMinute(minute);
     const int ofDay = int(minute - day * 1440);
-    return {n, civilOf(std::int32_t(day)), ofDay / 60, ofDay % 60, dayOf(std::int32_t(day)), int(minute - utc8 + 480)};
+    return {n, civilOf(std::int32_t(day)), ofDay / 60, ofDay % 60, dayOf(std::int32_t(day)), int(local - utc8 + 480)};
 }
 
 bool yearServed(int year) { return year >= kFirstYear && year <= kLastYear; }
 
+// A table term at 00:00 of the Chinese calendar, if it is shown on day d:
+// its own day, or the day before when its instant fell there. Kept out of
+// term_on's common path, which it never meets but at midnight.
+[[gnu::noinline]] std::optional<solar_term> midnightTermOn(int year, int n, sys_days d) {
+    const solar_term m = termMoment(year, n, calendar::chinese);
+    return m.day == d ? std::optional<solar_term>(m) : std::nullopt;
+}
+
 }  // namespace
 
 std::int64_t detail::termMinute(int year, int n) { return minuteOfTerm(year, n); }
+std::int64_t detail::termShownMinute(int year, int n) { return shownMinute(year, n, minuteOfTerm(year, n)); }
 
 result<solar_term> term_of(int year, int number, calendar cal) {
     if (!yearServed(year)) return errc::out_of_range;
@@ -81,8 +103,12 @@ std::optional<solar_term> term_on(sys_days d, calendar cal) {
         // east or west of it cannot carry it into another month.
         for (int n : {2 * c->month - 1, 2 * c->month}) {
             if (cal == calendar::chinese) {
+                // A term at midnight may be shown the day before (no term
+                // falls on a month's first day, so none leaves its month).
                 const yidate::TermFields t = yidate::termFromTable(year, c->month, n % 2 == 1);
-                if (t.day == c->day) return termMoment(year, n, cal);
+                if (t.day == c->day && (t.hour != 0 || t.minute != 0)) return termMoment(year, n, cal);
+                if (t.hour == 0 && t.minute == 0 && (t.day == c->day || t.day == c->day + 1))
+                    if (const std::optional<solar_term> m = midnightTermOn(year, n, d)) return m;
             } else if (const solar_term t = termMoment(year, n, cal); t.day == d) {
                 return t;
             }

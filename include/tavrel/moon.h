@@ -1,7 +1,8 @@
 // The phases of the Moon: new moon (朔), first quarter (上弦), full moon (望)
 // and last quarter (下弦), to the minute in the calendar's civil time (UTC+8
 // for the Chinese calendar), from the library's astronomical model for every
-// year.
+// year: on the day the instant falls in, at the minute rounded within that
+// day, as published tables print them (11:21:40 is 11:22; 23:59:40 is 23:59).
 #pragma once
 
 #include <array>

@@ -1,6 +1,9 @@
 // The 24 solar terms, to the minute in the calendar's civil time: UTC+8
 // (Beijing time) for the Chinese calendar, Korea's and Vietnam's time of the
-// day for theirs (calendars.h).
+// day for theirs (calendars.h). A term is on the day its instant falls in,
+// at the minute rounded within that day, as published tables print it: one
+// at 23:59:40 is 23:59 of its day, not 00:00 of the next (over 1900–2200
+// the instant's second is Swiss Ephemeris's).
 #pragma once
 
 #include <array>

@@ -81,6 +81,13 @@ TEST(Almanac, RulesHoldDayByDayInEveryEra) {
 
 // 初伏 on the third 庚 day from 夏至 (夏至 itself counting), 末伏 on the first
 // 庚 day from 立秋, counted here day by day.
+// The season's marks follow a term's day as it is shown: 大寒 1979 fell at
+// 23:59:55 on 20 January, so that day is 大寒初候, the day before 小寒三候.
+TEST(Almanac, PentadsBeginOnTheTermsOwnDay) {
+    EXPECT_EQ(tavrel::phenology_text(*tavrel::almanac_of(sys_days(std::chrono::year{1979} / 1 / 20))).substr(0, 12), "大寒初候");
+    EXPECT_EQ(tavrel::phenology_text(*tavrel::almanac_of(sys_days(std::chrono::year{1979} / 1 / 19))).substr(0, 12), "小寒三候");
+}
+
 TEST(Almanac, DogDaysBeginOnTheirGengDays) {
     for (int y : {-20000, -500, 1000, 1900, 2024, 2025, 2200, 3000, 30000}) {
         const sys_days summer = term_of(y, 12)->day, autumn = term_of(y, 15)->day;

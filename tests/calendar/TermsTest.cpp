@@ -1,5 +1,7 @@
 // Solar terms of any year, to the minute in UTC+8.
 #include "CalendarSupport.h"
+#include "Reckoning.h"
+#include "tables/TermSeconds.h"
 #include "Yidate.h"
 
 using namespace tavrel;
@@ -53,6 +55,46 @@ TEST(Terms, AgreeWithTheEngineOnTheTables) {
             EXPECT_EQ(t.minute, r.Minute) << y << " term " << n;
         }
     }
+}
+
+// A term's day is the day of its instant, the minute shown within it: the
+// three of 1900–2200 whose instant lies in the last half minute of a day are
+// 23:59 of that day, not 00:00 of the next, as published tables print them.
+// Over every term of the tables, the day shown is the instant's (the table's
+// minute and Swiss Ephemeris's second), on every calendar's clock, and
+// term_on finds it there; the window's engine keeps the table's minutes.
+TEST(Terms, OnTheDayOfTheirInstant) {
+    const struct {
+        int year, number;
+        civil_date date;
+    } edge[] = {{1923, 4, {1923, 2, 19}}, {1979, 2, {1979, 1, 20}}, {2183, 6, {2183, 3, 20}}};
+    for (const auto& e : edge) {
+        const solar_term t = *term_of(e.year, e.number);
+        EXPECT_EQ(t.date, e.date) << e.year;
+        EXPECT_EQ(t.hour * 60 + t.minute, 23 * 60 + 59) << e.year;
+        EXPECT_EQ(term_on(t.day)->number, e.number) << e.year;
+        EXPECT_FALSE(term_on(t.day + std::chrono::days(1)).has_value()) << e.year;
+    }
+    namespace tables = detail::tables;
+    int moved = 0;
+    for (calendar cal : {calendar::chinese, calendar::korean, calendar::vietnamese, calendar::japanese})
+        for (int y = 1900; y <= 2200; ++y)
+            for (int n = 1; n <= 24; ++n) {
+                const solar_term t = *term_of(y, n, cal);
+                const std::int64_t tableMinute = detail::termMinute(y, n);
+                const std::int64_t instant = (tableMinute + t.utc_offset - 480) * 60 +
+                                             tables::kTermSeconds[(y - tables::kTermSecondsFirstYear) * 24 + n - 1];
+                ASSERT_EQ(t.day.time_since_epoch().count(), detail::floorDiv(instant, 86400)) << y << " " << n << " " << int(cal);
+                const std::int64_t shown = std::int64_t(t.day.time_since_epoch().count()) * 1440 + t.hour * 60 + t.minute;
+                EXPECT_LE(std::abs(shown - (tableMinute + t.utc_offset - 480)), 1) << y << " " << n;
+                moved += shown != tableMinute + t.utc_offset - 480;
+                ASSERT_EQ(term_on(t.day, cal)->number, n) << y << " " << n << " " << int(cal);
+            }
+    EXPECT_GE(moved, 3);
+    const CYiDate e;
+    DateRec r{};
+    e.GetSolarTerm(1979, 1, false, &r);
+    EXPECT_EQ(r.Day * 10000 + r.Hour * 100 + r.Minute, 210000);  // the window's table: 01-21 00:00
 }
 
 TEST(Terms, EveryYearHasItsTermsInOrderAndTermOnFindsThem) {

@@ -392,19 +392,21 @@ TEST(Moon, ListsEveryPhaseOfTheYearInTurn) {
     const std::vector<std::string> ls = lines(o.out);
     ASSERT_GE(ls.size(), 49u);
     ASSERT_LE(ls.size(), 51u);
-    EXPECT_EQ(ls[3], "朔    2025-01-29 星期三 20:35");  // 12:35:5x UTC, the minute it lies in
+    EXPECT_EQ(ls[3], "朔    2025-01-29 星期三 20:36");  // 12:35:5x UTC, to the nearest minute as tables print it
     const tavrel::moon_phase_list phases = *tavrel::moon_phases(2025);
     for (size_t i = 1; i < size_t(phases.count); ++i) {
         EXPECT_EQ(int(phases.items[i].phase), (int(phases.items[i - 1].phase) + 1) % 4);
         EXPECT_GT(phases.items[i].utc(), phases.items[i - 1].utc());
     }
     const Outcome j = runTavrel({"moon", "--json", "2025"});
-    EXPECT_NE(j.out.find(R"({"phase":"new_moon","name":"朔","date":"2025-01-29","weekday":3,"time":"20:35","datetime":"2025-01-29T20:35:00+08:00"})"),
+    EXPECT_NE(j.out.find(R"({"phase":"new_moon","name":"朔","date":"2025-01-29","weekday":3,"time":"20:36","datetime":"2025-01-29T20:36:00+08:00"})"),
               std::string::npos);
     EXPECT_EQ(runTavrel({"moon", "40000"}).status, 1);
     EXPECT_EQ(runTavrel({"moon", "--frob"}).status, 2);
     // Far beyond the tables the same model still answers.
     EXPECT_EQ(lines(runTavrel({"moon", "5000"}).out).size() >= 49, true);
+    // Published tables print 2024-05-08's new moon at 11:22.
+    EXPECT_NE(runTavrel({"moon", "2024"}).out.find("朔    2024-05-08 星期三 11:22\n"), std::string::npos);
 }
 
 TEST(Convert, YearsPastTheTablesKeepTheirMonths) {

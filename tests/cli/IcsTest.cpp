@@ -117,7 +117,7 @@ TEST(Ics, MoonPhasesAtTheirMinuteAndNothingIsAnError) {
     std::set<std::string> uids;
     for (const Event& ev : e.events) uids.insert(ev["UID"]);
     EXPECT_EQ(uids.size(), e.events.size());
-    EXPECT_EQ(e.events[3]["DTSTART"], "20250129T123500Z");
+    EXPECT_EQ(e.events[3]["DTSTART"], "20250129T123600Z");  // 12:35:5x UTC, to the nearest minute
     EXPECT_EQ(e.events[3]["SUMMARY"], "朔");
     // Festivals past the tables are there, and a span with nothing to export
     // is an error that writes nothing.
