@@ -860,7 +860,7 @@ std::string arrangement_text(const notice& n) {
     } else {
         std::string lacking;
         for (const holiday h : n.missing) lacking += (lacking.empty() ? "" : "、") + std::string(name(h));
-        out += "# A part of the notice, without " + lacking + ": " + std::to_string(n.year) + " stays not announced.\n";
+        out += "# A part of the notice, without " + lacking + ": this file does not announce " + std::to_string(n.year) + ".\n";
     }
     for (const notice_day& d : n.days)
         out += iso(d.day) + (d.work ? " work " : " off ") + std::string(name(d.which)) + "\n";

@@ -236,8 +236,8 @@ int fromNotice(const Arguments& a, Io& io) {
     if (!read->missing.empty()) {
         std::string lacking;
         for (const tavrel::holiday h : read->missing) lacking += (lacking.empty() ? "" : "、") + std::string(tavrel::name(h));
-        note(io, "the notice has no line for " + lacking + ", so " + std::to_string(read->year) +
-                     " stays not announced: the file corrects the days it gives; copy the whole notice to announce the year");
+        note(io, "the notice has no line for " + lacking + ": the file corrects the days it gives and does not announce " +
+                     std::to_string(read->year) + "; copy the whole notice to announce the year");
     }
     const std::string text = tavrel::arrangement_text(*read);
     const std::optional<std::string> output = a.value("output");

@@ -130,7 +130,7 @@ TEST(Holidays, FromANotice) {
     const auto part = runTavrel({"holidays", "--from-notice", "-"}, notice.substr(0, notice.find("二、")));
     EXPECT_EQ(part.status, 0);
     EXPECT_EQ(part.out.find("announced:"), std::string::npos) << part.out;
-    EXPECT_NE(part.err.find("the notice has no line for 春节、清明、劳动节、端午、中秋、国庆, so 2028 stays not announced"), std::string::npos)
+    EXPECT_NE(part.err.find("the notice has no line for 春节、清明、劳动节、端午、中秋、国庆: the file corrects the days it gives and does not announce 2028"), std::string::npos)
         << part.err;
     // A fault is named with the file and its line, and nothing is written.
     const std::string bad = dir.write("bad.txt", "国务院办公厅关于2028年部分节假日安排的通知\n\n二、春节：1月25日至31日放假调休，共8天。\n");
