@@ -90,11 +90,7 @@ Plain plainText(std::string_view text) {
     int line = 1;
     bool startOfLine = true, blankLine = false;
     for (size_t i = 0; i < text.size();) {
-        const unsigned char b = static_cast<unsigned char>(text[i]);
-        const size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : 4;
-        char32_t c = n == 1 ? b : n == 2 ? b & 0x1F : n == 3 ? b & 0x0F : b & 0x07;
-        for (size_t k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        i += n;
+        char32_t c = yidate::nextCodePoint(text, i);
         if (c == U'\n') {
             if (startOfLine) blankLine = true;
             startOfLine = true;
@@ -369,9 +365,10 @@ struct LineReading {
     std::vector<sys_days> work;  // make-up workdays
 };
 
-std::string namesOf(const Line& l) {
+// 中秋、国庆: holidays as a notice lists them.
+std::string namesOf(const std::vector<holiday>& holidays) {
     std::string out;
-    for (const holiday h : l.names) out += (out.empty() ? "" : "、") + std::string(name(h));
+    for (const holiday h : holidays) out += (out.empty() ? "" : "、") + std::string(name(h));
     return out;
 }
 
@@ -384,7 +381,7 @@ std::vector<sys_days> statutoryDays(int year, holiday h) {
 
 std::optional<Failure> readLine(const Plain& p, const Line& l, int year, LineReading& out) {
     const std::u32string& s = p.s;
-    const std::string what = namesOf(l);
+    const std::string what = namesOf(l.names);
     auto fail = [&](int line, std::string reason) { return std::optional<Failure>(Failure{line, what + ": " + std::move(reason)}); };
 
     // Sentences, then clauses.
@@ -858,9 +855,7 @@ std::string arrangement_text(const notice& n) {
     if (n.missing.empty()) {
         out += "announced: " + std::to_string(n.year) + "\n";
     } else {
-        std::string lacking;
-        for (const holiday h : n.missing) lacking += (lacking.empty() ? "" : "、") + std::string(name(h));
-        out += "# A part of the notice, without " + lacking + ": this file does not announce " + std::to_string(n.year) + ".\n";
+        out += "# A part of the notice, without " + namesOf(n.missing) + ": this file does not announce " + std::to_string(n.year) + ".\n";
     }
     for (const notice_day& d : n.days)
         out += iso(d.day) + (d.work ? " work " : " off ") + std::string(name(d.which)) + "\n";

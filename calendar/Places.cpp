@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "Utf8.h"
 #include "tables/PlaceTable.h"
 
 namespace tavrel {
@@ -16,16 +17,7 @@ namespace {
 
 namespace table = detail::places;
 
-// One code point of UTF-8 at `i`, advancing `i`; U+FFFD for a broken byte.
-char32_t nextCodePoint(std::string_view s, size_t& i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    const int length = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-    if (length == 0 || i + length > s.size()) return ++i, U'\uFFFD';
-    char32_t cp = length == 1 ? b : b & (0x7F >> length);
-    for (int k = 1; k < length; ++k) cp = cp << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    i += length;
-    return cp;
-}
+using yidate::nextCodePoint;
 
 // The key a name is found by, folded as the table's keys were: ASCII letters
 // and digits lowered, accented Latin letters to their base letter, other

@@ -42,6 +42,17 @@ constexpr bool isUtf8(std::string_view text) {
 static_assert(isUtf8("甲辰年 ok") && !isUtf8("\x80") && !isUtf8("\xe5\xa6") && !isUtf8("\xc0\xaf") &&
               !isUtf8("\xed\xa0\x80") && !isUtf8("\xff") && !isUtf8("\xf4\x90\x80\x80") && isUtf8("\xf0\x9f\x8c\x95"));
 
+// One code point of UTF-8 at `i`, advancing `i`; U+FFFD for a broken byte.
+constexpr char32_t nextCodePoint(std::string_view s, size_t& i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const int length = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+    if (length == 0 || i + length > s.size()) return ++i, U'\uFFFD';
+    char32_t cp = length == 1 ? b : b & (0x7F >> length);
+    for (int k = 1; k < length; ++k) cp = cp << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    i += length;
+    return cp;
+}
+
 // Without the spaces, tabs and line ends around it.
 constexpr std::string_view trim(std::string_view text) {
     auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
