@@ -748,6 +748,9 @@ notice_reading readNotice(std::string_view text, const Base& base) {
         // Read over an arrangement that has it already, it changes nothing.
         if (e->through.day < *last)
             return failed(e->through.line, what + "extended to " + iso(e->through.day) + ", which is before its last day off, " + iso(*last));
+        if (e->through.day > last_workday_day())
+            return failed(e->through.line, what + iso(e->through.day) + " is outside the days known: " +
+                                               std::string(workday_span(country::cn)));
         for (sys_days d = *last + days(1); d <= e->through.day; d += days(1)) {
             if (notice_day* x = dayIn(arranged, d)) *x = {d, false, e->which};
             else arranged.push_back({d, false, e->which});
@@ -771,6 +774,13 @@ notice_reading readNotice(std::string_view text, const Base& base) {
         }
         LineReading days;
         if (const std::optional<Failure> f = readLine(p, l, *year, days)) return failed(f->line, f->reason);
+        // Every day must be one whose working status is known, or the file
+        // written from it could not be read.
+        for (const std::vector<sys_days>* list : {&days.off, &days.work})
+            for (const sys_days d : *list)
+                if (d < first_workday_day() || d > last_workday_day())
+                    return failed(l.line, namesOf(l.names) + ": " + iso(d) + " is outside the days known: " +
+                                              std::string(workday_span(country::cn)));
         // Each day is named by the holiday whose statutory day it is; the
         // rest of a shared line (中秋节、国庆节) by the one with most of them.
         holiday most = l.names.front();

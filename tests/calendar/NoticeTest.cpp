@@ -240,6 +240,11 @@ TEST(Notice, RefusesWhatItCannotStandBehind) {
         {title + "二、春节：2月5日至2月30日放假调休。\n", 2, "春节: 2月30日: no such day"},
         {"国务院办公厅关于1990年部分节假日安排的通知\n一、元旦：1月1日放假，共1天。\n", 0,
          "1990: working days are known from 1995-05-01 to 2200-12-31"},
+        // A day its file could not hold: before the days known, or after them.
+        {"国务院办公厅关于1995年部分节假日安排的通知\n一、元旦：12月31日至1月2日放假，共3天。\n", 2,
+         "元旦: 1994-12-31 is outside the days known: working days are known from 1995-05-01 to 2200-12-31"},
+        {"国务院办公厅关于2200年部分节假日安排的通知\n七、国庆节：10月1日至7日放假调休，共7天。2201年1月3日（周六）上班。\n", 2,
+         "国庆: 2201-01-03 is outside the days known: working days are known from 1995-05-01 to 2200-12-31"},
         {title + "一、元旦：1月1日放假\xe6\x98。\n", 2, "not UTF-8 text"},
         {"国务院办公厅关于延长2020年春节假期的通知\n一、延长2020年春节假期至1月28日。\n", 2,
          "春节: extended to 2020-01-28, which is before its last day off, 2020-02-02"},
